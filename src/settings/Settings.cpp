@@ -1,0 +1,52 @@
+#include "settings/Settings.h"
+
+#include "settings/AtomicFile.h"
+#include "settings/ProfileDocument.h"
+#include "text/Utf8.h"
+
+#include <cstdlib>
+
+namespace zephyr::settings {
+
+namespace {
+constexpr std::size_t kReadLimitBytes = 127;
+constexpr std::size_t kWriteLimitChars = 128;
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+}  // namespace
+
+std::filesystem::path settingsFilePath() {
+    if (auto windir = env("windir"); !windir.empty()) return std::filesystem::path(windir) / "Zephyr.dat";
+    if (auto config = env("XDG_CONFIG_HOME"); !config.empty()) return std::filesystem::path(config) / "Zephyr.dat";
+    return std::filesystem::path(env("HOME")) / ".config" / "Zephyr.dat";
+}
+
+std::string ReadIni(std::string_view section, std::string_view key) {
+    const auto bytes = readWholeFile(settingsFilePath());
+    if (!bytes) return {};
+    const auto value = ProfileDocument::parse(*bytes).value(section, key);
+    if (!value) return {};
+    return trimSpaces(text::cutToBytes(*value, kReadLimitBytes));
+}
+
+bool WriteIni(std::string_view section, std::string_view key, std::string_view value) {
+    const auto path = settingsFilePath();
+    std::error_code ec;
+    std::string bytes;
+    if (std::filesystem::exists(path, ec)) {
+        auto existing = readWholeFile(path);
+        if (!existing) return false;  // never replace a file we could not read
+        bytes = std::move(*existing);
+    }
+    std::string stored = text::firstChars(value, kWriteLimitChars);
+    // A line break would end the line and smuggle in a key of its own.
+    stored = stored.substr(0, stored.find_first_of("\r\n"));
+    auto doc = ProfileDocument::parse(bytes);
+    doc.set(section, key, stored);
+    return replaceFileAtomically(path, doc.serialize());
+}
+
+}  // namespace zephyr::settings

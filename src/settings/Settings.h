@@ -1,0 +1,27 @@
+#pragma once
+// The settings file: every remembered value lives in one INI file, read at each
+// use and written at each change (no cache), so the file is always the truth.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zephyr::settings {
+
+// $windir/Zephyr.dat when "windir" is set, otherwise Zephyr.dat in the user's
+// configuration folder. Looked up again on every call.
+std::filesystem::path settingsFilePath();
+
+// At most 127 bytes of the stored value, spaces trimmed; "" for anything missing
+// or unreadable.
+std::string ReadIni(std::string_view section, std::string_view key);
+
+// Stores at most 128 characters of the value; true when the file was written.
+bool WriteIni(std::string_view section, std::string_view key, std::string_view value);
+
+// "True" is the only text that means on.
+inline bool isOn(std::string_view value) { return value == "True"; }
+inline const char* onOff(bool on) { return on ? "True" : "False"; }
+
+inline constexpr std::string_view kSection = "Option";
+
+}  // namespace zephyr::settings

@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zephyr::test {
+
+// Points HOME, XDG_* and windir at a fresh folder of this process, so no test
+// reads or writes the machine's own files.
+void isolateEnvironment();
+
+// A fresh empty folder, removed when the object goes.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+    // Writes bytes to a file below the folder (folders made as needed); returns its path.
+    std::filesystem::path write(std::string_view relative, std::string_view bytes) const;
+    std::string read(std::string_view relative) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// Makes windir point at a scratch folder for the life of the object.
+class ScopedWindir {
+public:
+    ScopedWindir();
+    ~ScopedWindir();
+    const ScratchDir& dir() const { return dir_; }
+    std::filesystem::path settingsFile() const { return dir_ / "Zephyr.dat"; }
+
+private:
+    ScratchDir dir_;
+    std::string previous_;
+};
+
+}  // namespace zephyr::test
