@@ -1,0 +1,26 @@
+#include "text/TextCodec.h"
+
+#include <gtest/gtest.h>
+
+using namespace zephyr::text;
+
+TEST(TextCodec, DecodesEachSupportedEncodingToUtf8) {
+    const std::string zhong = "\xE4\xB8\xAD";  // 中 in UTF-8
+    struct Case { const char* name; std::string bytes; std::string expected; };
+    const Case cases[] = {
+        {"utf8", "a" + zhong, "a" + zhong},
+        {"utf8 bom", "\xEF\xBB\xBF" "a" + zhong, "a" + zhong},
+        {"gb18030", "a\xD6\xD0", "a" + zhong},
+        {"utf16le bom", std::string("\xFF\xFE" "a\0\x2D\x4E", 6), "a" + zhong},
+        {"utf16be bom", std::string("\xFE\xFF\0a\x4E\x2D", 6), "a" + zhong},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decodeToUtf8(c.bytes), c.expected) << c.name;
+}
+
+TEST(TextCodec, JunkNeverFailsAndKeepsWhatDecodes) {
+    const std::string junk = "ok\x80\xFF tail";
+    const std::string out = decodeToUtf8(junk);
+    EXPECT_EQ(out.substr(0, 2), "ok");
+    EXPECT_NE(out.find("tail"), std::string::npos);
+    EXPECT_FALSE(convertToUtf8("\x80", Encoding::Gb18030).has_value());
+}
