@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing Zephyr needs.
+# Safe to run again: when everything is already installed it touches nothing.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  cmake ninja-build g++ pkg-config
+  # libraries of the two programs
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev
+  libmpv-dev libpng-dev libgif-dev libx11-dev libxss-dev
+  # what the program starts to open files, folders and addresses
+  xdg-utils
+  # unit tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # whole-program tests, screenshots and test media
+  xvfb xauth xdotool x11-utils imagemagick trayer ffmpeg mpv procps
+  # a CJK font for the Chinese texts
+  fonts-wqy-microhei
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if [[ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]]; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  echo "install-deps: all ${#packages[@]} packages are installed"
+  exit 0
+fi
+
+if ((EUID != 0)); then
+  if command -v sudo >/dev/null; then
+    exec sudo -- "$0" "$@"
+  fi
+  echo "install-deps: missing ${missing[*]}; run this script as root" >&2
+  exit 1
+fi
+
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
