@@ -1,0 +1,336 @@
+#include "platform/process/CommandLine.h"
+
+#include "platform/process/DesktopEntry.h"
+
+#include <array>
+#include <cstdlib>
+#include <system_error>
+#include <unistd.h>
+
+namespace zephyr::process {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// An entry is there, even a link whose target is gone.
+bool entryExists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+bool isExecutableFile(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0;
+}
+
+// "~" and "~/..." stand for the home folder.
+std::string expandHome(std::string_view text, std::string_view home) {
+    if (text == "~") return std::string(home);
+    if (startsWith(text, "~/")) return std::string(home) + std::string(text.substr(1));
+    return std::string(text);
+}
+
+std::optional<Argv> withProgram(std::string_view name, std::vector<std::string> args, const CommandLineContext& context) {
+    std::string program = findProgram(name, context.searchPath);
+    if (program.empty()) return std::nullopt;
+    Argv argv;
+    argv.reserve(args.size() + 1);
+    argv.push_back(std::move(program));
+    for (auto& a : args) argv.push_back(std::move(a));
+    return argv;
+}
+
+std::optional<Argv> xdgOpen(std::string target, const CommandLineContext& context) {
+    if (target.empty()) return std::nullopt;
+    return withProgram("xdg-open", {std::move(target)}, context);
+}
+
+std::optional<Argv> openDesktopEntry(std::string_view text, const CommandLineContext& context) {
+    if (!isDesktopEntry(text)) return std::nullopt;
+    if (desktopEntryValue(text, "Type") == "Link") return xdgOpen(desktopEntryValue(text, "URL"), context);
+    auto words = splitDesktopExec(desktopEntryValue(text, "Exec"));
+    if (!words || words->empty()) return std::nullopt;
+    const std::string program = expandHome(words->front(), context.home);
+    words->erase(words->begin());
+    return withProgram(program, std::move(*words), context);
+}
+
+bool looksLikeDesktopFile(const fs::path& p) { return p.extension() == ".desktop"; }
+
+// Opens a shortcut file: a link opens its target, a desktop entry its program.
+std::optional<Argv> openShortcut(const fs::path& shortcut, const CommandLineContext& context) {
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(shortcut, ec))) {
+        fs::path target = fs::read_symlink(shortcut, ec);
+        if (ec) return std::nullopt;
+        if (target.is_relative()) target = shortcut.parent_path() / target;
+        if (!fs::exists(target, ec)) return std::nullopt;  // a link that leads nowhere
+        if (looksLikeDesktopFile(target) && fs::is_regular_file(target, ec)) {
+            const auto text = readShortcutFile(target);
+            return text ? openDesktopEntry(*text, context) : std::nullopt;
+        }
+        return xdgOpen(target.lexically_normal().string(), context);
+    }
+    if (!fs::is_regular_file(shortcut, ec)) return std::nullopt;
+    const auto text = readShortcutFile(shortcut);
+    return text ? openDesktopEntry(*text, context) : std::nullopt;
+}
+
+// The file handler: a local path that is missing may name a shortcut beside it.
+std::optional<Argv> openWithFileHandler(std::string_view rest, const CommandLineContext& context) {
+    std::string target = expandHome(rest, context.home);
+    if (target.empty() || target.front() != '/') return xdgOpen(std::move(target), context);
+    if (entryExists(target)) return xdgOpen(std::move(target), context);
+    static constexpr std::array<std::string_view, 4> kShortcutEndings = {".lnk", ".LNK", ".Lnk", ".desktop"};
+    for (const auto ending : kShortcutEndings) {
+        const fs::path shortcut = target + std::string(ending);
+        if (entryExists(shortcut)) return openShortcut(shortcut, context);
+    }
+    return std::nullopt;
+}
+
+// A registration or console command needs the Windows program loader.
+std::optional<Argv> underWine(std::string_view windowsProgram, std::string argument, const CommandLineContext& context) {
+    if (argument.empty()) return std::nullopt;
+    return withProgram("wine", {std::string(windowsProgram), std::move(argument)}, context);
+}
+
+std::string unquote(std::string_view s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return std::string(s.substr(1, s.size() - 2));
+    return std::string(s);
+}
+
+}  // namespace
+
+CommandLineContext CommandLineContext::fromEnvironment() {
+    CommandLineContext c;
+    if (const char* home = std::getenv("HOME")) c.home = home;
+    if (const char* path = std::getenv("PATH")) c.searchPath = path;
+    return c;
+}
+
+std::string findProgram(std::string_view name, std::string_view searchPath) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return {};
+    if (name.find('/') != std::string_view::npos) {
+        const fs::path p(name);
+        if (!isExecutableFile(p)) return {};
+        std::error_code ec;
+        const fs::path absolute = fs::absolute(p, ec);
+        return ec ? std::string(name) : absolute.lexically_normal().string();
+    }
+    while (true) {
+        const auto colon = searchPath.find(':');
+        const std::string_view dir = searchPath.substr(0, colon);
+        // An empty entry would mean the current folder: never search there.
+        if (!dir.empty()) {
+            const fs::path candidate = fs::path(dir) / name;
+            if (isExecutableFile(candidate)) return candidate.string();
+        }
+        if (colon == std::string_view::npos) return {};
+        searchPath.remove_prefix(colon + 1);
+    }
+}
+
+std::optional<std::vector<std::string>> splitShellWords(std::string_view line, std::string_view home) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    bool tildeAtStart = false;  // the word began with an unquoted "~"
+    std::size_t i = 0;
+    const std::size_t n = line.size();
+
+    // "~" counts only when what follows it is an unquoted "/" or the word's end.
+    const auto finishTilde = [&](bool endsHere) {
+        if (tildeAtStart && word == "~" && endsHere) word = std::string(home);
+        tildeAtStart = false;
+    };
+    const auto endWord = [&] {
+        if (!inWord) return;
+        finishTilde(true);
+        words.push_back(std::move(word));
+        word.clear();
+        inWord = false;
+    };
+
+    while (i < n) {
+        const char c = line[i];
+        if (isBlank(c)) {
+            endWord();
+            ++i;
+            continue;
+        }
+        if (!inWord && c == '~') {
+            inWord = true;
+            tildeAtStart = true;
+            word += '~';
+            ++i;
+            continue;
+        }
+        // A backslash-newline joins lines and is itself nothing, not even a word.
+        if (c == '\\' && i + 1 < n && line[i + 1] == '\n') {
+            i += 2;
+            continue;
+        }
+        inWord = true;
+        if (c == '/') {
+            finishTilde(true);
+            word += c;
+            ++i;
+        } else if (c == '\'') {
+            finishTilde(false);
+            const auto close = line.find('\'', i + 1);
+            if (close == std::string_view::npos) return std::nullopt;
+            word.append(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+        } else if (c == '"') {
+            finishTilde(false);
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                const char d = line[i];
+                if (d == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                if (d == '\\' && i + 1 < n) {
+                    const char e = line[i + 1];
+                    if (e == '$' || e == '`' || e == '"' || e == '\\') {
+                        word += e;
+                        i += 2;
+                        continue;
+                    }
+                    if (e == '\n') {
+                        i += 2;
+                        continue;
+                    }
+                }
+                word += d;
+                ++i;
+            }
+            if (!closed) return std::nullopt;
+        } else if (c == '\\') {
+            finishTilde(false);
+            if (i + 1 >= n) {
+                word += c;  // a backslash at the very end stays itself
+                ++i;
+                continue;
+            }
+            word += line[i + 1];
+            i += 2;
+        } else {
+            finishTilde(false);
+            word += c;
+            ++i;
+        }
+    }
+    endWord();
+    return words;
+}
+
+std::optional<std::vector<std::string>> splitDesktopExec(std::string_view exec) {
+    // First the escapes every desktop-entry string may hold.
+    std::string value;
+    for (std::size_t i = 0; i < exec.size(); ++i) {
+        if (exec[i] != '\\' || i + 1 >= exec.size()) {
+            value += exec[i];
+            continue;
+        }
+        switch (const char e = exec[++i]) {
+        case 's': value += ' '; break;
+        case 'n': value += '\n'; break;
+        case 't': value += '\t'; break;
+        case 'r': value += '\r'; break;
+        case '\\': value += '\\'; break;
+        default: value += '\\'; value += e; break;
+        }
+    }
+
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    bool hadFieldCode = false;
+    const auto endWord = [&] {
+        // A word that was only field codes expands to nothing and goes.
+        if (inWord && !(word.empty() && hadFieldCode)) words.push_back(word);
+        word.clear();
+        inWord = false;
+        hadFieldCode = false;
+    };
+    const auto fieldCode = [&](std::size_t& i) {
+        // i points at '%'.
+        if (i + 1 >= value.size()) return;  // a stray trailing '%' is dropped
+        const char code = value[i + 1];
+        if (code == '%') word += '%';
+        else hadFieldCode = true;
+        i += 2;
+    };
+
+    for (std::size_t i = 0; i < value.size();) {
+        const char c = value[i];
+        if (c == ' ' || c == '\t' || c == '\n') {
+            endWord();
+            ++i;
+        } else if (c == '"') {
+            inWord = true;
+            ++i;
+            bool closed = false;
+            while (i < value.size()) {
+                const char d = value[i];
+                if (d == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                if (d == '\\' && i + 1 < value.size()) {
+                    word += value[i + 1];
+                    i += 2;
+                } else if (d == '%') {
+                    fieldCode(i);
+                } else {
+                    word += d;
+                    ++i;
+                }
+            }
+            if (!closed) return std::nullopt;
+        } else if (c == '%') {
+            inWord = true;
+            fieldCode(i);
+        } else if (c == '\\' && i + 1 < value.size()) {
+            inWord = true;
+            word += value[i + 1];
+            i += 2;
+        } else {
+            inWord = true;
+            word += c;
+            ++i;
+        }
+    }
+    endWord();
+    return words;
+}
+
+std::optional<Argv> translateCommandLine(std::string_view line, const CommandLineContext& context) {
+    // An argument cannot carry a NUL byte; cutting it there would run something else.
+    if (line.find('\0') != std::string_view::npos) return std::nullopt;
+
+    if (startsWith(line, kFileHandlerPrefix)) return openWithFileHandler(line.substr(kFileHandlerPrefix.size()), context);
+    if (startsWith(line, kEditorPrefix)) return xdgOpen(expandHome(line.substr(kEditorPrefix.size()), context.home), context);
+    if (startsWith(line, kRegistrarPrefix))
+        return underWine("regsvr32", expandHome(unquote(line.substr(kRegistrarPrefix.size())), context.home), context);
+    if (startsWith(line, kConsolePrefix))
+        return underWine("mmc.exe", expandHome(line.substr(kConsolePrefix.size()), context.home), context);
+
+    auto words = splitShellWords(line, context.home);
+    if (!words || words->empty()) return std::nullopt;
+    const std::string program = words->front();
+    words->erase(words->begin());
+    return withProgram(program, std::move(*words), context);
+}
+
+}  // namespace zephyr::process

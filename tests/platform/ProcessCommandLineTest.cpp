@@ -1,0 +1,226 @@
+#include "platform/process/CommandLine.h"
+
+#include "support/ScratchDir.h"
+
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+using namespace zephyr::process;
+using zephyr::test::ScratchDir;
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+void makeExecutable(const fs::path& p) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << "#!/bin/sh\nexit 0\n";
+    chmod(p.c_str(), 0755);
+}
+
+// A scratch machine: a home folder, a bin folder on the search path holding
+// xdg-open, wine and a program, and a shortcut folder.
+class CommandLineFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(home());
+        for (const char* name : {"xdg-open", "wine", "player", "my prog"}) makeExecutable(bin() / name);
+        ctx.home = home().string();
+        ctx.searchPath = bin().string();
+    }
+    fs::path home() const { return dir / "home"; }
+    fs::path bin() const { return dir / "bin"; }
+    fs::path lnk() const { return dir / "Zephyr/lnk"; }
+    std::string xdgOpen() const { return (bin() / "xdg-open").string(); }
+    std::string wine() const { return (bin() / "wine").string(); }
+
+    ScratchDir dir;
+    CommandLineContext ctx;
+};
+
+const std::string kHandler(kFileHandlerPrefix);
+
+}  // namespace
+
+TEST_F(CommandLineFixture, WindowsCommandsBecomeTheirDesktopCounterparts) {
+    struct Case {
+        std::string line;
+        Words expectedArgs;  // after the program
+        std::string program;  // "x" = xdg-open, "w" = wine
+    };
+    const std::string musicWithSpace = (dir / "My Music").string();
+    fs::create_directories(musicWithSpace);
+    const std::vector<Case> cases = {
+        // the rest of the line is one argument, spaces, quotes and shell syntax kept
+        {kHandler + "http://www.example.com/s?wd=a b", {"http://www.example.com/s?wd=a b"}, "x"},
+        {kHandler + "http://h/s?wd=中文 \"q\" $(rm -rf ~); `x` | y & z", {"http://h/s?wd=中文 \"q\" $(rm -rf ~); `x` | y & z"}, "x"},
+        {kHandler + "notepad", {"notepad"}, "x"},
+        {kHandler + musicWithSpace, {musicWithSpace}, "x"},
+        {kHandler + "~/", {home().string() + "/"}, "x"},
+        {kHandler + "~", {home().string()}, "x"},
+        {"notepad " + musicWithSpace + "/Help.txt", {musicWithSpace + "/Help.txt"}, "x"},
+        {"notepad ~/Help.txt", {home().string() + "/Help.txt"}, "x"},
+        {"regsvr32 \"/opt/a b/x.ocx\"", {"regsvr32", "/opt/a b/x.ocx"}, "w"},
+        {"mmc.exe /srv/devmgmt.msc", {"mmc.exe", "/srv/devmgmt.msc"}, "w"},
+        {"mmc.exe ~/a b.MSC", {"mmc.exe", home().string() + "/a b.MSC"}, "w"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto argv = translateCommandLine(c.line, ctx);
+        ASSERT_TRUE(argv.has_value());
+        Words expected{c.program == "x" ? xdgOpen() : wine()};
+        expected.insert(expected.end(), c.expectedArgs.begin(), c.expectedArgs.end());
+        EXPECT_EQ(*argv, expected);
+    }
+}
+
+TEST_F(CommandLineFixture, RunModeLinesAreSplitLikeAShellWithoutExpansion) {
+    struct Case {
+        std::string line;
+        std::optional<Words> expected;
+    };
+    const std::string player = (bin() / "player").string();
+    const std::string myProg = (bin() / "my prog").string();
+    const std::string h = home().string();
+    const std::vector<Case> cases = {
+        {"player", Words{player}},
+        {"  player \t a   b  ", Words{player, "a", "b"}},
+        {"player 'a b' \"c \\\"d\\\"\" e\\ f", Words{player, "a b", "c \"d\"", "e f"}},
+        {"player $(touch /tmp/x) ; rm -rf / && `id` | cat > out", Words{player, "$(touch", "/tmp/x)", ";", "rm", "-rf", "/", "&&", "`id`", "|", "cat", ">", "out"}},
+        {"player $HOME *.mp3 {a,b}", Words{player, "$HOME", "*.mp3", "{a,b}"}},
+        {"player ~ ~/Music ~root a~ '~' \"~\"/x \\~", Words{player, h, h + "/Music", "~root", "a~", "~", "~/x", "~"}},
+        {"'my prog' 中文 \"\"", Words{myProg, "中文", ""}},
+        {"my\\ prog", Words{myProg}},
+        {"~/../bin/player", Words{player}},
+        {"~/player", std::nullopt},
+        {(bin() / "player").string() + " x", Words{player, "x"}},
+        {"player 'unterminated", std::nullopt},
+        {"player \"unterminated", std::nullopt},
+        {"nosuchprogram arg", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"C:\\Windows\\notepad.exe", std::nullopt},
+        {std::string("player a\0b", 10), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(translateCommandLine(c.line, ctx), c.expected);
+    }
+}
+
+TEST_F(CommandLineFixture, ProgramsAreFoundOnlyThroughTheSearchPath) {
+    // An empty entry in the search path would mean the current folder: never used.
+    const fs::path cwd = fs::current_path();
+    fs::current_path(bin());
+    EXPECT_EQ(findProgram("player", ":"), "");
+    EXPECT_EQ(findProgram("player", "::/nonexistent:" + bin().string()), (bin() / "player").string());
+    fs::current_path(cwd);
+    // A file that is not executable, or a folder, is no program.
+    dir.write("bin/readme", "x");
+    fs::create_directories(bin() / "folder");
+    EXPECT_EQ(findProgram("readme", bin().string()), "");
+    EXPECT_EQ(findProgram("folder", bin().string()), "");
+    // Without wine, the Windows-only commands run nothing.
+    ctx.searchPath = "/nonexistent";
+    makeExecutable(dir / "other/xdg-open");
+    ctx.searchPath = (dir / "other").string();
+    EXPECT_EQ(translateCommandLine("regsvr32 \"/x.ocx\"", ctx), std::nullopt);
+    EXPECT_EQ(translateCommandLine("mmc.exe /x.msc", ctx), std::nullopt);
+    EXPECT_TRUE(translateCommandLine(kHandler + "http://x", ctx).has_value());
+    // Without xdg-open, nothing opens files.
+    ctx.searchPath = "/nonexistent";
+    EXPECT_EQ(translateCommandLine(kHandler + "http://x", ctx), std::nullopt);
+    EXPECT_EQ(translateCommandLine("notepad /x", ctx), std::nullopt);
+}
+
+TEST_F(CommandLineFixture, AMissingPathOpensTheShortcutBesideIt) {
+    fs::create_directories(lnk());
+    const fs::path song = dir.write("music/a song.mp3", "x");
+    fs::create_symlink(song, lnk() / "song.lnk");
+    fs::create_symlink("../../music", lnk() / "music.LNK");  // relative to the link's folder
+    dir.write("Zephyr/lnk/tool.Lnk",
+              "[Desktop Entry]\nType=Application\nName=Tool\nExec=\"my prog\" --open %U -x \\\\\\\\s \"a\\\\$b\"\n");
+    dir.write("Zephyr/lnk/site.desktop", "# made by hand\n[Desktop Entry]\nType=Link\nURL=https://example.com/a b\n");
+    dir.write("Zephyr/lnk/entry.desktop", "[Desktop Entry]\nExec=player\n");
+    fs::create_symlink(dir.write("apps/p.desktop", "[Desktop Entry]\nExec=player %f\n"), lnk() / "app.lnk");
+    fs::create_symlink(dir / "gone.mp3", lnk() / "dangling.lnk");
+    dir.write("Zephyr/lnk/binary.lnk", std::string("L\0\0\0\x01\x14\x02\0", 8));
+    dir.write("Zephyr/lnk/both.lnk", "[Desktop Entry]\nExec=player one\n");
+    dir.write("Zephyr/lnk/both.desktop", "[Desktop Entry]\nExec=player two\n");
+    dir.write("Zephyr/lnk/real", "an existing file wins over its shortcut");
+    dir.write("Zephyr/lnk/real.lnk", "[Desktop Entry]\nExec=player\n");
+
+    const std::string player = (bin() / "player").string();
+    struct Case {
+        std::string name;
+        std::optional<Words> expected;
+    };
+    const std::vector<Case> cases = {
+        {"song", Words{xdgOpen(), song.string()}},
+        {"music", Words{xdgOpen(), (dir / "music").string()}},
+        {"tool", Words{(bin() / "my prog").string(), "--open", "-x", "\\s", "a$b"}},
+        {"site", Words{xdgOpen(), "https://example.com/a b"}},
+        {"entry", Words{player}},
+        {"app", Words{player}},
+        {"both", Words{player, "one"}},
+        {"real", Words{xdgOpen(), (lnk() / "real").string()}},
+        {"dangling", std::nullopt},
+        {"binary", std::nullopt},
+        {"nothing", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(translateCommandLine(kHandler + (lnk() / c.name).string(), ctx), c.expected);
+    }
+}
+
+TEST(DesktopExec, FieldCodesAndQuotingAreUndone) {
+    struct Case {
+        std::string exec;
+        std::optional<Words> expected;
+    };
+    const std::vector<Case> cases = {
+        {"firefox %u", Words{"firefox"}},
+        {"app --name=%c %i %k -f %F %%d", Words{"app", "--name=", "-f", "%d"}},
+        {"\"/opt/My App/run\" \"%f\" x", Words{"/opt/My App/run", "x"}},
+        {"sh -c \"echo \\\\$HOME \\\"q\\\"\"", Words{"sh", "-c", "echo $HOME \"q\""}},
+        {"a\\sb", Words{"a", "b"}},
+        {"\"unterminated", std::nullopt},
+        {"", Words{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exec);
+        EXPECT_EQ(splitDesktopExec(c.exec), c.expected);
+    }
+}
+
+// The splitter must agree with a real POSIX shell on every quoting form (none
+// of these lines holds anything a shell would expand).
+TEST(ShellWords, AgreeWithThePosixShell) {
+    const std::vector<std::string> lines = {
+        "a b  c",
+        "'a  b' \"c  d\"",
+        "a\\ b \\'c\\' \\\"d\\\"",
+        "\"a\\\\b\\\"c\\d\" 'e\\f'",
+        "x\"y\"'z' \"\"'' end",
+        "\"ab\\\ncd\" ef\\\ngh",
+        "one\\\n two",
+        "中文 '引号 里' \"双\\\"引\"",
+        "tail\\",
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line);
+        QProcess sh;
+        sh.start("/bin/sh", {"-c", QString::fromStdString("printf '%s\\001' " + line)});
+        ASSERT_TRUE(sh.waitForFinished(10000));
+        Words shellWords;
+        const std::string out = sh.readAllStandardOutput().toStdString();
+        for (std::size_t start = 0, end; (end = out.find('\x01', start)) != std::string::npos; start = end + 1)
+            shellWords.push_back(out.substr(start, end - start));
+        EXPECT_EQ(splitShellWords(line, "/home/u"), shellWords);
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A process launcher that starts nothing and remembers what it was asked to run.
+#include "platform/process/ProcessLauncher.h"
+
+#include <vector>
+
+namespace zephyr::test {
+
+class RecordingProcessLauncher final : public platform::ProcessLauncher {
+public:
+    bool run(const RunEffect& effect) override {
+        runs.push_back(effect);
+        return result;
+    }
+    std::vector<RunEffect> runs;
+    bool result = true;  // what run() answers
+};
+
+}  // namespace zephyr::test
