@@ -1,0 +1,112 @@
+#include "commandbox/CommandBoxWindow.h"
+
+#include "core/Twips.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace zephyr::commandbox {
+
+namespace {
+QRect twipsRect(int left, int top, int width, int height) {
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+QPixmap drawnIcon() {
+    QPixmap pm(twipsToPixels(1095), twipsToPixels(375));
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(255, 255, 255, 220));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(4, 4, 17, 17), 4, 4);
+    p.setPen(QColor(40, 90, 160));
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(13);
+    p.setFont(f);
+    p.drawText(QRectF(4, 4, 17, 17), Qt::AlignCenter, "Z");
+    p.setPen(Qt::white);
+    f.setPixelSize(12);
+    p.setFont(f);
+    p.drawText(QRectF(26, 0, pm.width() - 26, pm.height()), Qt::AlignVCenter | Qt::AlignLeft, "Zephyr");
+    return pm;
+}
+}  // namespace
+
+CommandBoxWindow::CommandBoxWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
+    setObjectName("Form1");
+    setWindowTitle("Zephyr");
+    setFixedSize(twipsToPixels(5100), twipsToPixels(1500));
+    move(twipsToPixels(255), twipsToPixels(5160));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    Text5 = new QLineEdit(this);
+    Text5->setObjectName("Text5");
+    Text5->setGeometry(twipsRect(300, 840, 3450, 310));
+
+    Command1 = new QPushButton(QString::fromUtf8("确 定"), this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(twipsRect(3840, 840, 975, 325));
+
+    Image2 = new QLabel(this);
+    Image2->setObjectName("Image2");
+    Image2->setGeometry(twipsRect(0, 0, 1095, 375));
+    Image2->setPixmap(drawnIcon());
+
+    Label4 = new QLabel(this);
+    Label4->setObjectName("Label4");
+    Label4->move(twipsToPixels(1150), twipsToPixels(150));
+    QFont captionFont(QString::fromUtf8("宋体"));
+    captionFont.setPointSizeF(9.75);
+    Label4->setFont(captionFont);
+    Label4->setStyleSheet("color: white; background: transparent;");
+    Label4->setAttribute(Qt::WA_TranslucentBackground);
+
+    Label5 = new QLabel(this);
+    Label5->setObjectName("Label5");
+    Label5->setAlignment(Qt::AlignCenter);
+    Label5->setStyleSheet("color: white; background: transparent;");
+    Label5->move(twipsToPixels(240), twipsToPixels(480));
+
+    mini = new QLabel(this);
+    mini->setObjectName("mini");
+    mini->setToolTip(QString::fromUtf8("最小化"));
+    mini->setGeometry(twipsRect(4200, 120, 360, 300));
+    close1 = new QLabel(this);
+    close1->setObjectName("close1");
+    close1->setToolTip(QString::fromUtf8("关闭"));
+    close1->setGeometry(twipsRect(4650, 120, 360, 300));
+
+    Timer1.setInterval(20);
+    Timer1.setSingleShot(true);
+    Timer3.setInterval(20);
+    Timer3.setSingleShot(true);
+    Timer4.setInterval(1000);
+    Timer4.setSingleShot(true);
+}
+
+void CommandBoxWindow::prepareLyricLine() {
+    // Let the label size itself to a sample text to learn one line's height.
+    Label5->setText(QString::fromUtf8("测试"));
+    Label5->adjustSize();
+    const int lineHeight = Label5->height();
+    Label5->clear();
+    QFont f = Label5->font();
+    f.setPointSize(9);
+    Label5->setFont(f);
+    Label5->setGeometry(twipsToPixels(240), Label5->y(), twipsToPixels(4575), lineHeight);
+}
+
+void CommandBoxWindow::paintEvent(QPaintEvent*) {
+    // Until a skin paints it, the box wears a plain gradient.
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(52, 98, 160));
+    g.setColorAt(1, QColor(24, 52, 96));
+    p.fillRect(rect(), g);
+    p.setPen(QColor(255, 255, 255, 60));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace zephyr::commandbox

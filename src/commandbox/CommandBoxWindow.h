@@ -1,0 +1,44 @@
+#pragma once
+// The command box: the small borderless window the user types into.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+
+namespace zephyr::commandbox {
+
+class CommandBoxWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CommandBoxWindow(QWidget* parent = nullptr);
+
+    // Step of the start-up: sizes the lyric line to one line of its font.
+    void prepareLyricLine();
+
+    QLineEdit* Text5;
+    QPushButton* Command1;
+    QLabel* Image2;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* mini;
+    QLabel* close1;
+
+    // Values the box keeps for every window (hidden labels in the original design).
+    std::string DdeText;           // pending hand-over text
+    std::string skinName;          // current skin folder name
+    std::string opacityValue;      // window opacity as typed or stored
+    std::string lyricsOpenFlag = "0";
+    std::string playerOpenFlag = "0";
+    std::string boxShownFlag = "0";
+
+    QTimer Timer1;  // focus into the line after start
+    QTimer Timer3;  // acts on a handed-over text
+    QTimer Timer4;  // already-running balloon
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace zephyr::commandbox

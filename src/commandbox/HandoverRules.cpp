@@ -1,0 +1,26 @@
+#include "commandbox/HandoverRules.h"
+
+namespace zephyr::commandbox {
+
+std::string withoutQuotes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '"') out += c;
+    return out;
+}
+
+std::optional<std::string> handOverTextOf(std::string_view executeString) {
+    if (executeString.substr(0, kCommandLinePrefix.size()) != kCommandLinePrefix) return std::nullopt;
+    return withoutQuotes(executeString.substr(kCommandLinePrefix.size()));
+}
+
+HandoverTimerOutcome onHandoverTimer(std::string_view pendingText) {
+    return pendingText.empty() ? HandoverTimerOutcome::StartBalloonTimer : HandoverTimerOutcome::RunHandover;
+}
+
+std::string commandLineString(std::string_view commandLine) {
+    return std::string(kCommandLinePrefix) + std::string(commandLine);
+}
+
+}  // namespace zephyr::commandbox

@@ -1,0 +1,7 @@
+#include "platform/MemoryTrim.h"
+
+#include <malloc.h>
+
+namespace zephyr::platform {
+void RFSize() { malloc_trim(0); }
+}  // namespace zephyr::platform

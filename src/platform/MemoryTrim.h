@@ -1,0 +1,5 @@
+#pragma once
+namespace zephyr::platform {
+// Hands freed heap memory back to the system.
+void RFSize();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The hand-over channel between two copies of the program: a local socket that
+// only the same user can reach. Each execute string travels as a frame (4-byte
+// big-endian length, then the UTF-8 bytes) and is answered by one acknowledgement
+// byte once the running copy has accepted it.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zephyr::handover {
+
+inline constexpr char kAck = 0x06;
+inline constexpr std::uint32_t kMaxFrame = 1u << 20;  // a command line is never near this
+
+std::string encodeFrame(std::string_view payload);
+
+// Pulls complete frames off the front of a receive buffer.
+class FrameReader {
+public:
+    void append(std::string_view bytes) { buffer_ += bytes; }
+    // The next whole frame, or nullopt while incomplete. Sets broken() on a frame
+    // longer than kMaxFrame; the connection should then be dropped.
+    std::optional<std::string> next();
+    bool broken() const { return broken_; }
+
+private:
+    std::string buffer_;
+    bool broken_ = false;
+};
+
+// Where the running copy listens: $XDG_RUNTIME_DIR when it is a private folder of
+// this user, otherwise a private folder of this user in the temporary folder.
+// nullopt when no such folder can be had (another user owns it).
+std::optional<std::filesystem::path> socketPath();
+
+// True when the peer of a connected local socket runs as this user.
+bool peerIsSameUser(int socketFd);
+
+}  // namespace zephyr::handover
