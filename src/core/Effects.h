@@ -50,7 +50,59 @@ struct ShowWindowEffect {
     bool operator==(const ShowWindowEffect&) const = default;
 };
 
-using Effect = std::variant<RunEffect, OpenWebEffect, PlayEffect, MessageEffect, CopyFileEffect, ShowWindowEffect>;
+// Empty the player's lyric list; with noLyricsState, also put the lyrics
+// display into its no-lyrics state.
+struct ClearLyricsEffect {
+    bool noLyricsState = true;
+    bool operator==(const ClearLyricsEffect&) const = default;
+};
+
+// Apply the opacity value (0..255 as typed text) to a window; the command box
+// also stores it in the settings.
+struct ApplyOpacityEffect {
+    AppWindow window;
+    std::string value;
+    bool operator==(const ApplyOpacityEffect&) const = default;
+};
+
+// Set the player's address without showing its window; it starts playing.
+struct SetPlayerUrlEffect {
+    std::string address;
+    bool operator==(const SetPlayerUrlEffect&) const = default;
+};
+
+// Load a lyric file's lines into the player's lyric list and switch the lyric
+// matcher on.
+struct LoadLyricsFileEffect {
+    std::string path;
+    bool operator==(const LoadLyricsFileEffect&) const = default;
+};
+
+// Move the box's text box and OK button (places in twips) and redraw the box.
+struct MoveBoxControlsEffect {
+    int textLeft = 0;
+    int textTop = 0;
+    int buttonLeft = 0;
+    int buttonTop = 0;
+    bool operator==(const MoveBoxControlsEffect&) const = default;
+};
+
+// A balloon with the information icon on the tray icon.
+struct BalloonEffect {
+    std::string title;
+    std::string text;
+    bool operator==(const BalloonEffect&) const = default;
+};
+
+// Clear the clipboard and put text on it.
+struct SetClipboardEffect {
+    std::string text;
+    bool operator==(const SetClipboardEffect&) const = default;
+};
+
+using Effect = std::variant<RunEffect, OpenWebEffect, PlayEffect, MessageEffect, CopyFileEffect, ShowWindowEffect,
+                            ClearLyricsEffect, ApplyOpacityEffect, SetPlayerUrlEffect, LoadLyricsFileEffect,
+                            MoveBoxControlsEffect, BalloonEffect, SetClipboardEffect>;
 using Effects = std::vector<Effect>;
 
 }  // namespace zephyr
