@@ -1,0 +1,40 @@
+#pragma once
+// What a mouse press on a window's drag surface does: steps before, whether the
+// window follows the pointer, and the follow-up steps once the pointer lets go.
+#include <vector>
+
+namespace zephyr::skin {
+
+enum class DragSurface {
+    BoxBody,         // command box window body
+    BoxModeCaption,  // Label4
+    BoxLyricLine,    // Label5
+    BoxIcon,         // Image2
+    PlayerBody,
+    PlayerTitle,     // Label1
+    PlayerIcon,      // Image1
+    LyricsBody,
+    LyricsLine,      // Label1..Label4 of the lyrics window
+};
+
+enum class PointerButton { Left, Right, Middle, Other };
+
+enum class FrameStep {
+    FocusCommandLine,  // keyboard focus to the box's Text5
+    SaveLR,            // store the window's place
+    FocusWindow,       // keyboard focus to the window itself
+    BoxMenu,           // the command-box menu "Zephyr" at the pointer
+    RedrawOkButton,    // repaint the box's Command1
+    MusicMenu,         // the "Music" menu at the pointer
+};
+
+struct DragPlan {
+    std::vector<FrameStep> before;
+    bool move = false;  // only the left button moves a window
+    std::vector<FrameStep> after;
+    bool operator==(const DragPlan&) const = default;
+};
+
+DragPlan planDrag(DragSurface surface, PointerButton button);
+
+}  // namespace zephyr::skin

@@ -1,0 +1,63 @@
+#include "skin/ImageButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zephyr::skin {
+
+ImageButton::ImageButton(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void ImageButton::setPictures(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed) {
+    pictures_ = {normal, hover, pressed};
+    fitToPicture();
+    update();
+}
+
+void ImageButton::setFace(Face face) {
+    if (face_ == face) return;
+    face_ = face;
+    fitToPicture();
+    update();
+}
+
+void ImageButton::fitToPicture() {
+    const auto& shown = picture(face_);
+    if (!shown.isNull()) resize(shown.deviceIndependentSize().toSize());
+}
+
+void ImageButton::paintEvent(QPaintEvent*) {
+    const auto& shown = picture(face_);
+    if (shown.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, shown);
+}
+
+void ImageButton::mouseMoveEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint())) emit hovered();
+    event->accept();
+}
+
+void ImageButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) leftPressed_ = true;
+    emit pressed(event->button());
+    event->accept();
+}
+
+// The second press of a double click presses the button again but is no click.
+void ImageButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    emit pressed(event->button());
+    event->accept();
+}
+
+void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = event->button() == Qt::LeftButton && leftPressed_ &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) leftPressed_ = false;
+    event->accept();
+    if (click) emit clicked();
+}
+
+}  // namespace zephyr::skin

@@ -1,0 +1,274 @@
+#include "skin/SkinnedFrame.h"
+
+#include "skin/DefaultPictures.h"
+#include "skin/ImageButton.h"
+#include "skin/PrimaryButton.h"
+#include "skin/ScreenFit.h"
+#include "skin/Twips.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace zephyr::skin {
+
+namespace {
+
+// How often the pointer is asked whether the window manager's move has ended,
+// and how long its last move of the window is given to arrive afterwards.
+constexpr int kMoveWatchMs = 20;
+constexpr int kMoveSettleMs = 60;
+
+PointerButton toPointerButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return PointerButton::Left;
+    case Qt::RightButton: return PointerButton::Right;
+    case Qt::MiddleButton: return PointerButton::Middle;
+    default: return PointerButton::Other;
+    }
+}
+
+struct ButtonLook {
+    const char* name;
+    const char* tooltip;
+};
+
+ButtonLook lookOf(FrameButton which) {
+    switch (which) {
+    case FrameButton::Mini: return {"mini", "最小化"};
+    case FrameButton::Close: return {"close1", "关闭"};
+    case FrameButton::Max: return {"Max", "全屏"};
+    }
+    return {"mini", "最小化"};
+}
+
+}  // namespace
+
+SkinnedFrame::SkinnedFrame(QWidget* window, FrameRole role) : QObject(window), window_(window), role_(role) {
+    window_->setMouseTracking(true);
+    window_->installEventFilter(this);
+    systemMoveWatch_.setInterval(kMoveWatchMs);
+    connect(&systemMoveWatch_, &QTimer::timeout, this, &SkinnedFrame::checkSystemMove);
+}
+
+ImageButton* SkinnedFrame::addButton(FrameButton which, int leftTwips, int topTwips) {
+    auto*& slot = buttons_[index(which)];
+    if (!slot) {
+        const auto look = lookOf(which);
+        slot = new ImageButton(window_);
+        slot->setObjectName(QString::fromLatin1(look.name));
+        slot->setToolTip(QString::fromUtf8(look.tooltip));
+        const auto pictures = defaultButtonPictures(which);
+        slot->setPictures(pictures[0], pictures[1], pictures[2]);
+        connect(slot, &ImageButton::hovered, this, [this, which] {
+            faces_.hover(which);
+            showFaces();
+        });
+        connect(slot, &ImageButton::pressed, this, [this, which](Qt::MouseButton) {
+            faces_.press(which);
+            showFaces();
+        });
+        connect(slot, &ImageButton::clicked, this, [this, which] { emit clicked(which); });
+    }
+    slot->move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
+    slot->setFace(faces_.face(which));
+    return slot;
+}
+
+void SkinnedFrame::setPictures(FrameButton which, const QPixmap& normal, const QPixmap& hover,
+                               const QPixmap& pressed) {
+    if (auto* b = button(which)) b->setPictures(normal, hover, pressed);
+}
+
+void SkinnedFrame::resetButton(FrameButton which) {
+    faces_.reset(which);
+    showFaces();
+}
+
+void SkinnedFrame::showFaces() {
+    for (auto which : {FrameButton::Mini, FrameButton::Close, FrameButton::Max})
+        if (auto* b = button(which)) b->setFace(faces_.face(which));
+}
+
+void SkinnedFrame::addDragSurface(QWidget* surface, DragSurface kind) {
+    surfaces_.emplace_back(surface, kind);
+    if (surface != window_) surface->installEventFilter(this);
+}
+
+void SkinnedFrame::setStep(FrameStep step, std::function<void()> action) {
+    steps_[static_cast<int>(step)] = std::move(action);
+}
+
+void SkinnedFrame::RS() {
+    faces_.RS();
+    showFaces();
+}
+
+void SkinnedFrame::SaveLR() {
+    const QPoint p = window_->pos();
+    skin::SaveLR(role_, pixelsToTwips(p.y()), pixelsToTwips(p.x()));
+}
+
+void SkinnedFrame::TopMost() { applyTopMost(readTopMost()); }
+
+int SkinnedFrame::TMSetting(std::string& opacityValue) {
+    const int alpha = skin::TMSetting(opacityValue, role_);
+    applyAlpha(alpha);
+    return alpha;
+}
+
+int SkinnedFrame::TMSetting(const std::string& opacityValue) {
+    std::string copy = opacityValue;
+    return TMSetting(copy);
+}
+
+void SkinnedFrame::applyAlpha(int alpha) { window_->setWindowOpacity(alpha / 255.0); }
+
+void SkinnedFrame::applyTopMost(bool on) {
+    Qt::WindowFlags flags = window_->windowFlags();
+    if (flags.testFlag(Qt::WindowStaysOnTopHint) == on) return;
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    // Told to the existing native window directly: setWindowFlags would
+    // recreate and hide it.
+    window_->overrideWindowFlags(flags);
+    if (QWindow* handle = window_->windowHandle()) handle->setFlags(flags);
+}
+
+void SkinnedFrame::restorePlace() {
+    const auto place = readPlace(role_);
+    if (!place.top && !place.left) return;
+    QPoint p = window_->pos();
+    if (place.top) p.setY(twipsToPixels(*place.top));
+    if (place.left) p.setX(twipsToPixels(*place.left));
+    std::vector<Rect> screens;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        screens.push_back({g.x(), g.y(), g.width(), g.height()});
+    }
+    const Rect kept = keepOnScreens({p.x(), p.y(), window_->width(), window_->height()}, screens);
+    window_->move(kept.x, kept.y);
+}
+
+void SkinnedFrame::hideMinimised() {
+    window_->hide();
+    window_->setWindowState(window_->windowState() | Qt::WindowMinimized);
+}
+
+void SkinnedFrame::showNormal() {
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->show();
+}
+
+bool SkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::WindowStateChange && hideWhenMinimised_ &&
+        window_->windowState().testFlag(Qt::WindowMinimized) && window_->isVisible()) {
+        QMetaObject::invokeMethod(window_, &QWidget::hide, Qt::QueuedConnection);
+        return false;
+    }
+
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+
+    DragSurface kind{};
+    bool isSurface = false;
+    QWidget* surface = nullptr;
+    for (const auto& [widget, k] : surfaces_) {
+        if (widget == watched) {
+            kind = k;
+            surface = widget;
+            isSurface = true;
+            break;
+        }
+    }
+    if (!isSurface) return false;
+
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint global = mouse->globalPosition().toPoint();
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (!drag_.active) pressOnSurface(surface, kind, mouse->button(), global);
+        return true;
+    case QEvent::MouseMove:
+        if (drag_.active) {
+            if (!drag_.systemMove) window_->move(drag_.startPos + (global - drag_.pressGlobal));
+            return true;
+        }
+        if (watched == window_) RS();
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (drag_.active && mouse->button() == Qt::LeftButton) endMove();
+        return true;
+    default: return false;
+    }
+}
+
+void SkinnedFrame::pressOnSurface(QWidget* surface, DragSurface kind, Qt::MouseButton button, QPoint global) {
+    const DragPlan plan = planDrag(kind, toPointerButton(button));
+    runSteps(plan.before);
+    if (plan.move) {
+        drag_.active = true;
+        drag_.surface = kind;
+        drag_.after = plan.after;
+        beginMove(surface, global);
+        return;
+    }
+    runSteps(plan.after);
+    emit dragFinished(kind);
+}
+
+void SkinnedFrame::beginMove(QWidget* surface, QPoint global) {
+    drag_.grabber = surface;
+    drag_.pressGlobal = global;
+    drag_.startPos = window_->pos();
+    QWindow* handle = window_->windowHandle();
+    // The window manager moves the window when it can; without one (or when it
+    // refuses) the window follows the pointer's moves itself.
+    if (handle && handle->startSystemMove()) {
+        drag_.systemMove = true;
+        systemMoveWatch_.start();
+    }
+}
+
+void SkinnedFrame::checkSystemMove() {
+    const auto held = primaryButtonHeld();
+    const bool down = held ? *held : QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+    if (down) return;
+    systemMoveWatch_.stop();
+    QTimer::singleShot(kMoveSettleMs, this, &SkinnedFrame::endMove);
+}
+
+void SkinnedFrame::endMove() {
+    if (!drag_.active) return;
+    systemMoveWatch_.stop();
+    const auto after = std::move(drag_.after);
+    const auto surface = drag_.surface;
+    drag_ = Drag{};
+    runSteps(after);
+    emit dragFinished(surface);
+}
+
+void SkinnedFrame::runSteps(const std::vector<FrameStep>& steps) {
+    for (auto step : steps) runStep(step);
+}
+
+void SkinnedFrame::runStep(FrameStep step) {
+    if (const auto& action = steps_[static_cast<int>(step)]) {
+        action();
+        return;
+    }
+    switch (step) {
+    case FrameStep::SaveLR: SaveLR(); break;
+    case FrameStep::FocusWindow:
+        window_->activateWindow();
+        window_->setFocus(Qt::MouseFocusReason);
+        break;
+    default: break;  // nothing to do until the window wires it
+    }
+}
+
+}  // namespace zephyr::skin

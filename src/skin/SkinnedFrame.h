@@ -1,0 +1,111 @@
+#pragma once
+// What a system frame would give a borderless skinned window: dragging by its
+// surfaces with the follow-up steps of each, image buttons that change picture
+// under the mouse, its stored place, stay-on-top and opacity.
+#include "skin/ButtonFaces.h"
+#include "skin/DragPlan.h"
+#include "skin/FrameRules.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace zephyr::skin {
+
+class ImageButton;
+
+class SkinnedFrame : public QObject {
+    Q_OBJECT
+public:
+    // Attaches to a frameless top-level window; the frame lives as the window's child.
+    SkinnedFrame(QWidget* window, FrameRole role);
+
+    FrameRole role() const { return role_; }
+    QWidget* window() const { return window_; }
+
+    // An image button at its place in twips, named "mini", "close1" or "Max",
+    // with its tooltip and plain pictures until a skin gives its own.
+    ImageButton* addButton(FrameButton which, int leftTwips, int topTwips);
+    ImageButton* button(FrameButton which) const { return buttons_[index(which)]; }
+    // The skin's normal, hover and pressed holders for a button.
+    void setPictures(FrameButton which, const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed);
+    Face face(FrameButton which) const { return faces_.face(which); }
+    // A click handler's "back to normal".
+    void resetButton(FrameButton which);
+
+    // A press on the surface runs the surface's plan (see DragPlan.h).
+    void addDragSurface(QWidget* surface, DragSurface kind);
+    // What the window does for a step the frame cannot do itself (focus to the
+    // command line, the menus, redrawing the OK button). SaveLR and FocusWindow
+    // are built in unless replaced here.
+    void setStep(FrameStep step, std::function<void()> action);
+    bool dragging() const { return drag_.active; }
+
+    // The frame operations.
+    void RS();
+    void SaveLR();
+    void TopMost();
+    // Applies the opacity value; the command box's value is mended and "TM"
+    // written as its rule says. Returns the alpha applied.
+    int TMSetting(std::string& opacityValue);
+    int TMSetting(const std::string& opacityValue);
+
+    // The stored place (each coordinate only when stored and a number), kept on a screen.
+    void restorePlace();
+    // Minimise as these windows do it: hidden, state minimised.
+    void hideMinimised();
+    // Shown again: state back to normal, then shown.
+    void showNormal();
+    // The command box hides itself whenever it becomes minimised by other means.
+    void setHideWhenMinimised(bool on) { hideWhenMinimised_ = on; }
+
+signals:
+    // A left click on a frame button.
+    void clicked(zephyr::skin::FrameButton which);
+    // A drag (or a press with another button) has run its follow-up steps.
+    void dragFinished(zephyr::skin::DragSurface surface);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Drag {
+        bool active = false;
+        bool systemMove = false;
+        DragSurface surface = DragSurface::PlayerBody;
+        QPointer<QWidget> grabber;
+        QPoint pressGlobal;
+        QPoint startPos;
+        std::vector<FrameStep> after;
+    };
+
+    static constexpr int index(FrameButton b) { return static_cast<int>(b); }
+    void showFaces();
+    void applyAlpha(int alpha);
+    void applyTopMost(bool on);
+    void pressOnSurface(QWidget* surface, DragSurface kind, Qt::MouseButton button, QPoint global);
+    void beginMove(QWidget* surface, QPoint global);
+    void checkSystemMove();
+    void endMove();
+    void runSteps(const std::vector<FrameStep>& steps);
+    void runStep(FrameStep step);
+
+    QWidget* window_;
+    FrameRole role_;
+    ButtonFaces faces_;
+    std::array<ImageButton*, 3> buttons_{nullptr, nullptr, nullptr};
+    std::vector<std::pair<QPointer<QWidget>, DragSurface>> surfaces_;
+    std::array<std::function<void()>, 6> steps_;
+    Drag drag_;
+    QTimer systemMoveWatch_;
+    bool hideWhenMinimised_ = false;
+};
+
+}  // namespace zephyr::skin
