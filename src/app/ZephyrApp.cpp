@@ -20,9 +20,11 @@ constexpr std::string_view kFirstStartHint = "按“F1”键查看帮助文档�
 constexpr std::string_view kAlreadyRunning = "哎呀！我在这里哇！你再这样我就不理你了，哼！";
 }  // namespace
 
-ZephyrApp::ZephyrApp(std::filesystem::path programFolder, std::unique_ptr<player::MediaPlayer> player)
+ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
     : programFolder_(std::move(programFolder)),
-      player_(std::move(player)),
+      player_(std::move(parts.player)),
+      tray_(std::move(parts.tray)),
+      launcher_(std::move(parts.launcher)),
       server_([this](const std::string& s) { execute(s); }) {
     connect(&box_.Timer1, &QTimer::timeout, this, [this] { box_.Text5->setFocus(); });
     connect(&box_.Timer3, &QTimer::timeout, this, &ZephyrApp::onHandoverTimer);
@@ -48,9 +50,9 @@ void ZephyrApp::start(const std::string& commandLine) {
     if (isOn(ReadIni(kSection, "RPlay"))) player_->settings().setMode("loop", true);
     if (isOn(ReadIni(kSection, "RndPlay"))) player_->settings().setMode("shuffle", true);
 
-    tray_.add(iconFile(), tray::kTip);
+    tray_->add(iconFile(), tray::kTip);
     if (ReadIni(kSection, "OneRun").empty()) {
-        tray_.balloon(tray::kBalloonTitle, kFirstStartHint, tray::BalloonIcon::Information);
+        tray_->balloon(tray::kBalloonTitle, kFirstStartHint, tray::BalloonIcon::Information);
         WriteIni(kSection, "OneRun", "1");
     }
 
@@ -86,8 +88,8 @@ void ZephyrApp::onHandoverTimer() {
 
 void ZephyrApp::onBalloonTimer() {
     if (!box_.DdeText.empty()) return;
-    tray_.add(iconFile(), tray::kTip);
-    tray_.balloon(tray::kBalloonTitle, kAlreadyRunning, tray::BalloonIcon::Information);
+    tray_->add(iconFile(), tray::kTip);
+    tray_->balloon(tray::kBalloonTitle, kAlreadyRunning, tray::BalloonIcon::Information);
 }
 
 void ZephyrApp::runHandover(const std::string& text) {
@@ -97,13 +99,13 @@ void ZephyrApp::runHandover(const std::string& text) {
     box_.activateWindow();
 }
 
-void ZephyrApp::OpenUrl(const std::string& address) { launcher_.run(browser::OpenUrl(browserCommand_, address)); }
+void ZephyrApp::OpenUrl(const std::string& address) { launcher_->run(browser::OpenUrl(browserCommand_, address)); }
 
 void ZephyrApp::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     server_.close();
-    tray_.remove();
+    tray_->remove();
     std::error_code ec;
     std::filesystem::remove(programFolder_ / "playlist" / "playlist.m3u", ec);
     WriteIni(kSection, "PlayerVolume", std::to_string(player_->settings().volume()));

@@ -5,7 +5,7 @@
 #include "platform/handover/HandoverServer.h"
 #include "platform/process/ProcessLauncher.h"
 #include "player/MediaPlayer.h"
-#include "tray/SystemTray.h"
+#include "tray/Tray.h"
 
 #include <QObject>
 #include <filesystem>
@@ -17,7 +17,12 @@ namespace zephyr::app {
 class ZephyrApp : public QObject {
     Q_OBJECT
 public:
-    ZephyrApp(std::filesystem::path programFolder, std::unique_ptr<player::MediaPlayer> player);
+    struct Parts {
+        std::unique_ptr<player::MediaPlayer> player;
+        std::unique_ptr<tray::Tray> tray;
+        std::unique_ptr<platform::ProcessLauncher> launcher;
+    };
+    ZephyrApp(std::filesystem::path programFolder, Parts parts);
     ~ZephyrApp() override;
 
     // Starts answering second copies at the hand-over socket.
@@ -45,9 +50,9 @@ private:
     std::filesystem::path programFolder_;
     std::unique_ptr<player::MediaPlayer> player_;
     std::string browserCommand_;
+    std::unique_ptr<tray::Tray> tray_;
+    std::unique_ptr<platform::ProcessLauncher> launcher_;
     commandbox::CommandBoxWindow box_;
-    tray::SystemTray tray_;
-    platform::DetachedProcessLauncher launcher_;
     handover::HandoverServer server_;
     bool shutDown_ = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/handover/HandoverServer.h"
 #include "platform/handover/HandoverWire.h"
 #include "player/LazyMediaPlayer.h"
+#include "tray/SystemTray.h"
 
 #include <QApplication>
 #include <clocale>
@@ -47,7 +48,9 @@ int main(int argc, char** argv) {
     platform::quitOnTerminationSignals(&app);
 
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
-    app::ZephyrApp zephyr(programFolder, std::make_unique<player::LazyMediaPlayer>());
+    app::ZephyrApp zephyr(programFolder, {std::make_unique<player::LazyMediaPlayer>(),
+                                          std::make_unique<tray::SystemTray>(),
+                                          std::make_unique<platform::DetachedProcessLauncher>()});
     if (socketPath) zephyr.listen(*socketPath);
     guard.reset();
 

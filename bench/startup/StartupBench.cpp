@@ -1,0 +1,168 @@
+// Start-up, memory and hand-over of Zephyr, each against a reference measured in
+// the same run. Needs an X display (bench/run.sh starts a private Xvfb).
+//
+//  start-up:  spawn -> first window of the process mapped, Zephyr vs a bare Qt window
+//  memory:    resident set of the idle box vs the idle bare window
+//  hand-over: a second copy started with a path while the box is hidden -> the
+//             running copy shows the box again (its action on the text)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+pid_t spawn(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    return pid;
+}
+
+void stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    int status;
+    waitpid(pid, &status, 0);
+}
+
+long windowPid(Display* d, Window w) {
+    static Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
+    Atom type;
+    int format;
+    unsigned long n, after;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after, &data) == Success &&
+        data && n == 1)
+        pid = *reinterpret_cast<long*>(data);
+    if (data) XFree(data);
+    return pid;
+}
+
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+// Waits for a window of `pid` at least 100 pixels wide to be mapped; seconds, or -1.
+double waitForMap(Display* d, long pid, Clock::time_point start, double timeoutSeconds = 10) {
+    while (std::chrono::duration<double>(Clock::now() - start).count() < timeoutSeconds) {
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type != MapNotify) continue;
+            XWindowAttributes a;
+            if (!XGetWindowAttributes(d, e.xmap.window, &a) || a.width < 100) continue;
+            if (windowPid(d, e.xmap.window) == pid) return std::chrono::duration<double>(Clock::now() - start).count();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return -1;
+}
+
+long residentKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Run {
+    double startSeconds;
+    long rssKb;
+};
+
+Run startAndMeasure(Display* d, const std::string& exe, bool keepRunning, pid_t* pidOut = nullptr) {
+    XSync(d, True);
+    const auto start = Clock::now();
+    const pid_t pid = spawn({exe});
+    const double t = waitForMap(d, pid, start);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // let it settle before reading memory
+    const long rss = residentKb(pid);
+    if (keepRunning && pidOut) *pidOut = pid;
+    else stop(pid);
+    return {t, rss};
+}
+}  // namespace
+
+int main() {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "no X display: run bench/run.sh\n");
+        return 1;
+    }
+    XSetErrorHandler(ignoreErrors);
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+
+    const int rounds = 10;
+    std::vector<double> zephyrStart, bareStart, zephyrRss, bareRss;
+    startAndMeasure(d, ZEPHYR_EXE, false);  // warm-up: first start writes the settings file
+    startAndMeasure(d, BARE_EXE, false);
+    for (int i = 0; i < rounds; ++i) {
+        const Run z = startAndMeasure(d, ZEPHYR_EXE, false);
+        const Run b = startAndMeasure(d, BARE_EXE, false);
+        zephyrStart.push_back(z.startSeconds * 1000);
+        bareStart.push_back(b.startSeconds * 1000);
+        zephyrRss.push_back(z.rssKb / 1024.0);
+        bareRss.push_back(b.rssKb / 1024.0);
+    }
+    const double zs = median(zephyrStart), bs = median(bareStart);
+    const double zm = median(zephyrRss), bm = median(bareRss);
+    std::printf("start-up to window shown (median of %d): Zephyr %.1f ms, bare Qt window %.1f ms, ratio %.2f (target <= 1.20)\n",
+                rounds, zs, bs, zs / bs);
+    std::printf("resident memory when idle (median):      Zephyr %.1f MiB, bare Qt window %.1f MiB, ratio %.2f (target <= 1.30)\n",
+                zm, bm, zm / bm);
+
+    // Hand-over: hide the box with its close button, then start a second copy
+    // with a path; the running copy puts the path in the line and shows the box.
+    pid_t running = -1;
+    startAndMeasure(d, ZEPHYR_EXE, true, &running);
+    std::vector<double> handover;
+    const std::string text = (std::filesystem::temp_directory_path() / "notes for zephyr.txt").string();
+    for (int i = 0; i < 15; ++i) {
+        // The box sits at its designed place unless moved: its close button is at (314, 354).
+        Window root = DefaultRootWindow(d);
+        (void)root;
+        const pid_t click = spawn({"xdotool", "mousemove", "318", "362", "click", "1"});
+        int status;
+        waitpid(click, &status, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        XSync(d, True);
+        const auto start = Clock::now();
+        const pid_t second = spawn({ZEPHYR_EXE, text});
+        const double t = waitForMap(d, running, start, 3);
+        waitpid(second, &status, 0);
+        if (t >= 0) handover.push_back(t * 1000);
+    }
+    stop(running);
+    if (handover.empty())
+        std::printf("hand-over to action: not measured (the box did not hide and show again)\n");
+    else
+        std::printf("hand-over to action (median of %zu): %.1f ms (target < 60 ms; includes the 20 ms hand-over timer)\n",
+                    handover.size(), median(handover));
+    XCloseDisplay(d);
+    return 0;
+}

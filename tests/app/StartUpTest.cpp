@@ -1,0 +1,179 @@
+// The program object in-process: start-up order and its settings, the
+// hand-over timers and shutdown, with recording tray, launcher and player.
+#include "app/ZephyrApp.h"
+#include "settings/Settings.h"
+
+#include "support/RecordingMediaPlayer.h"
+#include "support/RecordingProcessLauncher.h"
+#include "support/RecordingTray.h"
+#include "support/ScratchDir.h"
+
+#include <QApplication>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace zephyr;
+using settings::ReadIni;
+using settings::WriteIni;
+
+namespace {
+
+const std::string kHint = "按“F1”键查看帮助文档。";
+const std::string kAlreadyRunning = "哎呀！我在这里哇！你再这样我就不理你了，哼！";
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        programFolder = scratch.path() / "Zephyr";
+        std::filesystem::create_directories(programFolder / "playlist");
+    }
+    void makeApp() {
+        auto p = std::make_unique<test::RecordingMediaPlayer>();
+        auto t = std::make_unique<test::RecordingTray>();
+        auto l = std::make_unique<test::RecordingProcessLauncher>();
+        player = p.get();
+        tray = t.get();
+        launcher = l.get();
+        app = std::make_unique<app::ZephyrApp>(programFolder, app::ZephyrApp::Parts{std::move(p), std::move(t), std::move(l)});
+    }
+    std::string settingsText() const { return windir.dir().read("Zephyr.dat"); }
+
+    test::ScopedWindir windir;
+    test::ScratchDir scratch;
+    std::filesystem::path programFolder;
+    test::RecordingMediaPlayer* player = nullptr;
+    test::RecordingTray* tray = nullptr;
+    test::RecordingProcessLauncher* launcher = nullptr;
+    std::unique_ptr<app::ZephyrApp> app;
+};
+
+TEST_F(StartUp, FirstStartWritesPathThenOneRunAndShowsTheHintOnce) {
+    makeApp();
+    app->start("");
+    const std::string text = settingsText();
+    const auto path = text.find("ZephyrPath=" + programFolder.string() + "\r\n");
+    const auto oneRun = text.find("OneRun=1\r\n");
+    ASSERT_NE(path, std::string::npos) << text;
+    ASSERT_NE(oneRun, std::string::npos) << text;
+    EXPECT_LT(path, oneRun);
+    ASSERT_EQ(tray->balloons.size(), 1u);
+    EXPECT_EQ(tray->balloons[0].title, "Zephyr V5.0");
+    EXPECT_EQ(tray->balloons[0].text, kHint);
+    EXPECT_EQ(tray->balloons[0].icon, tray::BalloonIcon::Information);
+    EXPECT_EQ(tray->lastIcon, (programFolder / "skin/other/run.ico").string());
+    EXPECT_EQ(tray->lastTip, "Zephyr V5.0");
+    EXPECT_TRUE(app->box().isVisible());
+    EXPECT_EQ(app->box().boxShownFlag, "1");
+    EXPECT_EQ(app->box().skinName, "00");
+
+    app.reset();
+    makeApp();
+    app->start("");
+    EXPECT_TRUE(tray->balloons.empty()) << "the hint shows at the first start only";
+}
+
+TEST_F(StartUp, StoredValuesAreTakenAsTheyStand) {
+    WriteIni("Option", "TM", "150");
+    WriteIni("Option", "Skin", "03");
+    WriteIni("Option", "RPlay", "True");
+    WriteIni("Option", "RndPlay", "true");  // only "True" is on
+    WriteIni("Option", "OneRun", "1");
+    makeApp();
+    app->start("");
+    EXPECT_EQ(app->box().opacityValue, "150");
+    EXPECT_EQ(app->box().skinName, "03");
+    EXPECT_TRUE(player->settings().getMode("loop"));
+    EXPECT_FALSE(player->settings().getMode("shuffle"));
+    EXPECT_TRUE(tray->balloons.empty());
+}
+
+TEST_F(StartUp, FocusGoesToTheLineShortlyAfterStart) {
+    makeApp();
+    app->start("");
+    app->box().activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->box().Text5->hasFocus(); }, 2000));
+}
+
+TEST_F(StartUp, OwnCommandLineIsHandedOverWithoutQuotes) {
+    makeApp();
+    app->start("\"/music/a b.txt\"");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->box().Text5->text() == "/music/a b.txt"; }, 2000));
+    EXPECT_TRUE(app->box().DdeText.empty());
+}
+
+TEST_F(StartUp, CountAloneShowsTheAlreadyRunningBalloonAboutASecondLater) {
+    WriteIni("Option", "OneRun", "1");
+    makeApp();
+    app->start("");
+    const int addsBefore = tray->adds;
+    app->execute("Count");
+    QTest::qWait(600);
+    EXPECT_TRUE(tray->balloons.empty()) << "not before about a second";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tray->balloons.empty(); }, 3000));
+    EXPECT_EQ(tray->balloons.back().text, kAlreadyRunning);
+    EXPECT_EQ(tray->adds, addsBefore + 1) << "the icon is added again with the balloon";
+}
+
+TEST_F(StartUp, ACommandLineAfterCountCancelsTheBalloon) {
+    WriteIni("Option", "OneRun", "1");
+    makeApp();
+    app->start("");
+    app->execute("Count");
+    QTest::qWait(100);  // the hand-over timer has fired and started the balloon timer
+    app->execute("CommandLine=\"/tmp/x y.txt\"");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->box().Text5->text() == "/tmp/x y.txt"; }, 1000));
+    QTest::qWait(1500);
+    EXPECT_TRUE(tray->balloons.empty());
+}
+
+TEST_F(StartUp, AnyOtherExecuteStringCountsLikeCount) {
+    WriteIni("Option", "OneRun", "1");
+    makeApp();
+    app->start("");
+    app->execute("commandline=/tmp/a.txt");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tray->balloons.empty(); }, 3000));
+    EXPECT_TRUE(app->box().Text5->text().isEmpty());
+}
+
+TEST_F(StartUp, ShutdownRemovesTheIconAndWorkingPlaylistAndStoresTheVolume) {
+    makeApp();
+    app->start("");
+    std::ofstream(programFolder / "playlist" / "playlist.m3u") << "/a.mp3\r\n";
+    std::ofstream(programFolder / "playlist" / "party.m3u") << "/a.mp3\r\n";
+    player->settings().setVolume(70);
+    app->shutdown();
+    EXPECT_FALSE(tray->present);
+    EXPECT_FALSE(std::filesystem::exists(programFolder / "playlist" / "playlist.m3u"));
+    EXPECT_TRUE(std::filesystem::exists(programFolder / "playlist" / "party.m3u"));
+    EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "70");
+}
+
+TEST_F(StartUp, ShutdownWithoutAWorkingPlaylistCompletes) {
+    std::filesystem::remove_all(programFolder / "playlist");
+    makeApp();
+    app->start("");
+    app->shutdown();
+    EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "50");
+}
+
+TEST_F(StartUp, TheBoxHasItsDesignedGeometry) {
+    makeApp();
+    auto& box = app->box();
+    EXPECT_EQ(box.size(), QSize(340, 100));
+    EXPECT_EQ(box.pos(), QPoint(17, 344));
+    EXPECT_EQ(box.Text5->geometry(), QRect(20, 56, 230, 21));
+    EXPECT_EQ(box.Command1->geometry(), QRect(256, 56, 65, 22));
+    EXPECT_EQ(box.Command1->text(), QString::fromUtf8("确 定"));
+    EXPECT_EQ(box.mini->geometry(), QRect(280, 8, 24, 20));
+    EXPECT_EQ(box.close1->geometry(), QRect(310, 8, 24, 20));
+    EXPECT_EQ(box.mini->toolTip(), QString::fromUtf8("最小化"));
+    EXPECT_EQ(box.close1->toolTip(), QString::fromUtf8("关闭"));
+    app->start("");
+    EXPECT_EQ(box.Label5->x(), 16);
+    EXPECT_EQ(box.Label5->width(), 305);
+    EXPECT_GT(box.Label5->height(), 0);
+    EXPECT_TRUE(box.Label5->text().isEmpty());
+}
+
+}  // namespace
