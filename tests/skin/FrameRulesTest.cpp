@@ -1,0 +1,123 @@
+#include "skin/FrameRules.h"
+
+#include "settings/Settings.h"
+#include "support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace zephyr::skin;
+using zephyr::settings::ReadIni;
+using zephyr::settings::WriteIni;
+using zephyr::test::ScopedWindir;
+
+TEST(FrameRules, EachWindowKeepsItsPlaceUnderItsOwnKeys) {
+    EXPECT_EQ(placeKeys(FrameRole::CommandBox).top, "wl.top");
+    EXPECT_EQ(placeKeys(FrameRole::CommandBox).left, "wl.left");
+    EXPECT_EQ(placeKeys(FrameRole::Player).top, "player.top");
+    EXPECT_EQ(placeKeys(FrameRole::Player).left, "player.left");
+    EXPECT_EQ(placeKeys(FrameRole::Lyrics).top, "LrcShow.top");
+    EXPECT_EQ(placeKeys(FrameRole::Lyrics).left, "LrcShow.left");
+}
+
+TEST(FrameRules, StoredCoordinatesAreNumbersOfTwipsOrIgnored) {
+    struct Case {
+        const char* text;
+        std::optional<long long> twips;
+    };
+    const Case cases[] = {
+        {"1500", 1500},     {"-300", -300}, {"+45", 45},        {"12.6", 13},        {"1e3", 1000},
+        {" 75 ", 75},       {"", {}},       {"abc", {}},        {"12abc", {}},       {"0x10", {}},
+        {"inf", {}},        {"nan", {}},    {"-", {}},          {"1-2", {}},         {"99999999999", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseTwips(c.text), c.twips) << '"' << c.text << '"';
+}
+
+TEST(FrameRules, SaveLRWritesTopThenLeftAndReadsBack) {
+    ScopedWindir windir;
+    SaveLR(FrameRole::Player, 1500, -45);
+    EXPECT_EQ(windir.dir().read("Zephyr.dat"), "[Option]\r\nplayer.top=1500\r\nplayer.left=-45\r\n");
+    const auto place = readPlace(FrameRole::Player);
+    EXPECT_EQ(place.top, 1500);
+    EXPECT_EQ(place.left, -45);
+    // Another window's keys are untouched.
+    EXPECT_FALSE(readPlace(FrameRole::CommandBox).top.has_value());
+}
+
+TEST(FrameRules, OneMissingCoordinateKeepsOnlyThatOne) {
+    ScopedWindir windir;
+    WriteIni("Option", "wl.top", "3000");
+    WriteIni("Option", "wl.left", "left");
+    const auto place = readPlace(FrameRole::CommandBox);
+    EXPECT_EQ(place.top, 3000);
+    EXPECT_FALSE(place.left.has_value());
+}
+
+TEST(FrameRules, OnlyTheExactWordTrueKeepsWindowsOnTop) {
+    EXPECT_TRUE(topMostFromSetting("True"));
+    for (const char* text : {"true", "TRUE", "False", "", "1", "True "}) EXPECT_FALSE(topMostFromSetting(text)) << text;
+
+    ScopedWindir windir;
+    EXPECT_FALSE(readTopMost());
+    WriteIni("Option", "bTopMost", "true");
+    EXPECT_FALSE(readTopMost());
+    WriteIni("Option", "bTopMost", "True");
+    EXPECT_TRUE(readTopMost());
+}
+
+TEST(FrameRules, OpacityDecisions) {
+    struct Case {
+        const char* value;
+        FrameRole role;
+        int alpha;
+        std::optional<std::string> newValue;
+        std::optional<std::string> tm;
+    };
+    const auto box = FrameRole::CommandBox;
+    const auto player = FrameRole::Player;
+    const auto lyrics = FrameRole::Lyrics;
+    const Case cases[] = {
+        // Empty: 180; only the command box mends its value and writes it.
+        {"", box, 180, "180", "180"},
+        {"", player, 180, {}, {}},
+        {"", lyrics, 180, {}, {}},
+        // What the transparency command stores, as typed, is applied and written back unchanged.
+        {"150", box, 150, {}, "150"},
+        {" 150", box, 150, {}, " 150"},
+        {"150", player, 150, {}, {}},
+        {"21", box, 21, {}, "21"},
+        {"255", lyrics, 255, {}, {}},
+        {"150.5", player, 150, {}, {}},
+        {"151.5", player, 152, {}, {}},
+        {"255.6", player, 255, {}, {}},
+        // Outside what the program ever stores: the default, never an invisible window.
+        {"20", box, 180, "180", "180"},
+        {"0", player, 180, {}, {}},
+        {"256", box, 180, "180", "180"},
+        {"-150", player, 180, {}, {}},
+        {"abc", box, 180, "180", "180"},
+        {"abc", lyrics, 180, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto d = decideOpacity(c.value, c.role);
+        EXPECT_EQ(d.alpha, c.alpha) << '"' << c.value << '"';
+        EXPECT_EQ(d.newOpacityValue, c.newValue) << '"' << c.value << '"';
+        EXPECT_EQ(d.writeTM, c.tm) << '"' << c.value << '"';
+    }
+}
+
+TEST(FrameRules, FirstStartStoresTheDefaultOpacityOnlyThroughTheCommandBox) {
+    ScopedWindir windir;
+    std::string playerValue;
+    EXPECT_EQ(TMSetting(playerValue, FrameRole::Player), 180);
+    EXPECT_EQ(playerValue, "");
+    EXPECT_EQ(ReadIni("Option", "TM"), "");
+
+    std::string boxValue;
+    EXPECT_EQ(TMSetting(boxValue, FrameRole::CommandBox), 180);
+    EXPECT_EQ(boxValue, "180");
+    EXPECT_EQ(ReadIni("Option", "TM"), "180");
+
+    boxValue = "200";
+    EXPECT_EQ(TMSetting(boxValue, FrameRole::CommandBox), 200);
+    EXPECT_EQ(ReadIni("Option", "TM"), "200");
+}
