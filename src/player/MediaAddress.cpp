@@ -1,0 +1,43 @@
+#include "player/MediaAddress.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace zephyr::player {
+
+namespace {
+bool isAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isSchemeChar(char c) { return isAsciiAlpha(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'; }
+}  // namespace
+
+std::string urlScheme(std::string_view address) {
+    const auto sep = address.find("://");
+    if (sep == std::string_view::npos || sep == 0 || !isAsciiAlpha(address[0])) return {};
+    std::string scheme;
+    for (char c : address.substr(0, sep)) {
+        if (!isSchemeChar(c)) return {};
+        scheme += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return scheme;
+}
+
+bool isAllowedListEntry(std::string_view entry) {
+    if (entry.empty()) return false;
+    const std::string scheme = urlScheme(entry);
+    if (scheme.empty()) return true;
+    static constexpr std::array<std::string_view, 12> allowed{
+        "http", "https", "ftp", "file", "mms", "mmsh", "mmst", "rtsp", "rtsps", "rtmp", "rtmps", "rtmpt"};
+    for (auto s : allowed)
+        if (scheme == s) return true;
+    return false;
+}
+
+std::string expandHome(std::string_view path) {
+    if (path == "~" || path.starts_with("~/")) {
+        const char* home = std::getenv("HOME");
+        if (home && *home) return std::string(home) + std::string(path.substr(1));
+    }
+    return std::string(path);
+}
+
+}  // namespace zephyr::player

@@ -1,0 +1,20 @@
+#pragma once
+// Small tests on the text of a media address.
+#include <string>
+#include <string_view>
+
+namespace zephyr::player {
+
+// The scheme of "scheme://rest" in lower case, or "" when the text is no such address.
+std::string urlScheme(std::string_view address);
+
+// Whether an entry read from a list file may be handed to the engine: local
+// paths and the ordinary streaming and download schemes. Other schemes (file
+// descriptors, generated sources, engine-internal protocols) would let a list
+// file change what the engine does, so they are refused.
+bool isAllowedListEntry(std::string_view entry);
+
+// "~/x" and "~" with the home folder put in; anything else unchanged.
+std::string expandHome(std::string_view path);
+
+}  // namespace zephyr::player
