@@ -1,0 +1,488 @@
+#include "player/mpv/MpvMediaPlayer.h"
+
+#include "player/MediaAddress.h"
+#include "player/PlaylistFile.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+#include <algorithm>
+#include <clocale>
+#include <dlfcn.h>
+
+namespace zephyr::player {
+
+namespace {
+
+enum ObservedProperty : std::uint64_t {
+    kIdleActive = 1,
+    kPause,
+    kTimePos,
+    kDuration,
+    kMetadata,
+};
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+// The name of an item without folder and extension; for an address, without
+// query and fragment too. Never empty when the path is not: a media item
+// always has a name to show.
+std::string stemOf(const std::string& path) {
+    std::string_view name = path;
+    bool fileLike = true;
+    if (!urlScheme(path).empty()) {
+        name = name.substr(name.find("://") + 3);
+        name = name.substr(0, name.find_first_of("?#"));
+        const auto hostEnd = name.find('/');
+        if (hostEnd == std::string_view::npos) fileLike = false;  // a bare host names no file
+        else name = name.substr(hostEnd);
+    }
+    while (name.size() > 1 && name.back() == '/') name.remove_suffix(1);
+    if (const auto slash = name.find_last_of('/'); slash != std::string_view::npos) name = name.substr(slash + 1);
+    if (const auto dot = name.find_last_of('.'); fileLike && dot != std::string_view::npos && dot > 0)
+        name = name.substr(0, dot);
+    return name.empty() ? path : std::string(name);
+}
+
+// ALSA prints its own complaints on stderr when no sound card is there, before
+// mpv falls back to the silent output. Those are expected; keep the terminal clean.
+void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa() {
+    void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) set(&silentAlsaError);
+    ::dlclose(alsa);
+}
+
+std::string nodeText(const mpv_node& node) {
+    return node.format == MPV_FORMAT_STRING && node.u.string ? std::string(node.u.string) : std::string();
+}
+
+}  // namespace
+
+MpvMediaPlayer::MpvMediaPlayer() : context_(std::make_unique<QObject>()) {
+    // mpv refuses to start under a numeric locale that writes "0,5".
+    std::setlocale(LC_NUMERIC, "C");
+    mpv_ = mpv_create();
+    if (!mpv_) return;
+
+    const std::pair<const char*, const char*> options[] = {
+        {"config", "no"},
+        {"terminal", "no"},
+        {"msg-level", "all=no"},
+        {"idle", "yes"},
+        {"load-scripts", "no"},
+        {"ytdl", "no"},
+        {"osc", "no"},
+        {"input-default-bindings", "no"},
+        {"input-vo-keyboard", "no"},
+        {"input-cursor", "no"},
+        {"resume-playback", "no"},
+        {"save-position-on-quit", "no"},
+        {"load-unsafe-playlists", "no"},
+        // Real sound servers first; with no sound device, play on silently and keep time.
+        {"ao", "pulse,alsa"},
+        {"audio-fallback-to-null", "yes"},
+        // No video window until the player gives one.
+        {"vid", "no"},
+        {"volume", "50"},
+        {"mute", "no"},
+        {"loop-playlist", "no"},
+    };
+    for (const auto& [name, value] : options) mpv_set_option_string(mpv_, name, value);
+
+    if (mpv_initialize(mpv_) < 0) {
+        mpv_terminate_destroy(mpv_);
+        mpv_ = nullptr;
+        return;
+    }
+    quietAlsa();
+
+    mpv_observe_property(mpv_, kIdleActive, "idle-active", MPV_FORMAT_FLAG);
+    mpv_observe_property(mpv_, kPause, "pause", MPV_FORMAT_FLAG);
+    mpv_observe_property(mpv_, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(mpv_, kDuration, "duration", MPV_FORMAT_DOUBLE);
+    // Only told that it changed (stream titles); read when told.
+    mpv_observe_property(mpv_, kMetadata, "metadata", MPV_FORMAT_NONE);
+    mpv_set_wakeup_callback(mpv_, &MpvMediaPlayer::onWakeup, this);
+}
+
+MpvMediaPlayer::~MpvMediaPlayer() {
+    if (!mpv_) return;
+    // After this returns no callback runs any more; calls already queued die
+    // with context_.
+    mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
+    mpv_terminate_destroy(mpv_);
+    mpv_ = nullptr;
+}
+
+// Called on one of mpv's threads: hand over to the UI thread, once per batch.
+void MpvMediaPlayer::onWakeup(void* opaque) {
+    auto* self = static_cast<MpvMediaPlayer*>(opaque);
+    if (self->wakePending_.exchange(true)) return;
+    QMetaObject::invokeMethod(self->context_.get(), [self] { self->drainEvents(); }, Qt::QueuedConnection);
+}
+
+void MpvMediaPlayer::drainEvents() {
+    // Cleared first: a wakeup arriving while we drain queues another pass.
+    wakePending_ = false;
+    while (mpv_) {
+        const mpv_event* event = mpv_wait_event(mpv_, 0);
+        if (event->event_id == MPV_EVENT_NONE) break;
+        handleEvent(*event);
+    }
+}
+
+void MpvMediaPlayer::handleEvent(const mpv_event& event) {
+    switch (event.event_id) {
+    case MPV_EVENT_START_FILE: onStartFile(); break;
+    case MPV_EVENT_FILE_LOADED: onFileLoaded(); break;
+    case MPV_EVENT_END_FILE: onEndFile(*static_cast<const mpv_event_end_file*>(event.data)); break;
+    case MPV_EVENT_IDLE: onIdle(); break;
+    case MPV_EVENT_SHUTDOWN:
+        // Something ended the core; stay silent from now on.
+        mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
+        mpv_terminate_destroy(mpv_);
+        mpv_ = nullptr;
+        fileLoaded_ = false;
+        state_ = kReady;
+        break;
+    case MPV_EVENT_PROPERTY_CHANGE: {
+        const auto* p = static_cast<const mpv_event_property*>(event.data);
+        switch (event.reply_userdata) {
+        case kIdleActive:
+            if (p->format == MPV_FORMAT_FLAG && *static_cast<int*>(p->data)) onIdle();
+            break;
+        case kPause:
+            if (p->format == MPV_FORMAT_FLAG) {
+                paused_ = *static_cast<int*>(p->data) != 0;
+                if (fileLoaded_) state_ = paused_ ? kPaused : kPlaying;
+            }
+            break;
+        case kTimePos:
+            if (p->format == MPV_FORMAT_DOUBLE) timePos_ = *static_cast<double*>(p->data);
+            break;
+        case kDuration:
+            if (p->format == MPV_FORMAT_DOUBLE) duration_ = *static_cast<double*>(p->data);
+            break;
+        case kMetadata:
+            if (fileLoaded_) readMetadata();
+            break;
+        default: break;
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void MpvMediaPlayer::forgetItem() {
+    path_.clear();
+    stem_.clear();
+    artist_.clear();
+    title_.clear();
+    timePos_ = 0;
+    duration_ = 0;
+    hasVideo_ = false;
+}
+
+void MpvMediaPlayer::onStartFile() {
+    forgetItem();
+    fileLoaded_ = false;
+    state_ = kTransitioning;
+    path_ = readText("path");
+    stem_ = stemOf(path_);
+    lastPlaylistPos_ = readInt("playlist-pos", lastPlaylistPos_);
+}
+
+void MpvMediaPlayer::onFileLoaded() {
+    fileLoaded_ = true;
+    playedSinceSet_ = true;
+    timePos_ = 0;
+    if (const std::string path = readText("path"); !path.empty() && path != path_) {
+        path_ = path;
+        stem_ = stemOf(path_);
+    }
+    readMetadata();
+    readTracks();
+    mpv_get_property(mpv_, "duration", MPV_FORMAT_DOUBLE, &duration_);
+    state_ = paused_ ? kPaused : kPlaying;
+}
+
+void MpvMediaPlayer::onEndFile(const mpv_event_end_file& end) {
+    fileLoaded_ = false;
+    lastEndReason_ = end.reason;
+    // Until the next entry starts or the engine goes idle.
+    state_ = end.reason == MPV_END_FILE_REASON_EOF ? kMediaEnded : kTransitioning;
+}
+
+void MpvMediaPlayer::onIdle() {
+    fileLoaded_ = false;
+    timePos_ = 0;
+    if (playedSinceSet_) {
+        // Ended or stopped: the last item stays the current media, as after a stop.
+        state_ = kStopped;
+    } else {
+        // Nothing opened, or nothing could be opened.
+        forgetItem();
+        state_ = kReady;
+    }
+}
+
+void MpvMediaPlayer::readMetadata() {
+    mpv_node node{};
+    if (mpv_get_property(mpv_, "metadata", MPV_FORMAT_NODE, &node) < 0) return;
+    artist_.clear();
+    title_.clear();
+    if (node.format == MPV_FORMAT_NODE_MAP && node.u.list) {
+        const mpv_node_list& map = *node.u.list;
+        for (int i = 0; i < map.num; ++i) {
+            const std::string_view key = map.keys[i] ? map.keys[i] : "";
+            if (artist_.empty() && equalsIgnoringCase(key, "artist")) artist_ = nodeText(map.values[i]);
+            if (title_.empty() && equalsIgnoringCase(key, "title")) title_ = nodeText(map.values[i]);
+        }
+    }
+    mpv_free_node_contents(&node);
+}
+
+void MpvMediaPlayer::readTracks() {
+    hasVideo_ = false;
+    mpv_node node{};
+    if (mpv_get_property(mpv_, "track-list", MPV_FORMAT_NODE, &node) < 0) return;
+    if (node.format == MPV_FORMAT_NODE_ARRAY && node.u.list) {
+        for (int t = 0; t < node.u.list->num && !hasVideo_; ++t) {
+            const mpv_node& track = node.u.list->values[t];
+            if (track.format != MPV_FORMAT_NODE_MAP || !track.u.list) continue;
+            bool video = false, coverArt = false;
+            for (int i = 0; i < track.u.list->num; ++i) {
+                const std::string_view key = track.u.list->keys[i];
+                const mpv_node& value = track.u.list->values[i];
+                if (key == "type") video = nodeText(value) == "video";
+                if (key == "albumart") coverArt = value.format == MPV_FORMAT_FLAG && value.u.flag;
+            }
+            hasVideo_ = video && !coverArt;
+        }
+    }
+    mpv_free_node_contents(&node);
+}
+
+bool MpvMediaPlayer::hasOpenItem() const {
+    return state_ != kReady && state_ != kStopped && state_ != kUndefined;
+}
+
+// ---- opening ----
+
+void MpvMediaPlayer::setURL(std::string_view url) {
+    url_ = std::string(url);
+    if (!mpv_) return;
+    playedSinceSet_ = false;
+    lastEndReason_ = -1;
+    lastPlaylistPos_ = 0;
+    state_ = kTransitioning;
+    // Setting an address always starts playing, even after a pause.
+    setFlag("pause", false);
+    paused_ = false;
+
+    const bool local = urlScheme(url).empty();
+    const std::string target = local ? expandHome(url) : std::string(url);
+    if (local && playlistKindOf(target)) {
+        // Lists are read here, not by mpv, so they play the same on every build
+        // and their entries pass our own checks.
+        auto entries = readPlaylistFile(target);
+        std::vector<std::string> playable;
+        if (entries) {
+            playable.reserve(entries->size());
+            for (auto& e : *entries)
+                if (isAllowedListEntry(e)) playable.push_back(std::move(e));
+        }
+        if (playable.empty()) {
+            command({"stop"});
+            forgetItem();
+            fileLoaded_ = false;
+            state_ = kReady;
+            return;
+        }
+        loadEntries(playable);
+        return;
+    }
+    command({"loadfile", target.c_str(), "replace"});
+}
+
+void MpvMediaPlayer::loadEntries(const std::vector<std::string>& entries) {
+    commandNow({"loadfile", entries.front().c_str(), "replace"});
+    for (std::size_t i = 1; i < entries.size(); ++i) commandNow({"loadfile", entries[i].c_str(), "append"});
+    if (shuffle_ && entries.size() > 1) {
+        commandNow({"playlist-shuffle"});
+        commandNow({"playlist-play-index", "0"});
+    }
+}
+
+// ---- controls ----
+
+void MpvMediaPlayer::play() {
+    if (!mpv_) return;
+    setFlag("pause", false);
+    paused_ = false;
+    if (fileLoaded_ || state_ == kTransitioning) return;
+    // Stopped or ended: start the list again, where stop left it or from the top.
+    if (readInt("playlist-count", 0) <= 0) return;
+    const std::int64_t index = lastEndReason_ == MPV_END_FILE_REASON_STOP ? lastPlaylistPos_ : 0;
+    const std::string text = std::to_string(std::max<std::int64_t>(index, 0));
+    command({"playlist-play-index", text.c_str()});
+}
+
+void MpvMediaPlayer::pause() {
+    if (!mpv_) return;
+    setFlag("pause", true);
+    paused_ = true;
+    if (fileLoaded_) state_ = kPaused;
+}
+
+void MpvMediaPlayer::stop() {
+    if (!mpv_) return;
+    command({"stop", "keep-playlist"});
+}
+
+void MpvMediaPlayer::next() {
+    if (!mpv_) return;
+    setFlag("pause", false);
+    paused_ = false;
+    command({"playlist-next"});
+}
+
+void MpvMediaPlayer::previous() {
+    if (!mpv_) return;
+    setFlag("pause", false);
+    paused_ = false;
+    command({"playlist-prev"});
+}
+
+std::string MpvMediaPlayer::currentPositionString() const {
+    return hasOpenItem() ? formatMinutesSeconds(timePos_) : std::string();
+}
+
+double MpvMediaPlayer::currentPosition() const { return hasOpenItem() ? std::max(timePos_, 0.0) : 0.0; }
+
+void MpvMediaPlayer::setCurrentPosition(double seconds) {
+    if (!mpv_ || !fileLoaded_) return;
+    const std::string text = std::to_string(std::max(seconds, 0.0));
+    command({"seek", text.c_str(), "absolute"});
+    timePos_ = std::max(seconds, 0.0);
+}
+
+// ---- settings ----
+
+void MpvMediaPlayer::setVolume(int volume) {
+    volume_ = std::clamp(volume, 0, 100);
+    if (!mpv_) return;
+    const std::string text = std::to_string(volume_);
+    setText("volume", text.c_str());
+}
+
+void MpvMediaPlayer::setMute(bool on) {
+    mute_ = on;
+    setFlag("mute", on);
+}
+
+void MpvMediaPlayer::setMode(std::string_view mode, bool on) {
+    if (equalsIgnoringCase(mode, "loop")) {
+        loop_ = on;
+        setText("loop-playlist", on ? "inf" : "no");
+    } else if (equalsIgnoringCase(mode, "shuffle")) {
+        if (shuffle_ == on) return;  // unshuffle can undo only one shuffle
+        shuffle_ = on;
+        command({on ? "playlist-shuffle" : "playlist-unshuffle"});
+    }
+}
+
+bool MpvMediaPlayer::getMode(std::string_view mode) const {
+    if (equalsIgnoringCase(mode, "loop")) return loop_;
+    if (equalsIgnoringCase(mode, "shuffle")) return shuffle_;
+    return false;
+}
+
+void MpvMediaPlayer::setVideoWindow(std::uint64_t windowId) {
+    if (windowId == videoWindow_) return;
+    videoWindow_ = windowId;
+    if (!mpv_) return;
+    if (windowId == 0) {
+        setText("vid", "no");
+        setText("wid", "-1");
+        return;
+    }
+    const std::string text = std::to_string(windowId);
+    // Drop any video output first so the next one opens in the new window.
+    setText("vid", "no");
+    setText("wid", text.c_str());
+    setText("vid", "auto");
+}
+
+// ---- current media ----
+
+std::string MpvMediaPlayer::getItemInfo(std::string_view attribute) const {
+    if (path_.empty()) return {};
+    if (equalsIgnoringCase(attribute, "sourceURL")) return path_;
+    if (equalsIgnoringCase(attribute, "Author")) return artist_;
+    if (equalsIgnoringCase(attribute, "title")) return title_.empty() ? stem_ : title_;
+    return {};
+}
+
+std::string MpvMediaPlayer::durationString() const {
+    return hasOpenItem() ? formatMinutesSeconds(duration_) : std::string();
+}
+
+double MpvMediaPlayer::duration() const { return hasOpenItem() ? std::max(duration_, 0.0) : 0.0; }
+
+// ---- talking to mpv ----
+
+void MpvMediaPlayer::command(std::initializer_list<const char*> args) {
+    if (!mpv_) return;
+    std::vector<const char*> argv(args);
+    argv.push_back(nullptr);
+    mpv_command_async(mpv_, 0, argv.data());
+}
+
+// For list loading: the order of a long run of appends must hold, and the async
+// queue is bounded, so these wait for the core.
+void MpvMediaPlayer::commandNow(std::initializer_list<const char*> args) {
+    if (!mpv_) return;
+    std::vector<const char*> argv(args);
+    argv.push_back(nullptr);
+    mpv_command(mpv_, argv.data());
+}
+
+void MpvMediaPlayer::setFlag(const char* name, bool on) {
+    if (!mpv_) return;
+    int flag = on ? 1 : 0;
+    mpv_set_property_async(mpv_, 0, name, MPV_FORMAT_FLAG, &flag);
+}
+
+void MpvMediaPlayer::setText(const char* name, const char* value) {
+    if (!mpv_) return;
+    mpv_set_property_async(mpv_, 0, name, MPV_FORMAT_STRING, &value);
+}
+
+std::string MpvMediaPlayer::readText(const char* name) const {
+    if (!mpv_) return {};
+    char* value = mpv_get_property_string(mpv_, name);
+    if (!value) return {};
+    std::string text(value);
+    mpv_free(value);
+    return text;
+}
+
+std::int64_t MpvMediaPlayer::readInt(const char* name, std::int64_t fallback) const {
+    std::int64_t value = fallback;
+    if (!mpv_ || mpv_get_property(mpv_, name, MPV_FORMAT_INT64, &value) < 0) return fallback;
+    return value;
+}
+
+}  // namespace zephyr::player

@@ -1,0 +1,113 @@
+#pragma once
+// The media engine on libmpv. Lives in the module zephyr_mpv, loaded on first use.
+// All calls come from the UI thread; mpv's events reach that thread through its
+// wakeup callback and a queued call, and the engine keeps what they report.
+#include "player/MediaPlayer.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <mpv/client.h>
+
+class QObject;
+
+namespace zephyr::player {
+
+class MpvMediaPlayer final : public MediaPlayer, PlayerControls, PlayerSettings, CurrentMedia {
+public:
+    MpvMediaPlayer();
+    ~MpvMediaPlayer() override;
+    MpvMediaPlayer(const MpvMediaPlayer&) = delete;
+    MpvMediaPlayer& operator=(const MpvMediaPlayer&) = delete;
+
+    // False when mpv could not be started; the engine then stays silent.
+    bool isRunning() const { return mpv_ != nullptr; }
+
+    // MediaPlayer
+    void setURL(std::string_view url) override;
+    std::string URL() const override { return url_; }
+    int playState() const override { return state_; }
+    void setFullScreen(bool on) override { fullScreen_ = on; }
+    bool fullScreen() const override { return fullScreen_; }
+    void setVideoWindow(std::uint64_t windowId) override;
+    PlayerControls& controls() override { return *this; }
+    PlayerSettings& settings() override { return *this; }
+    CurrentMedia& currentMedia() override { return *this; }
+
+    // PlayerControls
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void next() override;
+    void previous() override;
+    std::string currentPositionString() const override;
+    double currentPosition() const override;
+    void setCurrentPosition(double seconds) override;
+
+    // PlayerSettings
+    int volume() const override { return volume_; }
+    void setVolume(int volume) override;
+    bool mute() const override { return mute_; }
+    void setMute(bool on) override;
+    void setMode(std::string_view mode, bool on) override;
+    bool getMode(std::string_view mode) const override;
+
+    // CurrentMedia
+    std::string getItemInfo(std::string_view attribute) const override;
+    std::string durationString() const override;
+    double duration() const override;
+    bool hasVideo() const override { return hasVideo_; }
+
+private:
+    static void onWakeup(void* self);
+    void drainEvents();
+    void handleEvent(const mpv_event& event);
+    void onStartFile();
+    void onFileLoaded();
+    void onEndFile(const mpv_event_end_file& end);
+    void onIdle();
+    void readMetadata();
+    void readTracks();
+    void forgetItem();
+    bool hasOpenItem() const;
+
+    void loadEntries(const std::vector<std::string>& entries);
+    void command(std::initializer_list<const char*> args);
+    void commandNow(std::initializer_list<const char*> args);
+    void setFlag(const char* name, bool on);
+    void setText(const char* name, const char* value);
+    std::string readText(const char* name) const;
+    std::int64_t readInt(const char* name, std::int64_t fallback) const;
+
+    mpv_handle* mpv_ = nullptr;
+    std::unique_ptr<QObject> context_;  // receives the queued drain calls
+    std::atomic<bool> wakePending_{false};
+
+    std::string url_;
+    int state_ = kReady;
+    bool fileLoaded_ = false;
+    bool paused_ = false;
+    bool playedSinceSet_ = false;  // an entry opened since the last setURL
+    int lastEndReason_ = -1;
+    std::int64_t lastPlaylistPos_ = 0;
+
+    double timePos_ = 0;
+    double duration_ = 0;
+    std::string path_;
+    std::string stem_;
+    std::string artist_;
+    std::string title_;
+    bool hasVideo_ = false;
+
+    int volume_ = 50;
+    bool mute_ = false;
+    bool loop_ = false;
+    bool shuffle_ = false;
+    bool fullScreen_ = false;
+    std::uint64_t videoWindow_ = 0;
+};
+
+}  // namespace zephyr::player
