@@ -18,7 +18,8 @@ source "$here/lib/xsession.sh"
 session=$(mktemp -d)
 zephyr_pid=
 finish() {
-  [[ -n $zephyr_pid ]] && kill "$zephyr_pid" 2>/dev/null && wait "$zephyr_pid" 2>/dev/null
+  set +e
+  [[ -n $zephyr_pid ]] && zx_end "$zephyr_pid"
   zx_stop
   rm -rf "$session"
 }
@@ -32,7 +33,7 @@ DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:} "$program" "$@" 
 zephyr_pid=$!
 
 box_shown() {
-  kill -0 "$zephyr_pid" 2>/dev/null || return 2
+  kill -0 "$zephyr_pid" 2>/dev/null || return 99
   [[ -n "$(xdotool search --onlyvisible --pid "$zephyr_pid" 2>/dev/null)" ]]
 }
 if ! zx_wait_until 20 box_shown; then

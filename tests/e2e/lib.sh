@@ -1,0 +1,307 @@
+# shellcheck shell=bash
+# Harness for whole-program tests: each test script sources this file, calls
+# e2e_setup and then drives the real Zephyr on a private Xvfb with xdotool.
+#
+# Everything lives in one scratch folder: HOME, the XDG folders, windir (so
+# Zephyr.dat), a copy of the program folder, logs and screenshots. Stand-ins for
+# xdg-open and wine on PATH record each call instead of opening anything.
+# The scratch folder is removed at the end unless the test failed or
+# ZEPHYR_E2E_KEEP=1 is set.
+#
+# Input: ZEPHYR_PROGRAM_DIR, the built program folder (ctest sets it).
+
+set -euo pipefail
+
+E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../../scripts/lib/xsession.sh
+source "$E2E_HERE/../../scripts/lib/xsession.sh"
+
+: "${ZEPHYR_PROGRAM_DIR:=$E2E_HERE/../../build/Zephyr}"
+
+# The box is 5100 x 1500 twips.
+E2E_BOX_WIDTH=340
+E2E_BOX_HEIGHT=100
+
+E2E_NAME=$(basename "$0" .sh)
+# ImageMagick's own convert, not a wrapper that may stand before it on PATH.
+E2E_CONVERT=convert
+command -v convert-im6.q16 >/dev/null && E2E_CONVERT=convert-im6.q16
+E2E_SCRATCH=
+E2E_PROGRAM=          # the Zephyr executable the helpers start
+E2E_PIDS=()           # process groups of every copy started in the background
+E2E_LAST_PID=
+E2E_STARTS=0
+
+e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }
+
+e2e_fail() {
+  e2e_log "FAIL: $*"
+  exit 1
+}
+
+# e2e_setup [--no-tray]: scratch folder, private X server (and tray), clean
+# environment, recording stand-ins, and a copy of the program folder.
+e2e_setup() {
+  local tray=1
+  [[ ${1:-} == --no-tray ]] && tray=0
+
+  [[ -x $ZEPHYR_PROGRAM_DIR/Zephyr ]] ||
+    e2e_fail "no program at $ZEPHYR_PROGRAM_DIR/Zephyr (build the Zephyr target first)"
+
+  E2E_SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/zephyr-e2e-$E2E_NAME.XXXXXX")
+  trap _e2e_cleanup EXIT
+  trap 'exit 130' INT TERM
+
+  local s=$E2E_SCRATCH
+  mkdir -p "$s/home" "$s/config" "$s/data" "$s/cache" "$s/data-dirs" "$s/windows" \
+    "$s/tmp" "$s/bin" "$s/calls" "$s/logs"
+  mkdir -m 700 "$s/runtime"
+
+  export HOME=$s/home
+  export XDG_CONFIG_HOME=$s/config
+  export XDG_DATA_HOME=$s/data
+  export XDG_CACHE_HOME=$s/cache
+  # No desktop entries, so no real browser is ever found and started.
+  export XDG_DATA_DIRS=$s/data-dirs
+  export XDG_RUNTIME_DIR=$s/runtime
+  export TMPDIR=$s/tmp
+  export windir=$s/windows
+  export DBUS_SESSION_BUS_ADDRESS=disabled:
+  export QT_QPA_PLATFORM=xcb
+  export LANG=C.UTF-8
+  unset WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP DESKTOP_SESSION \
+    SESSION_MANAGER QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+  _e2e_stand_in xdg-open
+  _e2e_stand_in wine
+  export PATH=$s/bin:$PATH
+
+  zx_start_xvfb "$s/x" || e2e_fail "no X server"
+  if ((tray)); then
+    zx_start_trayer "$s/logs/trayer.log" || e2e_fail "no tray"
+  fi
+
+  E2E_PROGRAM_DIR=$s/program/Zephyr
+  e2e_copy_program "$E2E_PROGRAM_DIR"
+  E2E_PROGRAM=$E2E_PROGRAM_DIR/Zephyr
+  e2e_log "scratch $s, display $DISPLAY"
+}
+
+# A stand-in that appends its arguments, one a line, and a line "--" to
+# calls/NAME.log, all in one write.
+_e2e_stand_in() {
+  local name=$1 log=$E2E_SCRATCH/calls/$1.log
+  cat >"$E2E_SCRATCH/bin/$name" <<EOF
+#!/usr/bin/env bash
+entry=\$(printf '%s\n' "\$@"; printf -- '--\n')
+printf '%s\n' "\$entry" >>'$log'
+EOF
+  chmod +x "$E2E_SCRATCH/bin/$name"
+}
+
+# The calls recorded by a stand-in (xdg-open or wine).
+e2e_calls() { cat "$E2E_SCRATCH/calls/$1.log" 2>/dev/null || true; }
+
+# e2e_copy_program DEST: a copy of the built program folder at DEST.
+e2e_copy_program() {
+  mkdir -p "$(dirname "$1")"
+  cp -a "$ZEPHYR_PROGRAM_DIR" "$1"
+}
+
+# e2e_start [ARGS...]: starts a copy in the background, in its own process
+# group; sets E2E_LAST_PID. E2E_PROGRAM may be changed before the call.
+e2e_start() {
+  E2E_STARTS=$((E2E_STARTS + 1))
+  setsid "$E2E_PROGRAM" "$@" >"$E2E_SCRATCH/logs/zephyr-$E2E_STARTS.log" 2>&1 </dev/null &
+  E2E_LAST_PID=$!
+  E2E_PIDS+=("$E2E_LAST_PID")
+  e2e_log "started Zephyr (pid $E2E_LAST_PID) $*"
+}
+
+# e2e_run_second SECONDS [ARGS...]: runs a copy in the foreground and waits for
+# it at most SECONDS. Sets E2E_SECOND_STATUS (124 when it had to be stopped)
+# and E2E_SECOND_MS (how long it ran).
+e2e_run_second() {
+  local seconds=$1; shift
+  E2E_STARTS=$((E2E_STARTS + 1))
+  local start end
+  start=$(date +%s%N)
+  E2E_SECOND_STATUS=0
+  timeout --kill-after=2 "$seconds" "$E2E_PROGRAM" "$@" \
+    >"$E2E_SCRATCH/logs/zephyr-$E2E_STARTS.log" 2>&1 </dev/null || E2E_SECOND_STATUS=$?
+  end=$(date +%s%N)
+  E2E_SECOND_MS=$(((end - start) / 1000000))
+  e2e_log "second copy $* ended with status $E2E_SECOND_STATUS after $E2E_SECOND_MS ms"
+}
+
+e2e_alive() { kill -0 "$1" 2>/dev/null; }
+
+# e2e_stop PID [SIGNAL]: ends a copy and everything it started.
+e2e_stop() {
+  local pid=$1 signal=${2:-TERM}
+  kill "-$signal" -- "-$pid" 2>/dev/null || true
+  if ! zx_wait_until 5 _e2e_gone "$pid"; then
+    kill -KILL -- "-$pid" 2>/dev/null || true
+  fi
+  wait "$pid" 2>/dev/null || true
+}
+
+_e2e_gone() { ! e2e_alive "$1"; }
+
+# Visible windows of a process, one "ID WIDTH HEIGHT X Y" a line.
+e2e_windows() {
+  local pid=$1 w WIDTH HEIGHT X Y
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | grep -E '^(WIDTH|HEIGHT|X|Y)=')" || continue
+    echo "$w $WIDTH $HEIGHT $X $Y"
+  done
+}
+
+# The command box of a process: its visible 340 x 100 window. Qt's hidden 1 x 1
+# leader window also carries the pid, hence the size test.
+e2e_box_window() {
+  e2e_windows "$1" | awk -v w="$E2E_BOX_WIDTH" -v h="$E2E_BOX_HEIGHT" \
+    '$2 == w && $3 == h { print $1; exit }'
+}
+
+# e2e_wait_box PID [SECONDS]: waits until the box is shown; sets E2E_BOX.
+e2e_wait_box() {
+  local pid=$1 seconds=${2:-30}
+  zx_wait_until "$seconds" _e2e_has_box "$pid" ||
+    e2e_fail "no command box of pid $pid within $seconds s$(e2e_alive "$pid" || echo ' (the process ended)')"
+  E2E_BOX=$(e2e_box_window "$pid")
+}
+
+_e2e_has_box() {
+  e2e_alive "$1" || return 99
+  [[ -n "$(e2e_box_window "$1")" ]]
+}
+
+# The tray icon: a small visible window of the process inside the tray.
+e2e_tray_icon_window() {
+  e2e_windows "$1" | awk '$2 <= 64 && $3 <= 64 && $2 > 1 { print $1; exit }'
+}
+
+# Balloons and any other visible windows of the process besides the box and
+# the tray icon.
+e2e_other_windows() {
+  local pid=$1 box
+  box=$(e2e_box_window "$pid")
+  e2e_windows "$pid" | awk -v box="$box" '$1 != box && ($2 > 64 || $3 > 64) { print $1 }'
+}
+
+# e2e_wait_balloon PID [SECONDS] [EXCEPT_IDS]: waits for a window of the
+# process besides the box, the tray icon and the windows listed in EXCEPT_IDS;
+# sets E2E_BALLOON.
+e2e_wait_balloon() {
+  local pid=$1 seconds=${2:-10} except=${3:-}
+  E2E_BALLOON=
+  zx_wait_until "$seconds" _e2e_new_window "$pid" "$except" || return 1
+}
+
+_e2e_new_window() {
+  E2E_BALLOON=$(e2e_new_windows "$1" "$2" | head -n 1)
+  [[ -n $E2E_BALLOON ]]
+}
+
+# e2e_new_windows PID EXCEPT_IDS: the windows of e2e_other_windows that are
+# not listed in EXCEPT_IDS (space separated).
+e2e_new_windows() {
+  local w
+  for w in $(e2e_other_windows "$1"); do
+    [[ " $2 " == *" $w "* ]] || echo "$w"
+  done
+}
+
+# e2e_type_line TEXT: types a line into the box and presses Enter. Without a
+# window manager keys go to the window under the pointer, so the pointer rests
+# on the text box first.
+e2e_type_line() {
+  e2e_point_at_line
+  xdotool type --delay 15 -- "$1"
+  xdotool key Return
+}
+
+# Pointer on the middle of the box's text box (300, 840 twips; 3450 x 310).
+e2e_point_at_line() {
+  [[ -n ${E2E_BOX:-} ]] || e2e_fail "no box window known (call e2e_wait_box)"
+  xdotool mousemove --window "$E2E_BOX" 135 66
+}
+
+e2e_settings_file() { echo "$windir/Zephyr.dat"; }
+
+# e2e_ini_get KEY: the value of KEY in section Option of Zephyr.dat (names
+# match in any letter case, first match wins, spaces around the value dropped).
+e2e_ini_get() {
+  local file
+  file=$(e2e_settings_file)
+  [[ -f $file ]] || return 0
+  awk -v want="$(printf '%s' "$1" | tr '[:upper:]' '[:lower:]')" '
+    { sub(/\r$/, "") }
+    /^[ \t]*\[/ { s = $0; sub(/^[ \t]*\[/, "", s); sub(/\].*$/, "", s); insec = (tolower(s) == "option"); next }
+    insec && index($0, "=") {
+      k = substr($0, 1, index($0, "=") - 1); v = substr($0, index($0, "=") + 1)
+      gsub(/^ +| +$/, "", k); gsub(/^ +| +$/, "", v)
+      if (tolower(k) == want) { print v; exit }
+    }' "$file"
+}
+
+# The keys of section Option in file order.
+e2e_ini_keys() {
+  local file
+  file=$(e2e_settings_file)
+  [[ -f $file ]] || return 0
+  awk '
+    { sub(/\r$/, "") }
+    /^[ \t]*\[/ { s = $0; sub(/^[ \t]*\[/, "", s); sub(/\].*$/, "", s); insec = (tolower(s) == "option"); next }
+    insec && index($0, "=") { k = substr($0, 1, index($0, "=") - 1); gsub(/^ +| +$/, "", k); print k }' "$file"
+}
+
+# e2e_write_settings LINE...: writes Zephyr.dat with section Option and the
+# given key=value lines.
+e2e_write_settings() {
+  { printf '[Option]\n'; printf '%s\n' "$@"; } >"$(e2e_settings_file)"
+}
+
+# e2e_wait_until SECONDS COMMAND [ARGS...]
+e2e_wait_until() { zx_wait_until "$@"; }
+
+# e2e_screenshot NAME: the whole screen as NAME.png in the scratch folder.
+e2e_screenshot() {
+  zx_screenshot "$E2E_SCRATCH/$1.png" && e2e_log "screenshot $E2E_SCRATCH/$1.png"
+}
+
+# e2e_colour_share WINDOW RRGGBB: the share (0 to 1) of the window's pixels
+# that are close to the colour.
+e2e_colour_share() {
+  import -window "$1" png:- 2>/dev/null |
+    "$E2E_CONVERT" - -alpha off -fuzz 12% -fill black +opaque "#$2" -fill white -opaque "#$2" \
+      -format '%[fx:mean]' info:
+}
+
+e2e_assert_eq() {
+  local expected=$1 actual=$2 what=$3
+  [[ $expected == "$actual" ]] || e2e_fail "$what: expected '$expected', got '$actual'"
+}
+
+_e2e_cleanup() {
+  local status=$? pid
+  set +e
+  for pid in "${E2E_PIDS[@]}"; do
+    e2e_alive "$pid" && e2e_stop "$pid"
+  done
+  zx_stop
+  if ((status != 0)) || [[ ${ZEPHYR_E2E_KEEP:-} == 1 ]]; then
+    if ((status != 0)); then
+      local f
+      for f in "$E2E_SCRATCH"/logs/zephyr-*.log "$E2E_SCRATCH"/calls/*.log; do
+        [[ -s $f ]] || continue
+        e2e_log "---- $f"
+        tail -n 40 "$f" >&2
+      done
+    fi
+    e2e_log "kept $E2E_SCRATCH"
+  else
+    rm -rf "$E2E_SCRATCH"
+  fi
+  exit "$status"
+}
