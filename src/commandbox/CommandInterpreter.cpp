@@ -1,0 +1,87 @@
+#include "commandbox/CommandInterpreter.h"
+
+#include "browser/BrowserRule.h"
+#include "commandbox/NumberText.h"
+#include "commandbox/Vocabulary.h"
+#include "commandbox/WebAddresses.h"
+#include "text/Utf8.h"
+
+#include <filesystem>
+
+namespace zephyr::commandbox {
+
+CommandInterpreter::CommandInterpreter(FileSystem& files, std::string programFolder, std::string home)
+    : files_(files), programFolder_(std::move(programFolder)), home_(std::move(home)) {}
+
+std::string CommandInterpreter::shortcutFolder() const {
+    return (std::filesystem::path(programFolder_) / kShortcutFolder).lexically_normal().string();
+}
+
+std::string CommandInterpreter::playlistFolder() const {
+    return (std::filesystem::path(programFolder_) / kPlaylistFolder).lexically_normal().string();
+}
+
+Effects CommandInterpreter::Confirm(BoxState& box) {
+    Effects out;
+    if (!box.line().empty()) {
+        Mode(box, out);
+        SetZephyr(box, out);
+        ZephyrLnk(box, out);
+        if (!box.line().empty()) {
+            if (readsAsNumber(box.line())) Numeral(box, out);
+            else Characters(box, out);
+        }
+    }
+    box.setLine("");
+    return out;
+}
+
+void CommandInterpreter::Mode(BoxState& box, Effects& out) {
+    const std::string& mode = box.modeCaption;
+    if (mode == kRunModeCaption) {
+        if (isOneOf(box.lineTail(), kConsoleEndings)) out.push_back(RunEffect{"mmc.exe " + box.line(), WindowStyle::Normal});
+        else out.push_back(RunEffect{box.line(), WindowStyle::Normal});
+        box.setLine("");
+        box.modeCaption.clear();
+    } else if (mode == kBaiduModeCaption) {
+        out.push_back(OpenWebEffect{baiduSearchAddress(box.line())});
+        box.setLine("");
+        box.modeCaption.clear();
+    } else if (mode == kGoogleModeCaption) {
+        out.push_back(OpenWebEffect{googleSearchAddress(box.line())});
+        box.setLine("");
+        box.modeCaption.clear();
+    } else if (mode == kMusicModeCaption) {
+        box.overrideLineTail(".mp3");
+        box.modeCaption.clear();
+    }
+}
+
+void CommandInterpreter::Numeral(const BoxState& box, Effects& out) {
+    const std::size_t length = text::charCount(box.line());
+    if (length >= 5 && length <= 10) out.push_back(OpenWebEffect{qqSpaceAddress(box.line())});
+    else if (length == 11) out.push_back(OpenWebEffect{qqSpaceAddress("27" + text::dropChars(box.line(), 3))});
+}
+
+void CommandInterpreter::Characters(BoxState& box, Effects& out) {
+    const std::string& tail = box.lineTail();
+    if (isMediaEnding(tail)) {
+        AudioPlayer(box, out);
+    } else if (isOneOf(tail, kComponentEndings)) {
+        out.push_back(RunEffect{"regsvr32 \"" + box.line() + "\"", WindowStyle::Minimised});
+    } else if (isLocalPath(box.line())) {
+        out.push_back(RunEffect{std::string(browser::kFileProtocolHandler) + box.line(), WindowStyle::Normal});
+    } else {
+        out.push_back(OpenWebEffect{box.line()});
+    }
+}
+
+void CommandInterpreter::AudioPlayer(BoxState& box, Effects& out) {
+    out.push_back(ShowWindowEffect{AppWindow::Player});
+    box.lyricLine.clear();
+    out.push_back(ClearLyricsEffect{true});
+    const bool asTyped = isLocalPath(box.line()) || isOneOf(box.lineHead(), kStreamPrefixes);
+    out.push_back(SetPlayerUrlEffect{asTyped ? box.line() : "http://" + box.line()});
+}
+
+}  // namespace zephyr::commandbox

@@ -1,0 +1,60 @@
+#pragma once
+// The command interpreter behind the box's text box: one confirmed line, with
+// the box's mode, becomes an ordered list of effects for the windows to carry
+// out. Its steps keep the names the rest of the program knows them by.
+#include "commandbox/BoxState.h"
+#include "commandbox/FileSystem.h"
+#include "core/Effects.h"
+
+#include <string>
+#include <string_view>
+
+namespace zephyr::commandbox {
+
+// What the player shows of itself to the hand-over rule.
+struct PlayerView {
+    int playState = 0;      // as MediaPlayer::playState()
+    std::string sourceUrl;  // currentMedia().getItemInfo("sourceURL")
+};
+
+class CommandInterpreter {
+public:
+    // programFolder holds "lnk" and "playlist"; home is what "~" stands for.
+    CommandInterpreter(FileSystem& files, std::string programFolder, std::string home);
+
+    // Enter in the text box or a click on OK. Ends with the line empty; the
+    // window then puts the focus back into the text box.
+    Effects Confirm(BoxState& box);
+
+    // The steps of Confirm, each appending what it does.
+    void Mode(BoxState& box, Effects& out);
+    void SetZephyr(BoxState& box, Effects& out);
+    void ZephyrLnk(BoxState& box, Effects& out);
+    void Numeral(const BoxState& box, Effects& out);
+    void Characters(BoxState& box, Effects& out);
+    // Plays the line in the player window (also used by the hand-over).
+    void AudioPlayer(BoxState& box, Effects& out);
+
+    // A text handed over on the command line or by a second copy.
+    Effects DdeDos(std::string_view handedOver, BoxState& box, const PlayerView& player);
+
+    // Folders below the program folder.
+    std::string shortcutFolder() const;
+    std::string playlistFolder() const;
+
+private:
+    bool addPlaylist(std::string_view name);
+    bool lookUpNamedPlaylist(BoxState& box, Effects& out);
+    bool lookUpShortcut(BoxState& box, Effects& out);
+    void handOverLyrics(std::string_view path, BoxState& box, const PlayerView& player, Effects& out);
+
+    FileSystem& files_;
+    std::string programFolder_;
+    std::string home_;
+};
+
+// A name that can stand alone as one file name in a folder: no "/" or NUL,
+// not "." or "..". Names that fail are never joined to a folder path.
+bool isPlainFileName(std::string_view name);
+
+}  // namespace zephyr::commandbox

@@ -1,0 +1,59 @@
+// What is done with a text handed over on the command line or by a second copy.
+#include "commandbox/CommandInterpreter.h"
+#include "commandbox/LongFilename.h"
+#include "commandbox/Vocabulary.h"
+#include "player/MediaPlayer.h"
+#include "text/Utf8.h"
+
+namespace zephyr::commandbox {
+
+namespace {
+// Places of the text box and the OK button while lyrics are loaded (twips).
+constexpr MoveBoxControlsEffect kLyricsLayout{300, 960, 3840, 960};
+}  // namespace
+
+Effects CommandInterpreter::DdeDos(std::string_view d, BoxState& box, const PlayerView& player) {
+    Effects out;
+    const std::string tail = text::lastChars(d, 4);
+    if (isMediaEnding(tail)) {
+        if (isOneOf(text::firstChars(d, 2), kWebPrefixes)) box.setLine(d);
+        else if (isLocalPath(d)) box.setLine(GetLongFilename(d, files_, home_));
+        else box.setLine("http://" + std::string(d));
+        AudioPlayer(box, out);
+        box.setLine("");
+    } else if (tail == kLyricEnding) {
+        handOverLyrics(d, box, player, out);
+    } else {
+        box.setLine(d);
+        out.push_back(ShowWindowEffect{AppWindow::CommandBox});
+    }
+    return out;
+}
+
+void CommandInterpreter::handOverLyrics(std::string_view d, BoxState& box, const PlayerView& player, Effects& out) {
+    if (player.playState != player::kPlaying) {
+        out.push_back(MessageEffect{std::string(kLyricsNeedMusic), std::string(kHintTitle)});
+        return;
+    }
+    out.push_back(ClearLyricsEffect{false});
+    box.lyricLine.clear();
+    out.push_back(kLyricsLayout);
+
+    // A lyric file that cannot be read loads nothing and earns no balloon.
+    const std::string lyrics = isLocalPath(d) ? GetLongFilename(d, files_, home_) : std::string();
+    if (lyrics.empty() || !files_.isReadableFile(lyrics)) return;
+    out.push_back(LoadLyricsFileEffect{lyrics});
+
+    // Beside a song on this machine, under the song's name. A stream has no
+    // folder to put it in, and the file itself needs no copy.
+    std::string song = player.sourceUrl;
+    if (song.substr(0, 2) == "~/") song = home_ + song.substr(1);
+    const std::size_t songLength = text::charCount(song);
+    if (!song.empty() && song.front() == '/' && songLength > 4) {
+        const std::string target = text::firstChars(song, songLength - 4) + std::string(kLyricEnding);
+        if (target != lyrics) out.push_back(CopyFileEffect{lyrics, target});
+    }
+    out.push_back(BalloonEffect{std::string(kHintTitle), std::string(kLyricsLoaded)});
+}
+
+}  // namespace zephyr::commandbox

@@ -1,0 +1,70 @@
+#include "commandbox/KeyTable.h"
+
+#include "commandbox/Vocabulary.h"
+#include "player/MediaPlayer.h"
+
+#include <array>
+#include <utility>
+
+namespace zephyr::commandbox {
+
+namespace {
+constexpr std::array<std::pair<BoxKey, BoxKeyAction>, 13> kCtrlRows = {{
+    {BoxKey::Right, BoxKeyAction::NextItem},
+    {BoxKey::P, BoxKeyAction::PlayPause},
+    {BoxKey::Left, BoxKeyAction::PreviousItem},
+    {BoxKey::Up, BoxKeyAction::VolumeUp},
+    {BoxKey::Down, BoxKeyAction::VolumeDown},
+    {BoxKey::I, BoxKeyAction::ShowPlayer},
+    {BoxKey::N, BoxKeyAction::ToggleMusicMode},
+    {BoxKey::L, BoxKeyAction::ShowLyrics},
+    {BoxKey::O, BoxKeyAction::OpenDialog},
+    {BoxKey::R, BoxKeyAction::ToggleRunMode},
+    {BoxKey::B, BoxKeyAction::ToggleBaiduMode},
+    {BoxKey::G, BoxKeyAction::ToggleGoogleMode},
+    {BoxKey::S, BoxKeyAction::ToggleMute},
+}};
+}  // namespace
+
+BoxKeyAction keyTableAction(const KeyboardState& keyboard) {
+    if (keyboard.ctrl)
+        for (const auto& [key, action] : kCtrlRows)
+            if (keyboard.isDown(key)) return action;
+    if (keyboard.isDown(BoxKey::F1)) return BoxKeyAction::Help;
+    return BoxKeyAction::None;
+}
+
+bool applyModeKey(BoxKeyAction action, BoxState& box) {
+    std::string_view caption;
+    switch (action) {
+    case BoxKeyAction::ToggleMusicMode: caption = kMusicModeCaption; break;
+    case BoxKeyAction::ToggleRunMode: caption = kRunModeCaption; break;
+    case BoxKeyAction::ToggleBaiduMode: caption = kBaiduModeCaption; break;
+    case BoxKeyAction::ToggleGoogleMode: caption = kGoogleModeCaption; break;
+    default: return false;
+    }
+    box.modeCaption = box.modeCaption == caption ? std::string() : std::string(caption);
+    return true;
+}
+
+PlayPauseChoice playPauseFor(int playState) {
+    switch (playState) {
+    case player::kStopped:
+    case player::kPaused:
+    case player::kReady: return PlayPauseChoice::Play;
+    case player::kPlaying: return PlayPauseChoice::Pause;
+    default: return PlayPauseChoice::Nothing;
+    }
+}
+
+CharacterHandling characterHandling(int code) {
+    switch (code) {
+    case 13: return CharacterHandling::Confirm;
+    case 1: return CharacterHandling::SelectAll;
+    case 2: case 4: case 6: case 7: case 9: case 12: case 14: case 15: case 16: case 18: case 19:
+        return CharacterHandling::Swallow;
+    default: return CharacterHandling::Edit;
+    }
+}
+
+}  // namespace zephyr::commandbox

@@ -1,0 +1,62 @@
+#pragma once
+// The box's control keys: which action a key-down event takes, judged by the
+// live keyboard state, and what happens to each typed character.
+#include "commandbox/BoxState.h"
+
+#include <initializer_list>
+#include <set>
+#include <string>
+
+namespace zephyr::commandbox {
+
+enum class BoxKey { Right, Left, Up, Down, P, I, N, L, O, R, B, G, S, F1 };
+
+// The keyboard at the moment of the event.
+struct KeyboardState {
+    bool ctrl = false;
+    std::set<BoxKey> down;
+    KeyboardState() = default;
+    KeyboardState(bool ctrlDown, std::initializer_list<BoxKey> keys) : ctrl(ctrlDown), down(keys) {}
+    bool isDown(BoxKey key) const { return down.count(key) != 0; }
+};
+
+enum class BoxKeyAction {
+    None,
+    NextItem,          // Ctrl+Right
+    PlayPause,         // Ctrl+P
+    PreviousItem,      // Ctrl+Left
+    VolumeUp,          // Ctrl+Up: volume + 10
+    VolumeDown,        // Ctrl+Down: volume - 10
+    ShowPlayer,        // Ctrl+I
+    ToggleMusicMode,   // Ctrl+N
+    ShowLyrics,        // Ctrl+L
+    OpenDialog,        // Ctrl+O
+    ToggleRunMode,     // Ctrl+R
+    ToggleBaiduMode,   // Ctrl+B
+    ToggleGoogleMode,  // Ctrl+G
+    ToggleMute,        // Ctrl+S
+    Help,              // F1, with or without Ctrl
+};
+
+// The first row of the key table that matches. The focus goes back into the
+// text box afterwards whatever this returns.
+BoxKeyAction keyTableAction(const KeyboardState& keyboard);
+
+// For the four mode actions: switches the mode caption (its own mode off when
+// on, otherwise straight to it). True when the action was a mode action.
+bool applyModeKey(BoxKeyAction action, BoxState& box);
+
+// Ctrl+P: what the player is told, given its play state.
+enum class PlayPauseChoice { Play, Pause, Nothing };
+PlayPauseChoice playPauseFor(int playState);
+
+// What a typed character does in the text box.
+enum class CharacterHandling {
+    Edit,       // the text box's own editing
+    Confirm,    // Enter: confirm the line, then swallow the character
+    SelectAll,  // Ctrl+A: select the whole line, keep the focus, swallow
+    Swallow,    // no character, no beep
+};
+CharacterHandling characterHandling(int code);
+
+}  // namespace zephyr::commandbox

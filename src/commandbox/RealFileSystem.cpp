@@ -1,0 +1,56 @@
+#include "commandbox/FileSystem.h"
+
+#include "settings/AtomicFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace zephyr::commandbox {
+
+namespace fs = std::filesystem;
+
+bool RealFileSystem::exists(const std::string& path) const {
+    if (path.empty()) return false;
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+bool RealFileSystem::isReadableFile(const std::string& path) const {
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec)) return false;
+    return std::ifstream(path, std::ios::binary).good();
+}
+
+bool RealFileSystem::createFolder(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+bool RealFileSystem::copyFile(const std::string& from, const std::string& to) {
+    if (from.empty() || to.empty()) return false;
+    std::error_code ec;
+    if (!fs::is_regular_file(from, ec)) return false;
+    // Writing a file onto itself would empty it.
+    if (fs::equivalent(from, to, ec)) return true;
+    const auto bytes = settings::readWholeFile(from);
+    return bytes && settings::replaceFileAtomically(to, *bytes);
+}
+
+std::optional<std::vector<std::string>> RealFileSystem::entryNames(const std::string& folder) const {
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? "." : folder, ec);
+    if (ec) return std::nullopt;
+    std::vector<std::string> names;
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) return std::nullopt;
+        names.push_back(it->path().filename().string());
+    }
+    if (ec) return std::nullopt;
+    return names;
+}
+
+}  // namespace zephyr::commandbox

@@ -1,0 +1,62 @@
+#pragma once
+// The fixed words of the command box. Every list holds exactly the spellings
+// that count; any other mixture of letter case does not.
+#include <array>
+#include <string_view>
+
+namespace zephyr::commandbox {
+
+inline constexpr std::string_view kRunModeCaption = "- 运行命令";
+inline constexpr std::string_view kBaiduModeCaption = "- 百度搜索";
+inline constexpr std::string_view kGoogleModeCaption = "- 谷歌搜索";
+inline constexpr std::string_view kMusicModeCaption = "- 音乐播放";
+
+// Line tails (last four characters) of media files and playlists.
+inline constexpr std::array<std::string_view, 27> kMediaEndings = {
+    ".mp3", ".Mp3", ".MP3", ".wma", ".Wma", ".WMA", ".mid", ".Mid", ".MID",
+    ".wav", ".Wav", ".WAV", ".wpl", ".Wpl", ".WPL", ".m3u", ".M3u", ".M3U",
+    ".asx", ".Asx", ".ASX", ".ape", ".Ape", ".APE", "flac", "Flac", "FLAC",
+};
+inline constexpr std::array<std::string_view, 6> kComponentEndings = {".ocx", ".Ocx", ".OCX", ".dll", ".Dll", ".DLL"};
+inline constexpr std::array<std::string_view, 3> kConsoleEndings = {".msc", ".Msc", ".MSC"};
+// Line heads of streams and web addresses.
+inline constexpr std::array<std::string_view, 6> kStreamPrefixes = {"ht", "Ht", "HT", "mm", "Mm", "MM"};
+// The first two characters of a handed-over web address.
+inline constexpr std::array<std::string_view, 3> kWebPrefixes = {"HT", "Ht", "ht"};
+inline constexpr std::string_view kLyricEnding = ".lrc";
+
+inline constexpr std::array<std::string_view, 3> kTransparencyPrefixes = {"TM", "tm", "Tm"};
+inline constexpr std::array<std::string_view, 3> kAddPrefixes = {"Add ", "add ", "ADD "};
+inline constexpr std::array<std::string_view, 3> kShortcutFolderWords = {"Lnk", "lnk", "LNK"};
+inline constexpr std::array<std::string_view, 4> kPlaylistFolderWords = {"PlayList", "Playlist", "playlist", "PLAYLIST"};
+// Shortcut files beside the typed name, in the order they are tried.
+inline constexpr std::array<std::string_view, 4> kShortcutEndings = {".lnk", ".LNK", ".Lnk", ".desktop"};
+
+inline constexpr std::string_view kShortcutFolder = "lnk";
+inline constexpr std::string_view kPlaylistFolder = "playlist";
+inline constexpr std::string_view kWorkingPlaylist = "playlist.m3u";
+
+inline constexpr std::string_view kProgramTitle = "Zephyr V5.0";
+inline constexpr std::string_view kAddSucceededBefore = "嘻嘻..播放列表添加成功！以后只需在输入框中输入 ";
+inline constexpr std::string_view kAddSucceededAfter = " 就可以播放该列表了！";
+inline constexpr std::string_view kAddFailed = "哎呀！添加失败！未找到源播放列表或创建播放列表时被拒绝！";
+inline constexpr std::string_view kHintTitle = "提示：";
+inline constexpr std::string_view kLyricsLoaded = "歌词已成功下载并载入！";
+inline constexpr std::string_view kLyricsNeedMusic = "只有在播放音乐时才可以载入歌词哦！";
+inline constexpr std::string_view kCopiedToClipboard = "嘻嘻… 输入框中的文本已复制到剪贴板！";
+
+template <std::size_t N>
+constexpr bool isOneOf(std::string_view text, const std::array<std::string_view, N>& list) {
+    for (const auto item : list)
+        if (text == item) return true;
+    return false;
+}
+
+inline bool isMediaEnding(std::string_view tail) { return isOneOf(tail, kMediaEndings); }
+
+// A path on this machine: it begins with "/" or "~/" (the home folder).
+inline bool isLocalPath(std::string_view text) {
+    return text.substr(0, 1) == "/" || text.substr(0, 2) == "~/";
+}
+
+}  // namespace zephyr::commandbox
