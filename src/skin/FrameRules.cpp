@@ -1,39 +1,12 @@
 #include "skin/FrameRules.h"
 
 #include "settings/Settings.h"
+#include "skin/DecimalText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace zephyr::skin {
-
-namespace {
-
-std::string_view trimmed(std::string_view text) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-// A plain decimal number (sign, digits, fraction, exponent); no hex, no inf/nan.
-std::optional<double> parseNumber(std::string_view text) {
-    text = trimmed(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    for (char c : text) {
-        const bool ok = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' || c == '+';
-        if (!ok) return std::nullopt;
-    }
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 PlaceKeys placeKeys(FrameRole role) {
     switch (role) {
@@ -45,7 +18,7 @@ PlaceKeys placeKeys(FrameRole role) {
 }
 
 std::optional<long long> parseTwips(std::string_view text) {
-    const auto value = parseNumber(text);
+    const auto value = parseDecimal(text);
     // Far beyond any desktop; keeps the pixel arithmetic well inside int.
     constexpr double kLimit = 15.0 * 1'000'000;
     if (!value || std::fabs(*value) > kLimit) return std::nullopt;
@@ -71,7 +44,7 @@ bool readTopMost() { return topMostFromSetting(settings::ReadIni(settings::kSect
 OpacityDecision decideOpacity(std::string_view opacityValue, FrameRole role) {
     OpacityDecision decision;
     const bool box = role == FrameRole::CommandBox;
-    const auto number = parseNumber(opacityValue);
+    const auto number = parseDecimal(opacityValue);
     if (number && *number > 20 && *number < 256) {
         // Round half to even, like the whole-number conversion the value was designed for.
         decision.alpha = std::min(255, static_cast<int>(std::nearbyint(*number)));

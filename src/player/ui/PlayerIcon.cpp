@@ -1,0 +1,28 @@
+#include "player/ui/PlayerIcon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace zephyr::player::ui {
+
+QPixmap playerIconPicture() {
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2E, 0x7D, 0xD2));
+    p.drawEllipse(QRectF(0.5, 0.5, 19, 19));
+    // A beamed pair of eighth notes.
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(4.5, 12, 4.5, 3.5));
+    p.drawEllipse(QRectF(11, 10.5, 4.5, 3.5));
+    p.setPen(QPen(Qt::white, 1.3));
+    p.drawLine(QPointF(8.6, 13.5), QPointF(8.6, 5.5));
+    p.drawLine(QPointF(15.1, 12), QPointF(15.1, 4));
+    p.setPen(QPen(Qt::white, 2.0));
+    p.drawLine(QPointF(8.6, 5.5), QPointF(15.1, 4));
+    return pixmap;
+}
+
+}  // namespace zephyr::player::ui

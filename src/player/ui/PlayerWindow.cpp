@@ -1,0 +1,301 @@
+#include "player/ui/PlayerWindow.h"
+
+#include "player/MediaPlayer.h"
+#include "player/ui/MusicMenu.h"
+#include "player/ui/PlayerHost.h"
+#include "player/ui/PlayerIcon.h"
+#include "player/ui/PlayerWindowRules.h"
+#include "player/ui/TransportBar.h"
+#include "player/ui/VideoSurface.h"
+#include "settings/Settings.h"
+#include "skin/ImageButton.h"
+#include "skin/SkinnedFrame.h"
+#include "skin/Twips.h"
+
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QScreen>
+#include <QUrl>
+#include <QWindow>
+
+namespace zephyr::player::ui {
+
+namespace {
+
+using skin::twipsToPixels;
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+const QColor kBackground(0xE0, 0xE0, 0xE0);
+
+QLabel* whiteLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    label->setAutoFillBackground(false);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+QStringList localFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files << url.toLocalFile();
+    return files;
+}
+
+}  // namespace
+
+PlayerWindow::PlayerWindow(MediaPlayer& w1, PlayerHost& host, MusicMenu& mMusic, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), w1_(w1), host_(host), mMusic_(mMusic) {
+    buildWindow();
+    create();
+}
+
+void PlayerWindow::buildWindow() {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Music Player"));
+    setFixedSize(twipsToPixels(5100), twipsToPixels(1500));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+    setAcceptDrops(true);
+
+    // The first place when none is stored: near the lower right of the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.right() + 1 - width() - 20, area.bottom() + 1 - height() - 60);
+    }
+
+    bar_ = new TransportBar(w1_, this);
+    bar_->setObjectName(QStringLiteral("w1"));
+    bar_->setGeometry(twipsRect(150, 645, 4815, 675));
+
+    image1_ = new QLabel(this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(twipsRect(100, 90, 300, 300));
+    image1_->setPixmap(playerIconPicture());
+    image1_->setToolTip(QStringLiteral("单击这里开始"));
+
+    label1_ = whiteLabel(this, "Label1");
+    label1_->setGeometry(twipsRect(405, 160, 3255, 185));
+    label1_->setText(QStringLiteral("Music Player"));
+
+    // Over the right end of the strip, where the bar leaves room for it.
+    label5_ = whiteLabel(this, "Label5");
+    label5_->setGeometry(twipsRect(3360, 1080, 1455, 255));
+    label5_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label5_->raise();
+
+    frame_ = new skin::SkinnedFrame(this, skin::FrameRole::Player);
+    frame_->addButton(skin::FrameButton::Mini, 3800, 120);
+    frame_->addButton(skin::FrameButton::Max, 4200, 120);
+    frame_->addButton(skin::FrameButton::Close, 4650, 120);
+    frame_->addDragSurface(this, skin::DragSurface::PlayerBody);
+    frame_->addDragSurface(label1_, skin::DragSurface::PlayerTitle);
+    frame_->addDragSurface(image1_, skin::DragSurface::PlayerIcon);
+    frame_->setStep(skin::FrameStep::MusicMenu, [this] { mMusic_.popup(QCursor::pos()); });
+    connect(frame_, &skin::SkinnedFrame::clicked, this, [this](skin::FrameButton which) {
+        switch (which) {
+        case skin::FrameButton::Mini: miniButton(); break;
+        case skin::FrameButton::Max: maxButton(); break;
+        case skin::FrameButton::Close: closeButton(); break;
+        }
+    });
+
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setInterval(200);
+    timer2_.setObjectName(QStringLiteral("Timer2"));
+    timer2_.setInterval(500);
+    timer3_.setObjectName(QStringLiteral("Timer3"));
+    timer3_.setInterval(10000);
+    connect(&timer2_, &QTimer::timeout, this, &PlayerWindow::updateLines);
+}
+
+// Each step stands on its own: one that cannot act leaves the next to run.
+void PlayerWindow::create() {
+    using settings::isOn;
+    using settings::kSection;
+    using settings::ReadIni;
+
+    frame_->restorePlace();
+
+    if (const auto volume = storedVolume(ReadIni(kSection, "PlayerVolume"))) w1_.settings().setVolume(*volume);
+
+    if (isOn(ReadIni(kSection, "RPlay"))) {
+        host_.checkPlayModeItem("loop");
+        w1_.settings().setMode("loop", true);
+    }
+    if (isOn(ReadIni(kSection, "RndPlay"))) {
+        host_.checkPlayModeItem("shuffle");
+        w1_.settings().setMode("shuffle", true);
+    }
+
+    host_.setPlayerOpenFlag(true);
+
+    QFont font = label1_->font();
+    font.setPointSize(9);
+    label1_->setFont(font);
+    if (const int height = host_.statusLineHeight(); height > 0) label1_->resize(label1_->width(), height);
+
+    frame_->TMSetting(host_.opacityValue());
+    host_.loadSkin(*this);
+    frame_->TopMost();
+    host_.trimMemory();
+
+    timer1_.start();
+    timer2_.start();
+    timer3_.start();
+}
+
+PlayerWindow::~PlayerWindow() {
+    settings::WriteIni(settings::kSection, "PlayerVolume", std::to_string(w1_.settings().volume()));
+    host_.setPlayerOpenFlag(false);
+    // The player outlives the window: it stops with it and draws into no window of ours.
+    w1_.controls().stop();
+    w1_.setFullScreen(false);
+    w1_.setVideoWindow(0);
+    delete video_;
+}
+
+void PlayerWindow::showPlayer() { frame_->showNormal(); }
+
+void PlayerWindow::NoLrc() {
+    timer1_.stop();
+    host_.showNoLyrics();
+}
+
+void PlayerWindow::updateLines() {
+    const std::string position = w1_.controls().currentPositionString();
+    const auto& media = w1_.currentMedia();
+    const auto lines =
+        tickLines(position, media.durationString(), media.getItemInfo("Author"), media.getItemInfo("title"));
+    label5_->setText(QString::fromStdString(lines.timeLine));
+    if (lines.titleLine) {
+        const QString title = QString::fromStdString(*lines.titleLine);
+        label1_->setText(title);
+        label1_->setToolTip(title);
+    }
+    hasVideo_ = !position.empty() && media.hasVideo();
+    placeVideoPreview();
+}
+
+QRect PlayerWindow::previewGeometry() const { return TransportBar::previewArea().translated(bar_->pos()); }
+
+void PlayerWindow::placeVideoPreview() {
+    if (!video_) return;
+    if (fullScreen_) {
+        video_->setCaption(hasVideo_ ? QString() : label1_->text());
+        return;
+    }
+    video_->setGeometry(previewGeometry());
+    video_->setVisible(hasVideo_);
+}
+
+void PlayerWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The video surface and the player's use of it wait for the first showing,
+    // so a window created hidden at start-up does not wake the media engine.
+    if (!video_ && windowHandle()) {
+        video_ = new VideoSurface(windowHandle());
+        videoChildFlags_ = video_->flags();
+        video_->setGeometry(previewGeometry());
+        connect(video_, &VideoSurface::doubleClicked, this, [this] {
+            if (fullScreen_)
+                leaveFullScreen();
+            else if (fullScreenAllowed(w1_.playState()))
+                enterFullScreen();
+        });
+        connect(video_, &VideoSurface::escapePressed, this, &PlayerWindow::leaveFullScreen);
+        w1_.setVideoWindow(video_->winId());
+        placeVideoPreview();
+    }
+}
+
+void PlayerWindow::closeButton() {
+    NoLrc();
+    host_.clearStatusLine();
+    // The next item played has its lyrics loaded afresh, even the same one.
+    settings::WriteIni(settings::kSection, "MusicPath", "Close");
+    host_.closeLyricsWindow();
+    hide();
+    deleteLater();
+    host_.redrawCommandBox();
+    host_.trimMemory();
+}
+
+void PlayerWindow::miniButton() {
+    frame_->hideMinimised();
+    frame_->resetButton(skin::FrameButton::Mini);
+    host_.trimMemory();
+}
+
+void PlayerWindow::maxButton() {
+    if (fullScreenAllowed(w1_.playState())) {
+        frame_->resetButton(skin::FrameButton::Max);
+        enterFullScreen();
+    }
+    host_.trimMemory();
+}
+
+void PlayerWindow::enterFullScreen() {
+    if (fullScreen_ || !video_) return;
+    fullScreen_ = true;
+    QScreen* target = screen();
+    video_->hide();
+    video_->setParent(nullptr);
+    video_->setFlags(Qt::Window | Qt::FramelessWindowHint);
+    if (target) video_->setScreen(target);
+    video_->setCaption(hasVideo_ ? QString() : label1_->text());
+    video_->showFullScreen();
+    video_->requestActivate();
+    w1_.setFullScreen(true);
+}
+
+void PlayerWindow::leaveFullScreen() {
+    if (!fullScreen_ || !video_) return;
+    fullScreen_ = false;
+    video_->hide();
+    video_->setWindowState(Qt::WindowNoState);
+    video_->setParent(windowHandle());
+    video_->setFlags(videoChildFlags_);
+    video_->setCaption(QString());
+    w1_.setFullScreen(false);
+    placeVideoPreview();
+}
+
+void PlayerWindow::setBackgroundPicture(const QPixmap& picture) {
+    background_ = picture;
+    update();
+}
+
+void PlayerWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (background_.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
+
+void PlayerWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!localFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void PlayerWindow::dropEvent(QDropEvent* event) {
+    const QStringList files = localFiles(event->mimeData());
+    if (files.isEmpty()) return;
+    event->acceptProposedAction();
+    emit mediaDropped(files);
+}
+
+}  // namespace zephyr::player::ui

@@ -1,0 +1,106 @@
+#pragma once
+// The player window Form2: a small borderless skinned window that carries the
+// media player with its transport bar, the title and time lines, an icon that
+// opens the Music menu and the minimise, full-screen and close buttons. It also
+// holds the lyric list and the three timers the lyrics run on.
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QLabel;
+
+namespace zephyr::skin {
+class SkinnedFrame;
+}
+
+namespace zephyr::player {
+class MediaPlayer;
+}
+
+namespace zephyr::player::ui {
+
+class MusicMenu;
+class PlayerHost;
+class TransportBar;
+class VideoSurface;
+
+class PlayerWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Creation runs the window's start steps (place, volume, play modes,
+    // player-open flag, title line, opacity, skin, stay-on-top, memory trim);
+    // the window starts hidden.
+    PlayerWindow(MediaPlayer& w1, PlayerHost& host, MusicMenu& mMusic, QWidget* parent = nullptr);
+    // Stores the volume in "PlayerVolume", stops playback and clears the player-open flag.
+    ~PlayerWindow() override;
+
+    // Show the player: window state normal, then shown.
+    void showPlayer();
+    // The no-lyrics state: the matcher (Timer1) stops and the host shows no lyrics.
+    void NoLrc();
+    // The 500 ms tick's own work: time line, title line and its tooltip, video preview.
+    void updateLines();
+
+    bool isFullScreenVideo() const { return fullScreen_; }
+    void leaveFullScreen();
+
+    // Until a skin paints the window, its background is the plain colour.
+    void setBackgroundPicture(const QPixmap& picture);
+
+    MediaPlayer& w1() const { return w1_; }
+    skin::SkinnedFrame& frame() const { return *frame_; }
+    QLabel* Image1() const { return image1_; }
+    QLabel* Label1() const { return label1_; }
+    QLabel* Label5() const { return label5_; }
+    TransportBar* transportBar() const { return bar_; }
+    VideoSurface* videoSurface() const { return video_; }
+    // The loaded lyric lines.
+    std::vector<std::string>& List1() { return list1_; }
+    // 200 ms lyric matcher, 500 ms lines and lookup, 10 s lookup while playing.
+    QTimer& Timer1() { return timer1_; }
+    QTimer& Timer2() { return timer2_; }
+    QTimer& Timer3() { return timer3_; }
+
+signals:
+    // Local files dropped on the window or its title line.
+    void mediaDropped(const QStringList& paths);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildWindow();
+    void create();
+    void closeButton();
+    void miniButton();
+    void maxButton();
+    void enterFullScreen();
+    void placeVideoPreview();
+    QRect previewGeometry() const;
+
+    MediaPlayer& w1_;
+    PlayerHost& host_;
+    MusicMenu& mMusic_;
+    skin::SkinnedFrame* frame_ = nullptr;
+    QLabel* image1_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label5_ = nullptr;
+    TransportBar* bar_ = nullptr;
+    QPointer<VideoSurface> video_;
+    Qt::WindowFlags videoChildFlags_;
+    bool fullScreen_ = false;
+    bool hasVideo_ = false;
+    QPixmap background_;
+    std::vector<std::string> list1_;
+    QTimer timer1_;
+    QTimer timer2_;
+    QTimer timer3_;
+};
+
+}  // namespace zephyr::player::ui

@@ -1,0 +1,38 @@
+#include "player/ui/PlayerWindowRules.h"
+
+#include "player/MediaPlayer.h"
+#include "skin/DecimalText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zephyr::player::ui {
+
+TickLines tickLines(std::string_view position, std::string_view duration, std::string_view author,
+                    std::string_view title) {
+    TickLines lines;
+    // Nothing open: the time line empties and the title line keeps what it shows.
+    if (position.empty()) return lines;
+    lines.timeLine = std::string(position) + "/" + std::string(duration);
+    lines.titleLine = author.empty() ? std::string(title) : std::string(author) + " - " + std::string(title);
+    return lines;
+}
+
+std::optional<int> storedVolume(std::string_view text) {
+    const auto value = skin::parseDecimal(text);
+    if (!value) return std::nullopt;
+    return static_cast<int>(std::clamp(std::nearbyint(*value), 0.0, 100.0));
+}
+
+bool fullScreenAllowed(int playState) { return playState == kPlaying || playState == kPaused; }
+
+bool isPlaylistAddress(std::string_view url) {
+    static constexpr std::array<std::string_view, 9> kEndings{".m3u", ".M3u", ".M3U", ".asx", ".Asx",
+                                                              ".ASX", ".wpl", ".Wpl", ".WPL"};
+    if (url.size() < 4) return false;
+    const auto tail = url.substr(url.size() - 4);
+    return std::find(kEndings.begin(), kEndings.end(), tail) != kEndings.end();
+}
+
+}  // namespace zephyr::player::ui

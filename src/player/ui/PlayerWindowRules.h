@@ -1,0 +1,32 @@
+#pragma once
+// The player window's rules over the control's state and the settings file,
+// free of any window.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zephyr::player::ui {
+
+// What the 500 ms tick writes: the time line ("" when nothing is open, else
+// position "/" length) and, when something is open, the title line with its
+// tooltip ("Author - title", or the title alone).
+struct TickLines {
+    std::string timeLine;
+    std::optional<std::string> titleLine;
+    bool operator==(const TickLines&) const = default;
+};
+TickLines tickLines(std::string_view position, std::string_view duration, std::string_view author,
+                    std::string_view title);
+
+// "PlayerVolume" as stored: nullopt when empty or not a number (the control
+// keeps its volume), else the nearest whole number within 0..100.
+std::optional<int> storedVolume(std::string_view text);
+
+// The full-screen button acts only while an item plays or is paused.
+bool fullScreenAllowed(int playState);
+
+// The playlist-address test: the address's last four characters are one of
+// the listed spellings of ".m3u", ".asx" and ".wpl".
+bool isPlaylistAddress(std::string_view url);
+
+}  // namespace zephyr::player::ui
