@@ -1,0 +1,354 @@
+// The libmpv engine playing real media made by ffmpeg. No sound device is
+// needed: the engine falls back to its silent output and keeps real time.
+#include "EngineSupport.h"
+#include "player/MediaPlayer.h"
+#include "player/PlaylistFile.h"
+#include "support/MediaFixtures.h"
+#include "support/ScratchDir.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <regex>
+
+using namespace std::chrono_literals;
+using namespace zephyr::player;
+using zephyr::test::runEventsFor;
+using zephyr::test::ScratchDir;
+using zephyr::test::waitUntil;
+
+namespace {
+
+class Engine : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        media_ = new ScratchDir();
+        const auto tone = [](const std::string& name, double seconds, int frequency, std::string title = {},
+                             std::string artist = {}) {
+            zephyr::test::ToneSpec spec;
+            spec.seconds = seconds;
+            spec.frequency = frequency;
+            spec.title = std::move(title);
+            spec.artist = std::move(artist);
+            return zephyr::test::makeTone(path(name), spec);
+        };
+        ok_ = tone("tone.wav", 3, 440) && tone("tagged.mp3", 2, 550, "春天", "歌手") && tone("plain.flac", 2, 660) &&
+              tone("long.mp3", 20, 330);
+        for (int i = 1; i <= 3 && ok_; ++i) ok_ = tone("short" + std::to_string(i) + ".wav", 1, 300 + 100 * i);
+        for (int i = 0; i < 10 && ok_; ++i)
+            std::filesystem::copy_file(path("long.mp3"), path("s" + std::to_string(i) + ".mp3"));
+        media_->write("broken.mp3", "this is not an mp3 file\n");
+    }
+    static void TearDownTestSuite() {
+        delete media_;
+        media_ = nullptr;
+    }
+    static std::string path(const std::string& name) { return (media_->path() / name).string(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(ok_) << "ffmpeg could not make the test media";
+        player_ = zephyr::test::loadEngine(ZEPHYR_MPV_MODULE);
+        ASSERT_TRUE(player_) << "engine module did not load: " << ZEPHYR_MPV_MODULE;
+    }
+
+    MediaPlayer& p() { return *player_; }
+    std::string source() { return p().currentMedia().getItemInfo("sourceURL"); }
+    bool waitState(int state, std::chrono::milliseconds timeout = 20s) {
+        return waitUntil([&] { return p().playState() == state; }, timeout);
+    }
+    bool waitSource(const std::string& expected) {
+        return waitUntil([&] { return source() == expected && p().playState() == kPlaying; });
+    }
+    // A list of the ten long entries s0..s9, in file order.
+    std::string tenEntryList() {
+        std::string text;
+        for (int i = 0; i < 10; ++i) text += "s" + std::to_string(i) + ".mp3\r\n";
+        return media_->write("ten.m3u", text).string();
+    }
+    // The entries reached by ten presses of next, with the list looping.
+    std::vector<std::string> tenNexts() {
+        std::vector<std::string> seen;
+        for (int i = 0; i < 10; ++i) {
+            const std::string before = source();
+            p().controls().next();
+            EXPECT_TRUE(waitUntil([&] { return source() != before && p().playState() == kPlaying; }));
+            seen.push_back(source());
+        }
+        return seen;
+    }
+
+    static inline ScratchDir* media_ = nullptr;
+    static inline bool ok_ = false;
+    std::unique_ptr<MediaPlayer> player_;
+};
+
+TEST_F(Engine, StartsReadyWithNothingOpen) {
+    EXPECT_EQ(p().playState(), kReady);
+    EXPECT_EQ(p().URL(), "");
+    EXPECT_EQ(p().controls().currentPositionString(), "");
+    EXPECT_EQ(p().currentMedia().durationString(), "");
+    for (const char* attribute : {"sourceURL", "Author", "title"})
+        EXPECT_EQ(p().currentMedia().getItemInfo(attribute), "") << attribute;
+    EXPECT_EQ(p().settings().volume(), 50);
+    EXPECT_FALSE(p().settings().mute());
+    EXPECT_FALSE(p().settings().getMode("loop"));
+    EXPECT_FALSE(p().settings().getMode("shuffle"));
+    // Play with nothing open does nothing.
+    p().controls().play();
+    runEventsFor(300ms);
+    EXPECT_EQ(p().playState(), kReady);
+}
+
+class EngineFormats : public Engine, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EngineFormats, PlaysAtOnceAndPositionAdvances) {
+    const std::string file = path(GetParam());
+    p().setURL(file);
+    EXPECT_EQ(p().URL(), file);
+    ASSERT_TRUE(waitState(kPlaying));
+    EXPECT_EQ(source(), file);
+    EXPECT_THAT(p().currentMedia().durationString(), ::testing::AnyOf("00:02", "00:03"));
+    EXPECT_TRUE(std::regex_match(p().controls().currentPositionString(), std::regex("\\d\\d:\\d\\d")));
+    ASSERT_TRUE(waitUntil([&] { return p().controls().currentPosition() >= 1.0; }));
+    EXPECT_EQ(p().controls().currentPositionString(), "00:01");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, EngineFormats, ::testing::Values("tone.wav", "tagged.mp3", "plain.flac"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+
+TEST_F(Engine, PlaysToTheEndInRealTimeThenStops) {
+    const std::string file = path("tagged.mp3");
+    p().setURL(file);
+    ASSERT_TRUE(waitState(kPlaying));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(waitState(kStopped));
+    // With no sound device the silent output still plays at real speed.
+    EXPECT_GE(clock.elapsed(), 1000);
+    EXPECT_EQ(p().controls().currentPositionString(), "");
+    EXPECT_EQ(p().URL(), file);
+    EXPECT_EQ(source(), file);  // the ended item is still the current media
+}
+
+TEST_F(Engine, ReadsArtistAndTitleTagsElseTheFileName) {
+    p().setURL(path("tagged.mp3"));
+    ASSERT_TRUE(waitState(kPlaying));
+    EXPECT_EQ(p().currentMedia().getItemInfo("Author"), "歌手");
+    EXPECT_EQ(p().currentMedia().getItemInfo("title"), "春天");
+    EXPECT_EQ(p().currentMedia().getItemInfo("Album"), "");
+
+    p().setURL(path("plain.flac"));
+    ASSERT_TRUE(waitSource(path("plain.flac")));
+    EXPECT_EQ(p().currentMedia().getItemInfo("Author"), "");
+    EXPECT_EQ(p().currentMedia().getItemInfo("title"), "plain");
+    EXPECT_FALSE(p().currentMedia().hasVideo());
+}
+
+TEST_F(Engine, WhatCannotBeOpenedLeavesItReady) {
+    for (const std::string& bad : {path("broken.mp3"), path("missing.mp3"), path("missing.m3u"),
+                                   media_->write("empty.m3u", "# nothing\r\n").string()}) {
+        p().setURL(bad);
+        EXPECT_EQ(p().URL(), bad);
+        ASSERT_TRUE(waitState(kReady)) << bad;
+        EXPECT_EQ(source(), "") << bad;
+        EXPECT_EQ(p().controls().currentPositionString(), "") << bad;
+    }
+    // The engine still plays what it can.
+    p().setURL(path("tone.wav"));
+    EXPECT_TRUE(waitState(kPlaying));
+}
+
+TEST_F(Engine, PausePlayStopAndPlayAgain) {
+    p().setURL(path("long.mp3"));
+    ASSERT_TRUE(waitUntil([&] { return p().playState() == kPlaying && p().controls().currentPosition() > 0.3; }));
+
+    p().controls().pause();
+    ASSERT_TRUE(waitState(kPaused));
+    runEventsFor(200ms);
+    const double held = p().controls().currentPosition();
+    runEventsFor(700ms);
+    EXPECT_DOUBLE_EQ(p().controls().currentPosition(), held);
+
+    p().controls().play();
+    ASSERT_TRUE(waitState(kPlaying));
+    EXPECT_TRUE(waitUntil([&] { return p().controls().currentPosition() > held + 0.3; }));
+
+    p().controls().stop();
+    ASSERT_TRUE(waitState(kStopped));
+    EXPECT_EQ(p().controls().currentPositionString(), "");
+
+    p().controls().play();
+    ASSERT_TRUE(waitState(kPlaying));
+    EXPECT_EQ(source(), path("long.mp3"));
+}
+
+TEST_F(Engine, NewAddressPlaysEvenWhenPaused) {
+    p().setURL(path("long.mp3"));
+    ASSERT_TRUE(waitState(kPlaying));
+    p().controls().pause();
+    ASSERT_TRUE(waitState(kPaused));
+    p().setURL(path("tone.wav"));
+    EXPECT_TRUE(waitSource(path("tone.wav")));
+}
+
+TEST_F(Engine, ListPlaysItsEntriesAndNextPreviousMoveWithinIt) {
+    // Relative entries are found beside the list, wherever the program runs.
+    const std::string list = media_->write("lists/three.m3u", "#EXTM3U\r\n../s1.mp3\r\n../s2.mp3\r\n../s3.mp3\r\n").string();
+    p().setURL(list);
+    EXPECT_EQ(p().URL(), list);
+    ASSERT_TRUE(waitSource(path("s1.mp3")));
+    p().controls().next();
+    ASSERT_TRUE(waitSource(path("s2.mp3")));
+    p().controls().next();
+    ASSERT_TRUE(waitSource(path("s3.mp3")));
+    p().controls().previous();
+    ASSERT_TRUE(waitSource(path("s2.mp3")));
+    EXPECT_EQ(p().URL(), list);
+}
+
+TEST_F(Engine, WplAndAsxListsPlayToo) {
+    const std::string wpl = media_->write("list.wpl", "<smil><body><seq><media src=\"s4.mp3\"/><media src=\"s5.mp3\"/></seq></body></smil>").string();
+    p().setURL(wpl);
+    ASSERT_TRUE(waitSource(path("s4.mp3")));
+    p().controls().next();
+    ASSERT_TRUE(waitSource(path("s5.mp3")));
+
+    const std::string asx = media_->write("list.ASX", "<ASX><ENTRY><REF HREF=\"s6.mp3\"/></ENTRY></ASX>").string();
+    p().setURL(asx);
+    EXPECT_TRUE(waitSource(path("s6.mp3")));
+}
+
+TEST_F(Engine, ListEntriesThatWouldDriveTheEngineAreSkipped) {
+    const std::string list = media_->write(
+        "unsafe.m3u", "av://lavfi:sine=frequency=1000:duration=30\r\nfd://0\r\nmemory://abc\r\ns7.mp3\r\n").string();
+    p().setURL(list);
+    ASSERT_TRUE(waitState(kPlaying));
+    EXPECT_EQ(source(), path("s7.mp3"));
+    p().controls().previous();
+    runEventsFor(500ms);
+    EXPECT_EQ(source(), path("s7.mp3"));
+}
+
+TEST_F(Engine, ListEndsStoppedWithoutLoop) {
+    p().setURL(media_->write("two.m3u", "short1.wav\r\nshort2.wav\r\n").string());
+    ASSERT_TRUE(waitSource(path("short1.wav")));
+    ASSERT_TRUE(waitSource(path("short2.wav")));
+    ASSERT_TRUE(waitState(kStopped));
+    // Play after the end starts the list again from the top.
+    p().controls().play();
+    EXPECT_TRUE(waitSource(path("short1.wav")));
+}
+
+TEST_F(Engine, LoopWrapsAroundToTheFirstEntry) {
+    p().settings().setMode("loop", true);
+    EXPECT_TRUE(p().settings().getMode("loop"));
+    p().setURL(media_->write("wrap.m3u", "short1.wav\r\nshort2.wav\r\n").string());
+    ASSERT_TRUE(waitSource(path("short1.wav")));
+    ASSERT_TRUE(waitSource(path("short2.wav")));
+    ASSERT_TRUE(waitSource(path("short1.wav")));
+
+    // Off again: the list runs out and stops.
+    p().settings().setMode("loop", false);
+    EXPECT_FALSE(p().settings().getMode("loop"));
+    EXPECT_TRUE(waitState(kStopped));
+}
+
+std::vector<std::string> sorted(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+TEST_F(Engine, ShuffleMixesListsLoadedLater) {
+    p().settings().setMode("loop", true);
+    p().settings().setMode("shuffle", true);
+    EXPECT_TRUE(p().settings().getMode("shuffle"));
+    const std::string list = tenEntryList();
+    std::vector<std::string> inFileOrder;
+    for (int i = 0; i < 10; ++i) inFileOrder.push_back(path("s" + std::to_string(i) + ".mp3"));
+
+    // One shuffle in 10! keeps the file order; three tries make that no concern.
+    bool mixed = false;
+    for (int attempt = 0; attempt < 3 && !mixed; ++attempt) {
+        p().setURL(list);
+        ASSERT_TRUE(waitUntil([&] { return p().playState() == kPlaying && !source().empty(); }));
+        std::vector<std::string> order{source()};
+        auto rest = tenNexts();
+        EXPECT_EQ(rest.back(), order.front());  // ten steps round a looping list of ten
+        order.insert(order.end(), rest.begin(), rest.end() - 1);
+        ASSERT_EQ(sorted(order), inFileOrder) << "every entry exactly once";
+        mixed = order != inFileOrder;
+    }
+    EXPECT_TRUE(mixed);
+}
+
+TEST_F(Engine, ShuffleMixesThePlayingListAndOffRestoresItsOrder) {
+    p().settings().setMode("loop", true);
+    p().setURL(tenEntryList());
+    ASSERT_TRUE(waitSource(path("s0.mp3")));
+
+    std::vector<std::string> fromS0InFileOrder;
+    for (int i = 1; i <= 10; ++i) fromS0InFileOrder.push_back(path("s" + std::to_string(i % 10) + ".mp3"));
+    EXPECT_EQ(tenNexts(), fromS0InFileOrder);
+
+    bool mixed = false;
+    for (int attempt = 0; attempt < 3 && !mixed; ++attempt) {
+        p().settings().setMode("shuffle", true);
+        const std::string start = source();
+        const auto order = tenNexts();
+        EXPECT_EQ(order.back(), start);
+        auto expectedSet = fromS0InFileOrder;
+        ASSERT_EQ(sorted(order), sorted(expectedSet));
+        // In file order, the steps from `start` would be start+1, start+2, ...
+        const auto at = std::find(fromS0InFileOrder.begin(), fromS0InFileOrder.end(), start);
+        std::vector<std::string> unmixed(at + 1, fromS0InFileOrder.end());
+        unmixed.insert(unmixed.end(), fromS0InFileOrder.begin(), at + 1);
+        mixed = order != unmixed;
+
+        // Off: next follows the file order again.
+        p().settings().setMode("shuffle", false);
+        const std::string current = source();
+        const int index = current[current.size() - 5] - '0';
+        p().controls().next();
+        ASSERT_TRUE(waitSource(path("s" + std::to_string((index + 1) % 10) + ".mp3")));
+    }
+    EXPECT_TRUE(mixed);
+}
+
+TEST_F(Engine, VolumeStaysWithinRangeAndMuteToggles) {
+    p().setURL(path("long.mp3"));
+    ASSERT_TRUE(waitState(kPlaying));
+    for (const auto& [set, expected] : {std::pair{30, 30}, {130, 100}, {-5, 0}, {100, 100}, {0, 0}}) {
+        p().settings().setVolume(set);
+        EXPECT_EQ(p().settings().volume(), expected) << set;
+    }
+    p().settings().setMute(true);
+    EXPECT_TRUE(p().settings().mute());
+    p().settings().setMute(false);
+    EXPECT_FALSE(p().settings().mute());
+    // Playback goes on through all of it.
+    runEventsFor(200ms);
+    EXPECT_EQ(p().playState(), kPlaying);
+}
+
+TEST_F(Engine, SeekMovesThePosition) {
+    p().setURL(path("long.mp3"));
+    ASSERT_TRUE(waitState(kPlaying));
+    p().controls().setCurrentPosition(12.5);
+    ASSERT_TRUE(waitUntil([&] { return p().controls().currentPosition() >= 13.0; }));
+    EXPECT_THAT(p().controls().currentPositionString(), ::testing::AnyOf("00:13", "00:14", "00:15"));
+}
+
+TEST_F(Engine, FullScreenFlagIsKept) {
+    EXPECT_FALSE(p().fullScreen());
+    p().setFullScreen(true);
+    EXPECT_TRUE(p().fullScreen());
+    p().setFullScreen(false);
+    EXPECT_FALSE(p().fullScreen());
+}
+
+}  // namespace
