@@ -1,0 +1,351 @@
+#include "player/ui/PlayerWindow.h"
+
+#include "RecordingHost.h"
+#include "RecordingPlayer.h"
+#include "player/ui/MusicMenu.h"
+#include "player/ui/TransportBar.h"
+#include "player/ui/VideoSurface.h"
+#include "settings/Settings.h"
+#include "skin/ImageButton.h"
+#include "skin/SkinnedFrame.h"
+#include "support/ScratchDir.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace zephyr::player::ui;
+using zephyr::settings::ReadIni;
+using zephyr::settings::WriteIni;
+using zephyr::skin::Face;
+using zephyr::skin::FrameButton;
+using zephyr::test::RecordingHost;
+using zephyr::test::RecordingPlayer;
+
+namespace {
+
+class PlayerWindowTest : public ::testing::Test {
+protected:
+    // Creates the window (running its creation steps) against the settings file as it stands.
+    PlayerWindow& create() {
+        window = new PlayerWindow(player, host, menu);
+        return *window;
+    }
+    PlayerWindow& createShown() {
+        create().showPlayer();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return *window;
+    }
+    void TearDown() override {
+        menu.hide();
+        delete window.data();
+    }
+    zephyr::skin::ImageButton* button(FrameButton which) { return window->frame().button(which); }
+    void click(FrameButton which) { QTest::mouseClick(button(which), Qt::LeftButton, {}, {5, 5}); }
+    // Lets a window that asked to be destroyed go.
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    zephyr::test::ScopedWindir windir;
+    RecordingPlayer player;
+    RecordingHost host;
+    MusicMenu menu{[this] { return player.url; }};
+    QPointer<PlayerWindow> window;
+};
+
+}  // namespace
+
+TEST_F(PlayerWindowTest, EveryElementAtItsPlace) {
+    auto& w = create();
+    EXPECT_EQ(w.objectName(), "Form2");
+    EXPECT_EQ(w.size(), QSize(340, 100));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_TRUE(w.acceptDrops());
+    EXPECT_FALSE(w.isVisible());
+
+    EXPECT_EQ(w.Image1()->geometry(), QRect(7, 6, 20, 20));
+    EXPECT_EQ(w.Image1()->toolTip(), QString::fromUtf8("单击这里开始"));
+    EXPECT_FALSE(w.Image1()->pixmap().isNull());
+
+    EXPECT_EQ(w.Label1()->geometry(), QRect(27, 11, 217, 12));
+    EXPECT_EQ(w.Label1()->text(), "Music Player");
+    EXPECT_EQ(w.Label1()->font().pointSize(), 9);
+    EXPECT_EQ(w.Label1()->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+    auto* strip = w.findChild<TransportBar*>("w1");
+    ASSERT_EQ(strip, w.transportBar());
+    EXPECT_EQ(strip->geometry(), QRect(10, 43, 321, 45));
+
+    EXPECT_EQ(w.Label5()->geometry(), QRect(224, 72, 97, 17));
+    EXPECT_EQ(w.Label5()->text(), "");
+    EXPECT_EQ(w.Label5()->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(w.Label5()->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+    EXPECT_EQ(button(FrameButton::Mini)->geometry(), QRect(253, 8, 24, 20));
+    EXPECT_EQ(button(FrameButton::Max)->geometry(), QRect(280, 8, 24, 20));
+    EXPECT_EQ(button(FrameButton::Close)->geometry(), QRect(310, 8, 24, 20));
+    EXPECT_EQ(button(FrameButton::Max)->toolTip(), QString::fromUtf8("全屏"));
+
+    EXPECT_TRUE(w.List1().empty());
+    EXPECT_EQ(w.Timer1().interval(), 200);
+    EXPECT_EQ(w.Timer2().interval(), 500);
+    EXPECT_EQ(w.Timer3().interval(), 10000);
+    EXPECT_TRUE(w.Timer1().isActive() && w.Timer2().isActive() && w.Timer3().isActive());
+}
+
+TEST_F(PlayerWindowTest, CreationWithNoSettings) {
+    auto& w = create();
+    EXPECT_EQ(player.volumeValue, 50);
+    EXPECT_FALSE(player.called("setVolume 50"));
+    EXPECT_TRUE(player.modes.empty());
+    EXPECT_EQ(host.playerOpenFlag, "1");
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"flag 1", "skin", "trim"}));
+    EXPECT_NEAR(w.windowOpacity(), 180 / 255.0, 0.01);
+    EXPECT_EQ(ReadIni("Option", "TM"), "");
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // Nothing asks the engine for a video window while the window stays hidden.
+    EXPECT_EQ(player.videoWindow, 0u);
+}
+
+TEST_F(PlayerWindowTest, CreationStepsFollowTheSettingsFile) {
+    WriteIni("Option", "player.top", "1500");
+    WriteIni("Option", "player.left", "3000");
+    WriteIni("Option", "PlayerVolume", "80");
+    WriteIni("Option", "RPlay", "True");
+    WriteIni("Option", "RndPlay", "true");
+    WriteIni("Option", "bTopMost", "True");
+    host.opacity = "200";
+    host.statusHeight = 16;
+
+    auto& w = create();
+    EXPECT_EQ(w.pos(), QPoint(200, 100));
+    EXPECT_EQ(player.volumeValue, 80);
+    EXPECT_TRUE(player.getMode("loop"));
+    EXPECT_FALSE(player.getMode("shuffle"));  // only the exact word "True"
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"check loop", "flag 1", "skin", "trim"}));
+    EXPECT_EQ(w.Label1()->height(), 16);
+    EXPECT_NEAR(w.windowOpacity(), 200 / 255.0, 0.01);
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(PlayerWindowTest, StoredVolumeThatIsNoNumberIsIgnored) {
+    WriteIni("Option", "PlayerVolume", "loud");
+    WriteIni("Option", "RndPlay", "True");
+    create();
+    EXPECT_EQ(player.volumeValue, 50);
+    EXPECT_TRUE(player.getMode("shuffle"));
+    EXPECT_EQ(host.calls.front(), "check shuffle");
+}
+
+TEST_F(PlayerWindowTest, CloseButtonStoresAndDestroys) {
+    auto& w = createShown();
+    player.volumeValue = 70;
+    host.calls.clear();
+    click(FrameButton::Close);
+
+    EXPECT_FALSE(w.Timer1().isActive());
+    EXPECT_EQ(ReadIni("Option", "MusicPath"), "Close");
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"no lyrics", "clear status", "close lyrics", "redraw", "trim"}));
+
+    flushDeletes();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "70");
+    EXPECT_EQ(host.playerOpenFlag, "0");
+    EXPECT_EQ(host.calls.back(), "flag 0");
+    // Playback stops with the window and the engine lets go of its video window.
+    EXPECT_TRUE(player.called("stop"));
+    EXPECT_EQ(player.videoWindow, 0u);
+
+    // Created again: the stored volume comes back.
+    player.volumeValue = 50;
+    create();
+    EXPECT_EQ(player.volumeValue, 70);
+    EXPECT_EQ(host.playerOpenFlag, "1");
+}
+
+TEST_F(PlayerWindowTest, DestructionByAnyCauseStoresTheVolume) {
+    create();
+    player.volumeValue = 35;
+    delete window.data();
+    EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "35");
+    EXPECT_EQ(ReadIni("Option", "MusicPath"), "");
+    EXPECT_EQ(host.playerOpenFlag, "0");
+}
+
+TEST_F(PlayerWindowTest, TimeAndTitleLinesEveryHalfSecond) {
+    auto& w = create();
+    player.position = "01:02";
+    player.length = "04:05";
+    player.info = {{"Author", "Artist"}, {"title", "Song"}};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label5()->text() == "01:02/04:05"; }, 3000));
+    EXPECT_EQ(w.Label1()->text(), "Artist - Song");
+    EXPECT_EQ(w.Label1()->toolTip(), "Artist - Song");
+
+    player.info = {{"title", "Only a title"}};
+    w.updateLines();
+    EXPECT_EQ(w.Label1()->text(), "Only a title");
+    EXPECT_EQ(w.Label1()->toolTip(), "Only a title");
+
+    // Nothing open: the time line empties, the title line stays.
+    player.position.clear();
+    player.info.clear();
+    w.updateLines();
+    EXPECT_EQ(w.Label5()->text(), "");
+    EXPECT_EQ(w.Label1()->text(), "Only a title");
+}
+
+TEST_F(PlayerWindowTest, MinimiseOnlyHidesAndMusicPlaysOn) {
+    auto& w = createShown();
+    player.state = zephyr::player::kPlaying;
+    host.calls.clear();
+    click(FrameButton::Mini);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.windowState().testFlag(Qt::WindowMinimized));
+    EXPECT_EQ(w.frame().face(FrameButton::Mini), Face::Normal);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"trim"});
+    EXPECT_FALSE(player.called("stop"));
+    EXPECT_FALSE(window.isNull());
+
+    w.showPlayer();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.windowState().testFlag(Qt::WindowMinimized));
+}
+
+TEST_F(PlayerWindowTest, FullScreenButtonWhileStoppedOnlyTrims) {
+    auto& w = createShown();
+    player.state = zephyr::player::kStopped;
+    host.calls.clear();
+    click(FrameButton::Max);
+    EXPECT_FALSE(w.isFullScreenVideo());
+    EXPECT_FALSE(player.full);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"trim"});
+    EXPECT_EQ(w.frame().face(FrameButton::Max), Face::Pressed);
+}
+
+TEST_F(PlayerWindowTest, FullScreenFillsTheScreenAndEscapeOrDoubleClickLeaves) {
+    auto& w = createShown();
+    VideoSurface* video = w.videoSurface();
+    ASSERT_NE(video, nullptr);
+    // The engine draws into the window's own video surface.
+    EXPECT_EQ(player.videoWindow, video->winId());
+
+    player.state = zephyr::player::kPaused;
+    player.position = "00:10";
+    player.video = true;
+    w.updateLines();
+    EXPECT_TRUE(video->isVisible());  // the preview in the strip
+    EXPECT_EQ(video->parent(), w.windowHandle());
+
+    const auto id = video->winId();
+    const QRect screen = w.screen()->geometry();
+    for (int way = 0; way < 2; ++way) {
+        click(FrameButton::Max);
+        ASSERT_TRUE(w.isFullScreenVideo());
+        EXPECT_TRUE(player.full);
+        EXPECT_EQ(w.frame().face(FrameButton::Max), Face::Normal);
+        EXPECT_EQ(video->parent(), nullptr);
+        EXPECT_TRUE(video->windowStates().testFlag(Qt::WindowFullScreen));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return video->geometry() == screen; }));
+
+        if (way == 0)
+            QTest::keyClick(video, Qt::Key_Escape);
+        else
+            QTest::mouseDClick(video, Qt::LeftButton, {}, {50, 50});
+        EXPECT_FALSE(w.isFullScreenVideo());
+        EXPECT_FALSE(player.full);
+        EXPECT_EQ(video->parent(), w.windowHandle());
+        EXPECT_TRUE(video->isVisible());
+        EXPECT_NE(video->geometry(), screen);
+        // The same native window all along: the engine never needs a new one.
+        EXPECT_EQ(video->winId(), id);
+        EXPECT_EQ(player.videoWindow, id);
+    }
+}
+
+TEST_F(PlayerWindowTest, DraggingByTheTitleStoresThePlaceAndByTheIconDoesNot) {
+    auto& w = createShown();
+    w.move(100, 100);
+    QLabel* title = w.Label1();
+    QTest::mousePress(title, Qt::LeftButton, {}, {10, 5});
+    QTest::mouseMove(title, {40, 25});
+    QTest::mouseRelease(title, Qt::LeftButton, {}, {40, 25});
+    EXPECT_EQ(w.pos(), QPoint(130, 120));
+    EXPECT_EQ(ReadIni("Option", "player.top"), "1800");
+    EXPECT_EQ(ReadIni("Option", "player.left"), "1950");
+    EXPECT_FALSE(menu.isVisible());
+
+    QLabel* icon = w.Image1();
+    QTest::mousePress(icon, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseMove(icon, {25, 15});
+    QTest::mouseRelease(icon, Qt::LeftButton, {}, {25, 15});
+    EXPECT_EQ(w.pos(), QPoint(150, 130));
+    EXPECT_EQ(ReadIni("Option", "player.top"), "1800");
+    EXPECT_EQ(ReadIni("Option", "player.left"), "1950");
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
+
+    // A right press on the icon opens the menu without dragging.
+    QTest::mousePress(icon, Qt::RightButton, {}, {5, 5});
+    QTest::mouseMove(icon, {45, 45});
+    QTest::mouseRelease(icon, Qt::RightButton, {}, {45, 45});
+    EXPECT_EQ(w.pos(), QPoint(150, 130));
+    EXPECT_TRUE(menu.isVisible());
+}
+
+TEST_F(PlayerWindowTest, TransportBarDrivesThePlayer) {
+    auto& w = createShown();
+    TransportBar* bar = w.transportBar();
+    player.calls.clear();
+
+    player.state = zephyr::player::kReady;
+    bar->playPauseButton()->click();
+    player.state = zephyr::player::kPlaying;
+    bar->playPauseButton()->click();
+    bar->stopButton()->click();
+    bar->nextButton()->click();
+    bar->previousButton()->click();
+    bar->muteButton()->click();
+    bar->volumeSlider()->setValue(30);
+    EXPECT_EQ(player.calls, (std::vector<std::string>{"play", "pause", "stop", "next", "previous", "setMute 1",
+                                                      "setVolume 30"}));
+
+    player.lengthSeconds = 200;
+    player.positionSeconds = 20;
+    bar->refresh();
+    EXPECT_EQ(bar->seekSlider()->maximum(), 2000);
+    EXPECT_EQ(bar->seekSlider()->value(), 200);
+    bar->seekSlider()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_TRUE(player.called("seek 21.0")) << player.calls.back();
+}
+
+TEST_F(PlayerWindowTest, DroppedFilesAreHandedOn) {
+    auto& w = create();
+    QSignalSpy dropped(&w, &PlayerWindow::mediaDropped);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/music/a.mp3"), QUrl("http://example.org/b.mp3"),
+                  QUrl::fromLocalFile("/music/歌.flac")});
+    QDragEnterEvent enter(QPoint(50, 15), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 15), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &drop);
+    ASSERT_EQ(dropped.count(), 1);
+    EXPECT_EQ(dropped.at(0).at(0).toStringList(), (QStringList{"/music/a.mp3", QString::fromUtf8("/music/歌.flac")}));
+
+    QMimeData text;
+    text.setText("no files");
+    QDragEnterEvent refused(QPoint(50, 15), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    QDropEvent none(QPointF(50, 15), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &none);
+    EXPECT_EQ(dropped.count(), 1);
+}
