@@ -11,7 +11,9 @@ namespace zephyr::browser {
 inline constexpr std::string_view kFileProtocolHandler = "rundll32.exe url.dll,FileProtocolHandler ";
 
 // The command line that opens `address`, given the registered browser command
-// ("" when none is known). The address is inserted as it is.
+// ("" when none is known). The browser receives the address exactly as given,
+// as one argument: where it goes into the browser's command it is quoted for
+// the command line's word splitting.
 RunEffect OpenUrl(std::string_view browserCommand, std::string_view address);
 
 }  // namespace zephyr::browser
