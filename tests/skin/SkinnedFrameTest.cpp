@@ -5,6 +5,7 @@
 #include "support/ScratchDir.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -42,6 +43,13 @@ protected:
     }
 
     ImageButton* button(FrameButton which) { return frame->button(which); }
+
+    // The pointer moves over a widget with no button down, delivered at once on
+    // every platform plugin.
+    static void hover(QWidget* widget, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
+    }
 
     // Press on a surface with the left button, move the pointer by delta, let go.
     void drag(QWidget* surface, QPoint at, QPoint delta) {
@@ -83,8 +91,8 @@ TEST_F(FrameFixture, ButtonsSitAtTheirPlacesWithNamesAndTooltips) {
 }
 
 TEST_F(FrameFixture, PicturesFollowTheMouse) {
-    QTest::mouseMove(button(FrameButton::Max), {5, 5});
-    QTest::mouseMove(button(FrameButton::Mini), {5, 5});
+    hover(button(FrameButton::Max), {5, 5});
+    hover(button(FrameButton::Mini), {5, 5});
     EXPECT_EQ(button(FrameButton::Mini)->face(), Face::Hover);
     EXPECT_EQ(button(FrameButton::Max)->face(), Face::Hover);
 
@@ -94,11 +102,11 @@ TEST_F(FrameFixture, PicturesFollowTheMouse) {
     QTest::mouseRelease(button(FrameButton::Mini), Qt::LeftButton, {}, {-40, 30});
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_EQ(button(FrameButton::Mini)->face(), Face::Pressed);
-    QTest::mouseMove(button(FrameButton::Mini), {6, 6});
+    hover(button(FrameButton::Mini), {6, 6});
     EXPECT_EQ(button(FrameButton::Mini)->face(), Face::Pressed);
 
     // Crossing the window body puts every picture back.
-    QTest::mouseMove(&window, {150, 60});
+    hover(&window, {150, 60});
     for (auto which : {FrameButton::Mini, FrameButton::Max, FrameButton::Close})
         EXPECT_EQ(button(which)->face(), Face::Normal);
 
@@ -112,13 +120,13 @@ TEST_F(FrameFixture, PicturesFollowTheMouse) {
 }
 
 TEST_F(FrameFixture, SkinPicturesReplaceThePlainOnes) {
-    QPixmap normal(30, 18), hover(30, 18), pressed(30, 18);
+    QPixmap normal(30, 18), hovered(30, 18), pressed(30, 18);
     normal.fill(Qt::red);
-    hover.fill(Qt::green);
+    hovered.fill(Qt::green);
     pressed.fill(Qt::blue);
-    frame->setPictures(FrameButton::Close, normal, hover, pressed);
+    frame->setPictures(FrameButton::Close, normal, hovered, pressed);
     EXPECT_EQ(button(FrameButton::Close)->size(), QSize(30, 18));
-    QTest::mouseMove(button(FrameButton::Close), {3, 3});
+    hover(button(FrameButton::Close), {3, 3});
     EXPECT_EQ(button(FrameButton::Close)->grab().toImage().pixelColor(3, 3), QColor(Qt::green));
 }
 

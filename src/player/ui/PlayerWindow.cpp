@@ -256,7 +256,11 @@ void PlayerWindow::enterFullScreen() {
     video_->hide();
     video_->setParent(nullptr);
     video_->setFlags(Qt::Window | Qt::FramelessWindowHint);
-    if (target) video_->setScreen(target);
+    if (target) {
+        video_->setScreen(target);
+        // Also without a window manager that honours the full-screen state.
+        video_->setGeometry(target->geometry());
+    }
     video_->setCaption(hasVideo_ ? QString() : label1_->text());
     video_->showFullScreen();
     video_->requestActivate();
