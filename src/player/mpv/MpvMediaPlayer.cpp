@@ -91,8 +91,11 @@ MpvMediaPlayer::MpvMediaPlayer() : context_(std::make_unique<QObject>()) {
         // Real sound servers first; with no sound device, play on silently and keep time.
         {"ao", "pulse,alsa"},
         {"audio-fallback-to-null", "yes"},
-        // No video window until the player gives one.
+        // No video window until the player gives one, and then only outputs that
+        // draw inside it: the automatic choice may end at one (sdl) that opens a
+        // window of its own on the desktop.
         {"vid", "no"},
+        {"vo", "gpu,gpu-next,xv,x11"},
         {"volume", "50"},
         {"mute", "no"},
         {"loop-playlist", "no"},
