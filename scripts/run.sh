@@ -7,7 +7,11 @@ here=$(dirname "$0")
 source "$here/lib/paths.sh"
 
 "$here/install-deps.sh"
-"$here/build.sh"
+# Only the programs: a test that does not build yet must not keep them from running.
+"$here/build.sh" --target Zephyr
+if cmake --build "$ZEPHYR_BUILD" --target help | grep -qE '(^|\.\.\. )Bluebird(:|$)'; then
+  cmake --build "$ZEPHYR_BUILD" --target Bluebird
+fi
 program=$ZEPHYR_BUILD/Zephyr/Zephyr
 
 if [[ -n ${DISPLAY:-} ]]; then
