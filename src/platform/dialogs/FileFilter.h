@@ -1,0 +1,11 @@
+#pragma once
+// File dialog filters are written "description| pattern;pattern|description| pattern"
+// (pairs separated by "|"); Qt wants "description (pattern pattern);;...".
+#include <string>
+#include <string_view>
+
+namespace zephyr::dialogs {
+
+std::string toQtFilter(std::string_view pairs);
+
+}  // namespace zephyr::dialogs

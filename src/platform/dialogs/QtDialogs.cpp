@@ -1,0 +1,53 @@
+#include "platform/dialogs/QtDialogs.h"
+
+#include "platform/dialogs/FileFilter.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace zephyr::dialogs {
+
+namespace {
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+}  // namespace
+
+void QtDialogs::information(std::string_view title, std::string_view text) {
+    QMessageBox box(QMessageBox::Information, q(title), q(text), QMessageBox::Ok);
+    box.setObjectName("ZephyrMessage");
+    box.exec();
+}
+
+std::optional<std::string> QtDialogs::askText(std::string_view prompt, std::string_view title, std::string_view initial) {
+    QInputDialog dialog;
+    dialog.setObjectName("ZephyrInput");
+    dialog.setWindowTitle(q(title));
+    dialog.setLabelText(q(prompt));
+    dialog.setTextValue(q(initial));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+std::vector<std::string> QtDialogs::openFiles(std::string_view title, std::string_view filter, bool multiple) {
+    QFileDialog dialog(nullptr, q(title), QString(), QString::fromStdString(toQtFilter(filter)));
+    dialog.setObjectName("ZephyrOpen");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    std::vector<std::string> chosen;
+    if (dialog.exec() == QDialog::Accepted)
+        for (const QString& f : dialog.selectedFiles()) chosen.push_back(f.toStdString());
+    return chosen;
+}
+
+std::string QtDialogs::saveFile(std::string_view fileName, std::string_view filter) {
+    QFileDialog dialog(nullptr, QString(), QString(), QString::fromStdString(toQtFilter(filter)));
+    dialog.setObjectName("ZephyrSave");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(q(fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string(fileName);
+    return dialog.selectedFiles().first().toStdString();
+}
+
+}  // namespace zephyr::dialogs

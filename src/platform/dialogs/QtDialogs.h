@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/dialogs/Dialogs.h"
+
+class QWidget;
+
+namespace zephyr::dialogs {
+
+// Qt's own dialogs (not the desktop's), so they wear the program's look.
+class QtDialogs final : public Dialogs {
+public:
+    void information(std::string_view title, std::string_view text) override;
+    std::optional<std::string> askText(std::string_view prompt, std::string_view title, std::string_view initial) override;
+    std::vector<std::string> openFiles(std::string_view title, std::string_view filter, bool multiple) override;
+    std::string saveFile(std::string_view fileName, std::string_view filter) override;
+};
+
+}  // namespace zephyr::dialogs
