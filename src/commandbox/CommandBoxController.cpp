@@ -1,0 +1,189 @@
+#include "commandbox/CommandBoxController.h"
+
+#include "commandbox/BoxEditing.h"
+#include "commandbox/CommandBoxWindow.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/keyboard/LiveKeyboard.h"
+#include "player/MediaPlayer.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+
+namespace zephyr::commandbox {
+
+CommandBoxController::CommandBoxController(CommandBoxWindow& box, player::MediaPlayer& player,
+                                           dialogs::Dialogs& dialogs, std::string programFolder,
+                                           EffectRunner runEffects)
+    : QObject(&box),
+      box_(box),
+      player_(player),
+      dialogs_(dialogs),
+      programFolder_(std::move(programFolder)),
+      runEffects_(std::move(runEffects)),
+      interpreter_(files_, programFolder_, QDir::homePath().toStdString()) {
+    box_.Text5->installEventFilter(this);
+    box_.Label5->installEventFilter(this);
+    box_.installEventFilter(this);
+    box_.setAcceptDrops(true);
+    box_.Text5->setAcceptDrops(true);
+    connect(box_.Text5, &QLineEdit::textChanged, this, [this](const QString& text) { state_.setLine(text.toStdString()); });
+    connect(box_.Command1, &QPushButton::clicked, this, &CommandBoxController::confirm);
+}
+
+void CommandBoxController::showState() {
+    const QString line = QString::fromStdString(state_.line());
+    if (box_.Text5->text() != line) box_.Text5->setText(line);
+    box_.Label4->setText(QString::fromStdString(state_.modeCaption));
+    box_.Label4->adjustSize();
+    box_.Label5->setText(QString::fromStdString(state_.lyricLine));
+}
+
+void CommandBoxController::confirm() {
+    state_.opacityValue = box_.opacityValue;
+    state_.playerOpenFlag = box_.playerOpenFlag;
+    state_.lyricsOpenFlag = box_.lyricsOpenFlag;
+    const Effects effects = interpreter_.Confirm(state_);
+    box_.opacityValue = state_.opacityValue;
+    runEffects_(effects);
+    showState();
+    box_.Text5->setFocus();
+}
+
+void CommandBoxController::handOver(const std::string& text) {
+    const player::PlayState state = static_cast<player::PlayState>(player_.playState());
+    const PlayerView view{state, state == player::kPlaying ? player_.currentMedia().getItemInfo("sourceURL") : ""};
+    const Effects effects = interpreter_.DdeDos(text, state_, view);
+    showState();
+    runEffects_(effects);
+    showState();
+}
+
+void CommandBoxController::act(BoxKeyAction action) {
+    if (applyModeKey(action, state_)) {
+        showState();
+        return;
+    }
+    auto& settings = player_.settings();
+    switch (action) {
+    case BoxKeyAction::NextItem: player_.controls().next(); break;
+    case BoxKeyAction::PreviousItem: player_.controls().previous(); break;
+    case BoxKeyAction::PlayPause:
+        switch (playPauseFor(player_.playState())) {
+        case PlayPauseChoice::Play: player_.controls().play(); break;
+        case PlayPauseChoice::Pause: player_.controls().pause(); break;
+        case PlayPauseChoice::Nothing: break;
+        }
+        break;
+    case BoxKeyAction::VolumeUp: settings.setVolume(settings.volume() + 10); break;
+    case BoxKeyAction::VolumeDown: settings.setVolume(settings.volume() - 10); break;
+    case BoxKeyAction::ToggleMute: settings.setMute(!settings.mute()); break;
+    case BoxKeyAction::ShowPlayer: runEffects_({ShowWindowEffect{AppWindow::Player}}); break;
+    case BoxKeyAction::ShowLyrics: runEffects_({ShowWindowEffect{AppWindow::Lyrics}}); break;
+    case BoxKeyAction::Help: runEffects_({HelpCommand(programFolder_)}); break;
+    case BoxKeyAction::OpenDialog: {
+        const auto chosen = dialogs_.openFiles("", "All File(ALL Type)| *.*", false);
+        const Effects effects = OpenDialogChosen(state_, chosen.empty() ? "" : chosen.front());
+        showState();
+        runEffects_(effects);
+        break;
+    }
+    default: break;
+    }
+}
+
+bool CommandBoxController::keyPress(QKeyEvent* event) {
+    const auto live = keyboard::liveKeyboardState();
+    const BoxKeyAction action = keyTableAction(live ? *live : keyboardStateFromEvent(*event));
+    if (action != BoxKeyAction::None) act(action);
+    box_.Text5->setFocus();
+
+    switch (characterHandling(characterCode(*event))) {
+    case CharacterHandling::Confirm: confirm(); return true;
+    case CharacterHandling::SelectAll:
+        box_.Text5->selectAll();
+        box_.Text5->setFocus();
+        return true;
+    case CharacterHandling::Swallow: return true;
+    case CharacterHandling::Edit: return false;
+    }
+    return false;
+}
+
+bool CommandBoxController::drop(QDropEvent* event) {
+    std::vector<std::string> paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) paths.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());
+    if (paths.empty()) return false;
+    DropOnBox(state_, paths);
+    showState();
+    event->acceptProposedAction();
+    return true;
+}
+
+bool CommandBoxController::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (watched == box_.Text5) return keyPress(static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == box_.Text5) {
+            const Effects effects = CopyOnDoubleClick(state_);
+            showState();
+            runEffects_(effects);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == box_.Label5 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            runEffects_({ShowWindowEffect{AppWindow::Lyrics}});
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDragMoveEvent*>(event);
+        if (e->mimeData()->hasUrls()) {
+            e->acceptProposedAction();
+            return true;
+        }
+        break;
+    }
+    case QEvent::Drop:
+        if (drop(static_cast<QDropEvent*>(event))) return true;
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+KeyboardState keyboardStateFromEvent(const QKeyEvent& event) {
+    KeyboardState state;
+    state.ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+    static const std::pair<int, BoxKey> keys[] = {
+        {Qt::Key_Right, BoxKey::Right}, {Qt::Key_Left, BoxKey::Left}, {Qt::Key_Up, BoxKey::Up},
+        {Qt::Key_Down, BoxKey::Down},   {Qt::Key_P, BoxKey::P},       {Qt::Key_I, BoxKey::I},
+        {Qt::Key_N, BoxKey::N},         {Qt::Key_L, BoxKey::L},       {Qt::Key_O, BoxKey::O},
+        {Qt::Key_R, BoxKey::R},         {Qt::Key_B, BoxKey::B},       {Qt::Key_G, BoxKey::G},
+        {Qt::Key_S, BoxKey::S},         {Qt::Key_F1, BoxKey::F1},
+    };
+    for (const auto& [qtKey, key] : keys)
+        if (event.key() == qtKey) state.down.insert(key);
+    return state;
+}
+
+int characterCode(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return 13;
+    if (key == Qt::Key_Tab) return 9;
+    if (key == Qt::Key_Backspace) return 8;
+    if (event.modifiers().testFlag(Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
+    const QString text = event.text();
+    if (text.isEmpty()) return -1;
+    return text.at(0).unicode();
+}
+
+}  // namespace zephyr::commandbox

@@ -1,0 +1,73 @@
+#pragma once
+// Joins the command box window to its rules: keys, typed characters, the OK
+// button, double clicks and drops go to the interpreter and key table, and the
+// effects they return go to whoever carries them out.
+#include "commandbox/BoxState.h"
+#include "commandbox/CommandInterpreter.h"
+#include "commandbox/FileSystem.h"
+#include "commandbox/KeyTable.h"
+#include "core/Effects.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class QKeyEvent;
+class QDropEvent;
+
+namespace zephyr::player {
+class MediaPlayer;
+}
+namespace zephyr::dialogs {
+class Dialogs;
+}
+
+namespace zephyr::commandbox {
+
+class CommandBoxWindow;
+
+class CommandBoxController : public QObject {
+    Q_OBJECT
+public:
+    using EffectRunner = std::function<void(const Effects&)>;
+    CommandBoxController(CommandBoxWindow& box, player::MediaPlayer& player, dialogs::Dialogs& dialogs,
+                         std::string programFolder, EffectRunner runEffects);
+
+    BoxState& state() { return state_; }
+    CommandInterpreter& interpreter() { return interpreter_; }
+
+    // Enter or the OK button.
+    void confirm();
+    // A text handed over on the command line or by a second copy.
+    void handOver(const std::string& text);
+    // A key of the key table, as if pressed (also the menu's mode items).
+    void act(BoxKeyAction action);
+    // Puts the rules' state into the controls.
+    void showState();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool keyPress(QKeyEvent* event);
+    bool drop(QDropEvent* event);
+
+    CommandBoxWindow& box_;
+    player::MediaPlayer& player_;
+    dialogs::Dialogs& dialogs_;
+    std::string programFolder_;
+    EffectRunner runEffects_;
+    BoxState state_;
+    RealFileSystem files_;
+    CommandInterpreter interpreter_;
+};
+
+// The key table's view of a key event where the display cannot tell the live
+// state: Ctrl from the event's modifiers and the event's own key.
+KeyboardState keyboardStateFromEvent(const QKeyEvent& event);
+
+// The character a key event types, as the classic character codes count them
+// (Ctrl+letter is 1..26, Enter 13, Tab 9); -1 for none.
+int characterCode(const QKeyEvent& event);
+
+}  // namespace zephyr::commandbox
