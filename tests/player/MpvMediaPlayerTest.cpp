@@ -135,6 +135,16 @@ TEST_F(Engine, PlaysToTheEndInRealTimeThenStops) {
     EXPECT_EQ(source(), file);  // the ended item is still the current media
 }
 
+TEST_F(Engine, RelativePathPlaysWithItsFullPathAsSource) {
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(media_->path());
+    p().setURL("tone.wav");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(p().URL(), "tone.wav");
+    ASSERT_TRUE(waitState(kPlaying));
+    EXPECT_EQ(source(), path("tone.wav"));
+}
+
 TEST_F(Engine, ReadsArtistAndTitleTagsElseTheFileName) {
     p().setURL(path("tagged.mp3"));
     ASSERT_TRUE(waitState(kPlaying));

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <clocale>
 #include <dlfcn.h>
+#include <filesystem>
 
 namespace zephyr::player {
 
@@ -295,7 +296,14 @@ void MpvMediaPlayer::setURL(std::string_view url) {
     paused_ = false;
 
     const bool local = urlScheme(url).empty();
-    const std::string target = local ? expandHome(url) : std::string(url);
+    // Local paths are made absolute: the item's source is then a full path, and
+    // a name such as "-" stays a file name instead of meaning standard input.
+    std::string target(url);
+    if (local && !url.empty()) {
+        std::error_code ec;
+        const auto absolute = std::filesystem::absolute(expandHome(url), ec);
+        if (!ec) target = absolute.string();
+    }
     if (local && playlistKindOf(target)) {
         // Lists are read here, not by mpv, so they play the same on every build
         // and their entries pass our own checks.
