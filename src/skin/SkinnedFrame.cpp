@@ -201,7 +201,7 @@ bool SkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
         if (watched == window_) RS();
         return false;
     case QEvent::MouseButtonRelease:
-        if (drag_.active && mouse->button() == Qt::LeftButton) endMove();
+        if (drag_.active && mouse->button() == Qt::LeftButton) finishMove();
         return true;
     default: return false;
     }
@@ -237,7 +237,17 @@ void SkinnedFrame::beginMove(QWidget* surface, QPoint global) {
 void SkinnedFrame::checkSystemMove() {
     const auto held = primaryButtonHeld();
     const bool down = held ? *held : QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
-    if (down) return;
+    if (!down) finishMove();
+}
+
+// The window manager's last move of the window may still be on its way when
+// the button is seen up; it is given a moment before the place is read.
+void SkinnedFrame::finishMove() {
+    if (!drag_.systemMove) {
+        endMove();
+        return;
+    }
+    if (!systemMoveWatch_.isActive()) return;  // already settling
     systemMoveWatch_.stop();
     QTimer::singleShot(kMoveSettleMs, this, &SkinnedFrame::endMove);
 }

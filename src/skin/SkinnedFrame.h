@@ -93,6 +93,7 @@ private:
     void pressOnSurface(QWidget* surface, DragSurface kind, Qt::MouseButton button, QPoint global);
     void beginMove(QWidget* surface, QPoint global);
     void checkSystemMove();
+    void finishMove();
     void endMove();
     void runSteps(const std::vector<FrameStep>& steps);
     void runStep(FrameStep step);
