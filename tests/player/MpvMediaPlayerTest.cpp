@@ -179,10 +179,18 @@ TEST_F(Engine, PausePlayStopAndPlayAgain) {
 
     p().controls().pause();
     ASSERT_TRUE(waitState(kPaused));
-    runEventsFor(200ms);
-    const double held = p().controls().currentPosition();
+    // The engine may play a few more milliseconds before the pause lands; after
+    // that the position holds.
+    double held = -1;
+    ASSERT_TRUE(waitUntil([&] {
+        const double before = p().controls().currentPosition();
+        runEventsFor(300ms);
+        held = p().controls().currentPosition();
+        return held == before;
+    }));
     runEventsFor(700ms);
     EXPECT_DOUBLE_EQ(p().controls().currentPosition(), held);
+    EXPECT_EQ(p().playState(), kPaused);
 
     p().controls().play();
     ASSERT_TRUE(waitState(kPlaying));
