@@ -209,7 +209,12 @@ void PlayerWindow::showEvent(QShowEvent* event) {
     // so a window created hidden at start-up does not wake the media engine.
     if (!video_ && windowHandle()) {
         video_ = new VideoSurface(windowHandle());
-        videoChildFlags_ = video_->flags();
+        // Full screen it is a window of its own that the window manager leaves
+        // alone: a managed window, once hidden, is reparented by the manager and
+        // would not come back into the player window. Set once, before the
+        // native window exists, so that window never changes.
+        video_->setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint |
+                         Qt::WindowStaysOnTopHint);
         video_->setGeometry(previewGeometry());
         connect(video_, &VideoSurface::doubleClicked, this, [this] {
             if (fullScreen_)
@@ -255,7 +260,6 @@ void PlayerWindow::enterFullScreen() {
     QScreen* target = screen();
     video_->hide();
     video_->setParent(nullptr);
-    video_->setFlags(Qt::Window | Qt::FramelessWindowHint);
     if (target) {
         video_->setScreen(target);
         // Also without a window manager that honours the full-screen state.
@@ -273,7 +277,6 @@ void PlayerWindow::leaveFullScreen() {
     video_->hide();
     video_->setWindowState(Qt::WindowNoState);
     video_->setParent(windowHandle());
-    video_->setFlags(videoChildFlags_);
     video_->setCaption(QString());
     w1_.setFullScreen(false);
     placeVideoPreview();

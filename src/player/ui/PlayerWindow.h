@@ -93,7 +93,6 @@ private:
     QLabel* label5_ = nullptr;
     TransportBar* bar_ = nullptr;
     QPointer<VideoSurface> video_;
-    Qt::WindowFlags videoChildFlags_;
     bool fullScreen_ = false;
     bool hasVideo_ = false;
     QPixmap background_;
