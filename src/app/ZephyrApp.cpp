@@ -2,11 +2,19 @@
 
 #include "browser/BrowserRule.h"
 #include "browser/DesktopBrowserEntry.h"
+#include "commandbox/FileSystem.h"
 #include "commandbox/HandoverRules.h"
+#include "commandbox/KeyTable.h"
+#include "core/Twips.h"
 #include "platform/MemoryTrim.h"
+#include "player/ui/PlayerWindow.h"
+#include "player/ui/VideoSurface.h"
 #include "settings/Settings.h"
+#include "skin/SkinnedFrame.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
 
 namespace zephyr::app {
 
@@ -25,14 +33,30 @@ ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
       player_(std::move(parts.player)),
       tray_(std::move(parts.tray)),
       launcher_(std::move(parts.launcher)),
+      dialogs_(std::move(parts.dialogs)),
+      musicMenu_([this] { return player_->URL(); }),
       server_([this](const std::string& s) { execute(s); }) {
+    controller_ = new commandbox::CommandBoxController(box_, *player_, *dialogs_, programFolder_.string(),
+                                                       [this](const Effects& e) { runEffects(e); });
     connect(&box_.Timer1, &QTimer::timeout, this, [this] { box_.Text5->setFocus(); });
     connect(&box_.Timer3, &QTimer::timeout, this, &ZephyrApp::onHandoverTimer);
     connect(&box_.Timer4, &QTimer::timeout, this, &ZephyrApp::onBalloonTimer);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &ZephyrApp::shutdown);
+
+    box_.frame().setStep(skin::FrameStep::BoxMenu, [this] { boxMenu_.popup(QCursor::pos()); });
+    using commandbox::BoxKeyAction;
+    connect(boxMenu_.Baidu, &QAction::triggered, this, [this] { controller_->act(BoxKeyAction::ToggleBaiduMode); });
+    connect(boxMenu_.Google, &QAction::triggered, this, [this] { controller_->act(BoxKeyAction::ToggleGoogleMode); });
+    connect(boxMenu_.RunCommand, &QAction::triggered, this, [this] { controller_->act(BoxKeyAction::ToggleRunMode); });
+    connect(boxMenu_.MuiscMode, &QAction::triggered, this, [this] { controller_->act(BoxKeyAction::ToggleMusicMode); });
+    connect(boxMenu_.OpenMusic, &QAction::triggered, this, [this] { runEffects({ShowWindowEffect{AppWindow::Player}}); });
+    connect(musicMenu_.OpenRun(), &QAction::triggered, this, [this] { box_.showBox(); });
 }
 
-ZephyrApp::~ZephyrApp() { shutdown(); }
+ZephyrApp::~ZephyrApp() {
+    shutdown();
+    delete form2_.data();
+}
 
 bool ZephyrApp::listen(const std::filesystem::path& socketPath) { return server_.listen(socketPath); }
 
@@ -44,11 +68,22 @@ void ZephyrApp::start(const std::string& commandLine) {
     box_.skinName = ReadIni(kSection, "Skin");
     if (box_.skinName.empty()) box_.skinName = "00";
 
+    box_.frame().restorePlace();
+    box_.frame().TMSetting(box_.opacityValue);
+    box_.frame().TopMost();
+
     browserCommand_ = browser::LoadBrowserCommand();
     WriteIni(kSection, "ZephyrPath", programFolder_.string());
 
-    if (isOn(ReadIni(kSection, "RPlay"))) player_->settings().setMode("loop", true);
-    if (isOn(ReadIni(kSection, "RndPlay"))) player_->settings().setMode("shuffle", true);
+    // A play mode that is on reaches the player window, which is then created (hidden).
+    if (isOn(ReadIni(kSection, "RPlay"))) {
+        Form2();
+        player_->settings().setMode("loop", true);
+    }
+    if (isOn(ReadIni(kSection, "RndPlay"))) {
+        Form2();
+        player_->settings().setMode("shuffle", true);
+    }
 
     tray_->add(iconFile(), tray::kTip);
     if (ReadIni(kSection, "OneRun").empty()) {
@@ -80,7 +115,7 @@ void ZephyrApp::onHandoverTimer() {
         const std::string text = box_.DdeText;
         box_.Timer4.stop();
         box_.DdeText.clear();
-        runHandover(text);
+        controller_->handOver(text);
     } else {
         box_.Timer4.start();
     }
@@ -92,14 +127,66 @@ void ZephyrApp::onBalloonTimer() {
     tray_->balloon(tray::kBalloonTitle, kAlreadyRunning, tray::BalloonIcon::Information);
 }
 
-void ZephyrApp::runHandover(const std::string& text) {
-    box_.Text5->setText(QString::fromStdString(text));
-    box_.showNormal();
-    box_.raise();
-    box_.activateWindow();
+void ZephyrApp::OpenUrl(const std::string& address) { launcher_->run(browser::OpenUrl(browserCommand_, address)); }
+
+player::ui::PlayerWindow& ZephyrApp::Form2() {
+    if (!form2_) form2_ = new player::ui::PlayerWindow(*player_, *this, musicMenu_);
+    return *form2_;
 }
 
-void ZephyrApp::OpenUrl(const std::string& address) { launcher_->run(browser::OpenUrl(browserCommand_, address)); }
+void ZephyrApp::runEffects(const Effects& effects) {
+    bool skipBalloon = false;
+    for (const Effect& effect : effects) run(effect, skipBalloon);
+}
+
+void ZephyrApp::run(const Effect& effect, bool& skipBalloon) {
+    std::visit(
+        [&](const auto& e) {
+            using T = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<T, RunEffect>) {
+                launcher_->run(e);
+            } else if constexpr (std::is_same_v<T, OpenWebEffect>) {
+                OpenUrl(e.address);
+            } else if constexpr (std::is_same_v<T, PlayEffect>) {
+                Form2().showPlayer();
+                player_->setURL(e.address);
+            } else if constexpr (std::is_same_v<T, MessageEffect>) {
+                dialogs_->information(e.title, e.text);
+            } else if constexpr (std::is_same_v<T, CopyFileEffect>) {
+                commandbox::RealFileSystem().copyFile(e.from, e.to);
+            } else if constexpr (std::is_same_v<T, ShowWindowEffect>) {
+                if (e.window == AppWindow::CommandBox) box_.showBox();
+                if (e.window == AppWindow::Player) Form2().showPlayer();
+                // the lyrics window is not part of this program yet
+            } else if constexpr (std::is_same_v<T, ClearLyricsEffect>) {
+                box_.Label5->clear();
+                controller_->state().lyricLine.clear();
+                if (form2_) {
+                    form2_->List1().clear();
+                    if (e.noLyricsState) form2_->NoLrc();
+                }
+            } else if constexpr (std::is_same_v<T, ApplyOpacityEffect>) {
+                if (e.window == AppWindow::CommandBox) box_.frame().TMSetting(box_.opacityValue);
+                if (e.window == AppWindow::Player && form2_) form2_->frame().TMSetting(box_.opacityValue);
+            } else if constexpr (std::is_same_v<T, SetPlayerUrlEffect>) {
+                Form2();
+                player_->setURL(e.address);
+            } else if constexpr (std::is_same_v<T, LoadLyricsFileEffect>) {
+                // Lyric files are not loaded by this program yet: announce nothing.
+                skipBalloon = true;
+            } else if constexpr (std::is_same_v<T, MoveBoxControlsEffect>) {
+                box_.Text5->move(twipsToPixels(e.textLeft), twipsToPixels(e.textTop));
+                box_.Command1->move(twipsToPixels(e.buttonLeft), twipsToPixels(e.buttonTop));
+                box_.update();
+            } else if constexpr (std::is_same_v<T, BalloonEffect>) {
+                if (!skipBalloon) tray_->balloon(e.title, e.text, tray::BalloonIcon::Information);
+            } else if constexpr (std::is_same_v<T, SetClipboardEffect>) {
+                QApplication::clipboard()->clear();
+                QApplication::clipboard()->setText(QString::fromStdString(e.text));
+            }
+        },
+        effect);
+}
 
 void ZephyrApp::shutdown() {
     if (shutDown_) return;
@@ -109,7 +196,23 @@ void ZephyrApp::shutdown() {
     std::error_code ec;
     std::filesystem::remove(programFolder_ / "playlist" / "playlist.m3u", ec);
     WriteIni(kSection, "PlayerVolume", std::to_string(player_->settings().volume()));
+    delete form2_.data();
     box_.hide();
 }
+
+// The player window's host.
+std::string ZephyrApp::opacityValue() const { return box_.opacityValue; }
+void ZephyrApp::setPlayerOpenFlag(bool open) { box_.playerOpenFlag = open ? "1" : "0"; }
+int ZephyrApp::statusLineHeight() const { return box_.Label5->height(); }
+void ZephyrApp::clearStatusLine() {
+    box_.Label5->clear();
+    controller_->state().lyricLine.clear();
+}
+void ZephyrApp::checkPlayModeItem(std::string_view) {}  // the tray menu's items come with the tray menu
+void ZephyrApp::showNoLyrics() {}                        // no lyrics window yet
+void ZephyrApp::closeLyricsWindow() {}
+void ZephyrApp::redrawCommandBox() { box_.update(); }
+void ZephyrApp::trimMemory() { platform::RFSize(); }
+void ZephyrApp::loadSkin(player::ui::PlayerWindow&) {}  // skins come with the skin loader
 
 }  // namespace zephyr::app

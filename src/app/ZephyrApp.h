@@ -1,26 +1,39 @@
 #pragma once
-// The running program: owns the command box, the tray icon, the hand-over server
-// and the player engine, and carries out start-up and shutdown in their order.
+// The running program: owns the command box, the tray icon, the hand-over server,
+// the player engine and its window, carries out start-up and shutdown in their
+// order, and carries out the effects the rules return.
+#include "commandbox/CommandBoxController.h"
 #include "commandbox/CommandBoxWindow.h"
+#include "core/Effects.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/handover/HandoverServer.h"
 #include "platform/process/ProcessLauncher.h"
 #include "player/MediaPlayer.h"
+#include "player/ui/MusicMenu.h"
+#include "player/ui/PlayerHost.h"
+#include "tray/BoxMenu.h"
 #include "tray/Tray.h"
 
 #include <QObject>
+#include <QPointer>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+namespace zephyr::player::ui {
+class PlayerWindow;
+}
+
 namespace zephyr::app {
 
-class ZephyrApp : public QObject {
+class ZephyrApp : public QObject, private player::ui::PlayerHost {
     Q_OBJECT
 public:
     struct Parts {
         std::unique_ptr<player::MediaPlayer> player;
         std::unique_ptr<tray::Tray> tray;
         std::unique_ptr<platform::ProcessLauncher> launcher;
+        std::unique_ptr<dialogs::Dialogs> dialogs;
     };
     ZephyrApp(std::filesystem::path programFolder, Parts parts);
     ~ZephyrApp() override;
@@ -37,22 +50,48 @@ public:
 
     // Opens an address in the user's browser by the browser rule.
     void OpenUrl(const std::string& address);
+    // Carries out what the rules asked for, in order.
+    void runEffects(const Effects& effects);
+
+    // The player window, created hidden on first use.
+    player::ui::PlayerWindow& Form2();
+    bool playerWindowExists() const { return !form2_.isNull(); }
 
     commandbox::CommandBoxWindow& box() { return box_; }
+    commandbox::CommandBoxController& controller() { return *controller_; }
     player::MediaPlayer& player() { return *player_; }
+    tray::BoxMenu& boxMenu() { return boxMenu_; }
+    player::ui::MusicMenu& musicMenu() { return musicMenu_; }
 
 private:
     void onHandoverTimer();
     void onBalloonTimer();
-    void runHandover(const std::string& text);
     std::string iconFile() const;
+    void run(const Effect& effect, bool& skipBalloon);
+
+    // What the player window asks of the rest of the program.
+    std::string opacityValue() const override;
+    void setPlayerOpenFlag(bool open) override;
+    int statusLineHeight() const override;
+    void clearStatusLine() override;
+    void checkPlayModeItem(std::string_view mode) override;
+    void showNoLyrics() override;
+    void closeLyricsWindow() override;
+    void redrawCommandBox() override;
+    void trimMemory() override;
+    void loadSkin(player::ui::PlayerWindow& window) override;
 
     std::filesystem::path programFolder_;
     std::unique_ptr<player::MediaPlayer> player_;
-    std::string browserCommand_;
     std::unique_ptr<tray::Tray> tray_;
     std::unique_ptr<platform::ProcessLauncher> launcher_;
+    std::unique_ptr<dialogs::Dialogs> dialogs_;
+    std::string browserCommand_;
     commandbox::CommandBoxWindow box_;
+    commandbox::CommandBoxController* controller_;
+    tray::BoxMenu boxMenu_;
+    player::ui::MusicMenu musicMenu_;
+    QPointer<player::ui::PlayerWindow> form2_;
     handover::HandoverServer server_;
     bool shutDown_ = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/handover/HandoverClient.h"
 #include "platform/handover/HandoverServer.h"
 #include "platform/handover/HandoverWire.h"
+#include "platform/dialogs/QtDialogs.h"
 #include "player/LazyMediaPlayer.h"
 #include "tray/SystemTray.h"
 
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
     app::ZephyrApp zephyr(programFolder, {std::make_unique<player::LazyMediaPlayer>(),
                                           std::make_unique<tray::SystemTray>(),
-                                          std::make_unique<platform::DetachedProcessLauncher>()});
+                                          std::make_unique<platform::DetachedProcessLauncher>(),
+                                          std::make_unique<dialogs::QtDialogs>()});
     if (socketPath) zephyr.listen(*socketPath);
     guard.reset();
 

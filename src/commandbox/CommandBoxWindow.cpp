@@ -1,6 +1,8 @@
 #include "commandbox/CommandBoxWindow.h"
 
 #include "core/Twips.h"
+#include "skin/ImageButton.h"
+#include "skin/SkinnedFrame.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -69,14 +71,21 @@ CommandBoxWindow::CommandBoxWindow(QWidget* parent) : QWidget(parent, Qt::Framel
     Label5->setStyleSheet("color: white; background: transparent;");
     Label5->move(twipsToPixels(240), twipsToPixels(480));
 
-    mini = new QLabel(this);
-    mini->setObjectName("mini");
-    mini->setToolTip(QString::fromUtf8("最小化"));
-    mini->setGeometry(twipsRect(4200, 120, 360, 300));
-    close1 = new QLabel(this);
-    close1->setObjectName("close1");
-    close1->setToolTip(QString::fromUtf8("关闭"));
-    close1->setGeometry(twipsRect(4650, 120, 360, 300));
+    frame_ = new skin::SkinnedFrame(this, skin::FrameRole::CommandBox);
+    mini = frame_->addButton(skin::FrameButton::Mini, 4200, 120);
+    close1 = frame_->addButton(skin::FrameButton::Close, 4650, 120);
+    frame_->addDragSurface(this, skin::DragSurface::BoxBody);
+    frame_->addDragSurface(Label4, skin::DragSurface::BoxModeCaption);
+    frame_->addDragSurface(Label5, skin::DragSurface::BoxLyricLine);
+    frame_->addDragSurface(Image2, skin::DragSurface::BoxIcon);
+    frame_->setStep(skin::FrameStep::FocusCommandLine, [this] { Text5->setFocus(); });
+    frame_->setStep(skin::FrameStep::RedrawOkButton, [this] { Command1->update(); });
+    frame_->setHideWhenMinimised(true);
+    connect(frame_, &skin::SkinnedFrame::clicked, this, [this](skin::FrameButton which) {
+        if (which != skin::FrameButton::Mini && which != skin::FrameButton::Close) return;
+        frame_->resetButton(which);
+        hideBox();
+    });
 
     Timer1.setInterval(20);
     Timer1.setSingleShot(true);
@@ -84,6 +93,18 @@ CommandBoxWindow::CommandBoxWindow(QWidget* parent) : QWidget(parent, Qt::Framel
     Timer3.setSingleShot(true);
     Timer4.setInterval(1000);
     Timer4.setSingleShot(true);
+}
+
+void CommandBoxWindow::hideBox() {
+    frame_->hideMinimised();
+    boxShownFlag = "0";
+}
+
+void CommandBoxWindow::showBox() {
+    frame_->showNormal();
+    raise();
+    activateWindow();
+    boxShownFlag = "1";
 }
 
 void CommandBoxWindow::prepareLyricLine() {

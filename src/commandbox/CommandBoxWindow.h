@@ -7,6 +7,11 @@
 #include <QWidget>
 #include <string>
 
+namespace zephyr::skin {
+class SkinnedFrame;
+class ImageButton;
+}  // namespace zephyr::skin
+
 namespace zephyr::commandbox {
 
 class CommandBoxWindow : public QWidget {
@@ -22,8 +27,15 @@ public:
     QLabel* Image2;
     QLabel* Label4;
     QLabel* Label5;
-    QLabel* mini;
-    QLabel* close1;
+    skin::ImageButton* mini;
+    skin::ImageButton* close1;
+
+    // Drag, the image buttons, the stored place, stay-on-top and opacity.
+    skin::SkinnedFrame& frame() const { return *frame_; }
+    // Hidden by its own buttons: the box-shown flag says so.
+    void hideBox();
+    // Brought back by the tray, the hot key or a hand-over.
+    void showBox();
 
     // Values the box keeps for every window (hidden labels in the original design).
     std::string DdeText;           // pending hand-over text
@@ -39,6 +51,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    skin::SkinnedFrame* frame_;
 };
 
 }  // namespace zephyr::commandbox

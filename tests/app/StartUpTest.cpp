@@ -1,12 +1,9 @@
 // The program object in-process: start-up order and its settings, the
 // hand-over timers and shutdown, with recording tray, launcher and player.
-#include "app/ZephyrApp.h"
+#include "app/AppFixture.h"
 #include "settings/Settings.h"
+#include "skin/ImageButton.h"
 
-#include "support/RecordingMediaPlayer.h"
-#include "support/RecordingProcessLauncher.h"
-#include "support/RecordingTray.h"
-#include "support/ScratchDir.h"
 
 #include <QApplication>
 #include <QTest>
@@ -22,31 +19,7 @@ namespace {
 const std::string kHint = "按“F1”键查看帮助文档。";
 const std::string kAlreadyRunning = "哎呀！我在这里哇！你再这样我就不理你了，哼！";
 
-class StartUp : public ::testing::Test {
-protected:
-    void SetUp() override {
-        programFolder = scratch.path() / "Zephyr";
-        std::filesystem::create_directories(programFolder / "playlist");
-    }
-    void makeApp() {
-        auto p = std::make_unique<test::RecordingMediaPlayer>();
-        auto t = std::make_unique<test::RecordingTray>();
-        auto l = std::make_unique<test::RecordingProcessLauncher>();
-        player = p.get();
-        tray = t.get();
-        launcher = l.get();
-        app = std::make_unique<app::ZephyrApp>(programFolder, app::ZephyrApp::Parts{std::move(p), std::move(t), std::move(l)});
-    }
-    std::string settingsText() const { return windir.dir().read("Zephyr.dat"); }
-
-    test::ScopedWindir windir;
-    test::ScratchDir scratch;
-    std::filesystem::path programFolder;
-    test::RecordingMediaPlayer* player = nullptr;
-    test::RecordingTray* tray = nullptr;
-    test::RecordingProcessLauncher* launcher = nullptr;
-    std::unique_ptr<app::ZephyrApp> app;
-};
+using StartUp = test::AppFixture;
 
 TEST_F(StartUp, FirstStartWritesPathThenOneRunAndShowsTheHintOnce) {
     makeApp();

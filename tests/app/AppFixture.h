@@ -1,0 +1,46 @@
+#pragma once
+// The program object with recording tray, launcher, dialogs and player, in a
+// scratch program folder and settings folder.
+#include "app/ZephyrApp.h"
+
+#include "support/RecordingDialogs.h"
+#include "support/RecordingMediaPlayer.h"
+#include "support/RecordingProcessLauncher.h"
+#include "support/RecordingTray.h"
+#include "support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+namespace zephyr::test {
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        programFolder = scratch.path() / "Zephyr";
+        std::filesystem::create_directories(programFolder / "playlist");
+    }
+    void makeApp() {
+        auto p = std::make_unique<RecordingMediaPlayer>();
+        auto t = std::make_unique<RecordingTray>();
+        auto l = std::make_unique<RecordingProcessLauncher>();
+        auto d = std::make_unique<RecordingDialogs>();
+        player = p.get();
+        tray = t.get();
+        launcher = l.get();
+        dialogs = d.get();
+        app = std::make_unique<app::ZephyrApp>(programFolder,
+                                               app::ZephyrApp::Parts{std::move(p), std::move(t), std::move(l), std::move(d)});
+    }
+    std::string settingsText() const { return windir.dir().read("Zephyr.dat"); }
+
+    ScopedWindir windir;
+    ScratchDir scratch;
+    std::filesystem::path programFolder;
+    RecordingMediaPlayer* player = nullptr;
+    RecordingTray* tray = nullptr;
+    RecordingProcessLauncher* launcher = nullptr;
+    RecordingDialogs* dialogs = nullptr;
+    std::unique_ptr<app::ZephyrApp> app;
+};
+
+}  // namespace zephyr::test

@@ -1,0 +1,234 @@
+// The command box on a real (headless) window: typed lines, keys, copy, drops
+// and hand-overs reach the rules, and their effects are carried out.
+#include "app/AppFixture.h"
+#include "player/ui/PlayerWindow.h"
+#include "player/ui/VideoSurface.h"
+#include "settings/Settings.h"
+#include "skin/ImageButton.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <fstream>
+
+using namespace zephyr;
+
+namespace {
+
+class Box : public test::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        settings::WriteIni("Option", "OneRun", "1");
+        makeApp();
+        app->start("");
+        box().activateWindow();
+        box().Text5->setFocus();
+    }
+    commandbox::CommandBoxWindow& box() { return app->box(); }
+    // Typed key by key; text beyond ASCII goes in as an input method would put it.
+    void type(const QString& text) {
+        for (const QChar c : text) {
+            if (c.unicode() < 128) QTest::keyClick(box().Text5, c.toLatin1());
+            else box().Text5->insert(QString(c));
+        }
+    }
+    void enter() { QTest::keyClick(box().Text5, Qt::Key_Return); }
+    void ctrl(Qt::Key key) { QTest::keyClick(box().Text5, key, Qt::ControlModifier); }
+    std::vector<std::string> commandLines() const {
+        std::vector<std::string> out;
+        for (const auto& r : launcher->runs) out.push_back(r.commandLine);
+        return out;
+    }
+    void drop(QWidget* target, const QStringList& files) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const auto& f : files) urls << QUrl::fromLocalFile(f);
+        data.setUrls(urls);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent dropEvent(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropEvent);
+    }
+};
+
+TEST_F(Box, EnterAndTheOkButtonConfirmAlike) {
+    type("notepad");
+    enter();
+    type("notepad");
+    QTest::mouseClick(box().Command1, Qt::LeftButton);
+    EXPECT_EQ(commandLines(), (std::vector<std::string>{"rundll32.exe url.dll,FileProtocolHandler notepad",
+                                                        "rundll32.exe url.dll,FileProtocolHandler notepad"}));
+    EXPECT_TRUE(box().Text5->text().isEmpty());
+    EXPECT_EQ(box().focusWidget(), box().Text5);
+}
+
+TEST_F(Box, AModeKeySetsTheCaptionAndTheNextLineUsesIt) {
+    ctrl(Qt::Key_B);
+    EXPECT_EQ(box().Label4->text(), QString::fromUtf8("- 百度搜索"));
+    EXPECT_TRUE(box().Text5->text().isEmpty()) << "the control character is swallowed";
+    ctrl(Qt::Key_R);
+    EXPECT_EQ(box().Label4->text(), QString::fromUtf8("- 运行命令"));
+    ctrl(Qt::Key_R);
+    EXPECT_TRUE(box().Label4->text().isEmpty());
+    ctrl(Qt::Key_G);
+    type(QString::fromUtf8("天气 预报"));
+    enter();
+    ASSERT_EQ(launcher->runs.size(), 1u);
+    EXPECT_NE(launcher->runs[0].commandLine.find("/search?hl=zh-CN&source=hp&q=天气 预报"), std::string::npos);
+    EXPECT_TRUE(box().Label4->text().isEmpty()) << "a mode lasts one line";
+}
+
+TEST_F(Box, TheBoxMenuTogglesModesToo) {
+    app->boxMenu().MuiscMode->trigger();
+    EXPECT_EQ(box().Label4->text(), QString::fromUtf8("- 音乐播放"));
+    type("radio.example/live");
+    enter();
+    EXPECT_EQ(player->urls, std::vector<std::string>{"http://radio.example/live"});
+    EXPECT_TRUE(app->playerWindowExists());
+    EXPECT_TRUE(app->Form2().isVisible());
+}
+
+TEST_F(Box, PlayerKeysDriveThePlayer) {
+    player->state = player::kPlaying;
+    ctrl(Qt::Key_P);
+    EXPECT_EQ(player->state, player::kPaused);
+    ctrl(Qt::Key_P);
+    EXPECT_EQ(player->state, player::kPlaying);
+    ctrl(Qt::Key_Right);
+    ctrl(Qt::Key_Left);
+    ctrl(Qt::Key_Up);
+    EXPECT_EQ(player->settings().volume(), 60);
+    ctrl(Qt::Key_Down);
+    ctrl(Qt::Key_Down);
+    EXPECT_EQ(player->settings().volume(), 40);
+    ctrl(Qt::Key_S);
+    EXPECT_TRUE(player->settings().mute());
+    EXPECT_EQ(player->calls, (std::vector<std::string>{"pause", "play", "next", "previous"}));
+    EXPECT_TRUE(box().Text5->text().isEmpty());
+}
+
+TEST_F(Box, CtrlIShowsThePlayerAndF1OpensTheHelpText) {
+    ctrl(Qt::Key_I);
+    EXPECT_TRUE(app->playerWindowExists() && app->Form2().isVisible());
+    type("keep");
+    QTest::keyClick(box().Text5, Qt::Key_F1);
+    ASSERT_FALSE(launcher->runs.empty());
+    EXPECT_EQ(launcher->runs.back().commandLine, "notepad " + (programFolder / "skin/other/Help.txt").string());
+    EXPECT_EQ(box().Text5->text(), "keep");
+}
+
+TEST_F(Box, CtrlASelectsAllAndOrdinaryEditingStays) {
+    type("abc");
+    ctrl(Qt::Key_A);
+    EXPECT_EQ(box().Text5->selectedText(), "abc");
+    QTest::keyClick(box().Text5, Qt::Key_Backspace);
+    EXPECT_TRUE(box().Text5->text().isEmpty());
+    type("x");
+    QTest::keyClick(box().Text5, Qt::Key_Tab);
+    EXPECT_EQ(box().Text5->text(), "x");
+    EXPECT_EQ(box().focusWidget(), box().Text5) << "Tab is swallowed, the focus stays";
+}
+
+TEST_F(Box, DoubleClickCopiesTheLineAndSaysSo) {
+    QTest::mouseDClick(box().Text5, Qt::LeftButton);
+    EXPECT_TRUE(tray->balloons.empty()) << "nothing for an empty line";
+    type(QString::fromUtf8("复制 me"));
+    QTest::mouseDClick(box().Text5, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("复制 me"));
+    EXPECT_TRUE(box().Text5->text().isEmpty());
+    ASSERT_EQ(tray->balloons.size(), 1u);
+    EXPECT_EQ(tray->balloons[0].text, "嘻嘻… 输入框中的文本已复制到剪贴板！");
+}
+
+TEST_F(Box, DropsOnEveryTargetPutTheFirstPathInTheLine) {
+    QWidget* targets[] = {&box(), box().Text5, box().Label4, box().Label5};
+    for (QWidget* target : targets) {
+        box().Text5->clear();
+        drop(target, {"/music/first one.mp3", "/music/b.mp3", "/music/c.mp3"});
+        EXPECT_EQ(box().Text5->text(), "/music/first one.mp3") << target->objectName().toStdString();
+    }
+    EXPECT_TRUE(player->urls.empty()) << "a drop is not confirmed";
+}
+
+TEST_F(Box, CtrlOPlaysMediaAtOnceAndPutsOtherFilesInTheLine) {
+    dialogs->openAnswers = {{"/music/song.MP3"}, {"/docs/readme.txt"}, {}};
+    ctrl(Qt::Key_O);
+    EXPECT_EQ(player->urls, std::vector<std::string>{"/music/song.MP3"});
+    EXPECT_FALSE(app->Form2().isVisible()) << "played without showing the player";
+    ctrl(Qt::Key_O);
+    EXPECT_EQ(box().Text5->text(), "/docs/readme.txt");
+    ctrl(Qt::Key_O);
+    EXPECT_EQ(box().Text5->text(), "/docs/readme.txt") << "cancel changes nothing";
+    ASSERT_EQ(dialogs->asked.size(), 3u);
+    EXPECT_EQ(dialogs->asked[0].text, "All File(ALL Type)| *.*");
+}
+
+TEST_F(Box, TransparencyCommandAppliesAndStoresTheValue) {
+    type("TM150");
+    enter();
+    EXPECT_EQ(settings::ReadIni("Option", "TM"), "150");
+    EXPECT_NEAR(box().windowOpacity(), 150.0 / 255, 0.01);
+    type("TM20");
+    enter();
+    EXPECT_EQ(settings::ReadIni("Option", "TM"), "150");
+    EXPECT_EQ(commandLines().back(), "rundll32.exe url.dll,FileProtocolHandler TM20");
+}
+
+TEST_F(Box, AddSavesTheWorkingPlaylistAndSaysSo) {
+    type("Add party");
+    enter();
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_EQ(dialogs->asked[0].text, "哎呀！添加失败！未找到源播放列表或创建播放列表时被拒绝！");
+    std::ofstream(programFolder / "playlist/playlist.m3u") << "/music/a.mp3\r\n";
+    type("Add party");
+    enter();
+    ASSERT_EQ(dialogs->asked.size(), 2u);
+    EXPECT_EQ(dialogs->asked[1].title, "Zephyr V5.0");
+    EXPECT_EQ(dialogs->asked[1].text, "嘻嘻..播放列表添加成功！以后只需在输入框中输入 party 就可以播放该列表了！");
+    type("party");
+    enter();
+    EXPECT_EQ(player->urls, std::vector<std::string>{(programFolder / "playlist/party.m3u").string()});
+}
+
+TEST_F(Box, HandOverPlaysMediaAndPutsOtherTextInTheBox) {
+    test::ScratchDir music;
+    const auto song = music.write("Song One.mp3", "");
+    box().hideBox();
+    app->execute("Count");
+    app->execute("CommandLine=\"" + song.string() + "\"");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player->urls.empty(); }, 2000));
+    EXPECT_EQ(player->urls.back(), song.string());
+    EXPECT_TRUE(app->Form2().isVisible());
+    EXPECT_FALSE(box().isVisible()) << "media does not bring up the box";
+
+    app->execute("CommandLine=/tools/app.exe --flag");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box().isVisible(); }, 2000));
+    EXPECT_EQ(box().Text5->text(), "/tools/app.exe --flag");
+    EXPECT_EQ(box().boxShownFlag, "1");
+    EXPECT_TRUE(launcher->runs.empty()) << "nothing runs before Enter";
+    QTest::qWait(1200);
+    EXPECT_TRUE(tray->balloons.empty());
+}
+
+TEST_F(Box, LyricsHandedOverWhileNothingPlaysOnlyTellTheUser) {
+    app->execute("CommandLine=/music/a.lrc");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs->asked.empty(); }, 2000));
+    EXPECT_EQ(dialogs->asked[0].title, "提示：");
+    EXPECT_EQ(dialogs->asked[0].text, "只有在播放音乐时才可以载入歌词哦！");
+}
+
+TEST_F(Box, MiniAndCloseHideTheBox) {
+    for (auto* button : {static_cast<QWidget*>(box().mini), static_cast<QWidget*>(box().close1)}) {
+        box().showBox();
+        ASSERT_TRUE(box().isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_FALSE(box().isVisible());
+        EXPECT_EQ(box().boxShownFlag, "0");
+    }
+}
+
+}  // namespace
