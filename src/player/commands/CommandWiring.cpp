@@ -1,0 +1,75 @@
+#include "player/commands/CommandWiring.h"
+
+#include "player/ui/MusicMenu.h"
+#include "player/ui/PlayerHost.h"
+#include "player/ui/PlayerWindow.h"
+#include "player/ui/VideoSurface.h"  // PlayerWindow.h needs it complete
+
+#include <QAction>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+namespace zephyr::player::commands {
+
+void connectPlayerCommands(ui::MusicMenu& mMusic, ui::PlayerWindow& window, PlayerCommands& commands) {
+    PlayerCommands* c = &commands;
+    const auto on = [&window](QAction* action, auto run) {
+        QObject::connect(action, &QAction::triggered, &window, run);
+    };
+    on(mMusic.Open(), [c] { c->OpenMp3(); });
+    on(mMusic.OpenMusicURL(), [c] { c->OpenMusicUrl1(); });
+    on(mMusic.SaveAs(), [c] { c->SaveMusic(); });
+    on(mMusic.SavePlaylist(), [c] { c->SavePlay(); });
+    on(mMusic.SaveAsPlaylist(), [c] { c->SaveAsPlay(); });
+    QObject::connect(&window, &ui::PlayerWindow::mediaDropped, &window, [c](const QStringList& paths) {
+        std::vector<std::string> dropped;
+        dropped.reserve(static_cast<std::size_t>(paths.size()));
+        for (const QString& p : paths) dropped.push_back(p.toStdString());
+        c->mediaDrop(dropped);
+    });
+}
+
+void connectPlayModeItem(QAction& item, std::string_view mode, PlayerCommands& commands, QObject* context) {
+    QAction* a = &item;
+    PlayerCommands* c = &commands;
+    const std::string m(mode);
+    QObject::connect(a, &QAction::triggered, context ? context : a, [a, c, m](bool checkedNow) {
+        // A checkable item has already flipped its mark: the toggle starts from the mark before the click.
+        if (a->isCheckable()) {
+            const QSignalBlocker quiet(a);
+            a->setChecked(!checkedNow);
+        }
+        ActionCheckMark mark(*a);
+        c->togglePlayMode(m, mark);
+    });
+}
+
+ActionCheckMark::ActionCheckMark(QAction& action) : action_(&action) {}
+
+bool ActionCheckMark::checked() const { return action_ && action_->isChecked(); }
+
+void ActionCheckMark::setChecked(bool on) {
+    if (!action_) return;
+    action_->setCheckable(true);
+    action_->setChecked(on);
+}
+
+PlayerWindowCommandsHost::PlayerWindowCommandsHost(std::function<ui::PlayerWindow*()> window, ui::PlayerHost& box)
+    : window_(std::move(window)), box_(box) {}
+
+void PlayerWindowCommandsHost::clearStatusLine() { box_.clearStatusLine(); }
+
+void PlayerWindowCommandsHost::clearLyricList() {
+    if (ui::PlayerWindow* w = window_ ? window_() : nullptr) w->List1().clear();
+}
+
+void PlayerWindowCommandsHost::NoLrc() {
+    if (ui::PlayerWindow* w = window_ ? window_() : nullptr)
+        w->NoLrc();
+    else
+        box_.showNoLyrics();
+}
+
+}  // namespace zephyr::player::commands

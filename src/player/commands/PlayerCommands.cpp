@@ -1,0 +1,157 @@
+#include "player/commands/PlayerCommands.h"
+
+#include "platform/dialogs/Dialogs.h"
+#include "player/MediaAddress.h"
+#include "player/MediaPlayer.h"
+#include "player/PlaylistFile.h"
+#include "player/commands/CheckMark.h"
+#include "player/commands/CommandRules.h"
+#include "player/commands/FileCopy.h"
+#include "player/commands/MediaDrop.h"
+#include "settings/Settings.h"
+
+#include <algorithm>
+
+namespace zephyr::player::commands {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kMessageTitle = "Zephyr V5.0";
+constexpr std::string_view kOpenTitle = "打开多个文件";
+constexpr std::string_view kOpenFilter =
+    "All File(ALL Type)| *.mp3;*.wma;*.wav;*.mid;*.midi;*.wpl;*.m3u;*.asx;*.ape;*.flac|MP3 File| *.mp3|WMA File| "
+    "*.wma|WAV File| *.wav|MIDI File| *.mid;*.midi|APE File| *.ape|FLAC File| *.flac|Playlist File| "
+    "*.wpl;*.m3u;*.asx";
+constexpr std::string_view kSaveFilter = "All File(ALL Type)| *.*";
+constexpr std::string_view kUrlPrompt = "输入 Internet、计算机或网络上你要播放的媒体文件的 URL 或路径。";
+constexpr std::string_view kUrlTitle = "打开 URL";
+constexpr std::string_view kListNamePrompt = "请输入新的播放列表名";
+constexpr std::string_view kListNameTitle = "保存播放列表";
+
+}  // namespace
+
+PlayerCommands::PlayerCommands(fs::path programFolder, dialogs::Dialogs& dialogs,
+                               std::function<MediaPlayer&()> ensurePlayer,
+                               std::function<void(const std::string&)> openUrl, PlayerCommandsHost& host)
+    : programFolder_(std::move(programFolder)),
+      dialogs_(dialogs),
+      ensurePlayer_(std::move(ensurePlayer)),
+      openUrl_(std::move(openUrl)),
+      host_(host) {}
+
+void PlayerCommands::playAsWorkingList(const std::vector<std::string>& entries, bool play) {
+    // A list that could not be written is not played: the old one would play in its place.
+    const bool written = writeWorkingPlaylist(workingPlaylist(), entries);
+    if (written && play && !entries.empty()) ensurePlayer_().setURL(workingPlaylist().string());
+}
+
+void PlayerCommands::mediaDrop(const std::vector<std::string>& paths) {
+    const MediaDropPlan plan = planMediaDrop(paths);
+    if (plan.workingList) {
+        playAsWorkingList(*plan.workingList, plan.playWorkingList);
+    } else if (plan.playItem) {
+        ensurePlayer_().setURL(*plan.playItem);
+    }
+}
+
+void PlayerCommands::OpenMp3() {
+    std::vector<std::string> chosen = dialogs_.openFiles(kOpenTitle, kOpenFilter, true);
+    std::erase_if(chosen, [](const std::string& f) { return f.empty(); });
+    if (chosen.empty()) return;  // cancelled
+    if (chosen.size() == 1) {
+        ensurePlayer_().setURL(chosen.front());
+        return;
+    }
+    playAsWorkingList(chosen, true);
+}
+
+void PlayerCommands::OpenMusicUrl1() {
+    const auto answer = dialogs_.askText(kUrlPrompt, kUrlTitle, "");
+    if (!answer || answer->empty()) return;
+    ensurePlayer_().setURL(*answer);
+    host_.clearStatusLine();
+    host_.clearLyricList();
+    host_.NoLrc();
+}
+
+void PlayerCommands::SaveMusic() { saveAs(ensurePlayer_().currentMedia().getItemInfo("sourceURL")); }
+
+void PlayerCommands::SaveAsPlay() { saveAs(ensurePlayer_().URL()); }
+
+void PlayerCommands::saveAs(const std::string& source) {
+    if (source.empty()) return;  // nothing open: nothing to save
+    if (isWebAddress(source)) {
+        openUrl_(source);
+        return;
+    }
+    const std::string name = fileNamePart(source);
+    const std::string chosen = dialogs_.saveFile(name, kSaveFilter);
+    // The dialog hands back the name it was given when cancelled.
+    if (chosen == name || chosen == source || chosen.empty()) return;
+
+    const auto from = localFileOf(source);
+    if (!from) {
+        reportCopyFailure(chosen, "正在播放的不是本机上的文件。");
+        return;
+    }
+    if (chosen.find('\0') != std::string::npos) {
+        reportCopyFailure(chosen, "文件名中含有不能使用的字符。");
+        return;
+    }
+    fs::path to(expandHome(chosen));
+    // A bare name is saved beside the source, where the dialog started.
+    if (to.is_relative()) to = from->parent_path() / to;
+    const CopyOutcome outcome = copyFileReplacing(*from, to);
+    if (!outcome.copied) reportCopyFailure(to.string(), outcome.reason);
+}
+
+void PlayerCommands::SavePlay() {
+    const std::string url = ensurePlayer_().URL();
+    if (url.empty()) return;
+    if (isWebAddress(url)) {
+        openUrl_(url);
+        return;
+    }
+    const auto name = dialogs_.askText(kListNamePrompt, kListNameTitle, "");
+    if (!name || name->empty()) return;
+
+    const std::string fileName = savedListFileName(*name, url);
+    const fs::path target = playlistFolder() / fileName;
+    // The name must stay one file in the playlist folder, where the box finds it by name.
+    if (!isPlainFileName(*name) || !isPlainFileName(fileName)) {
+        reportCopyFailure(*name, "名称中含有文件名不能使用的字符（如 “/”）。");
+        return;
+    }
+    const auto from = localFileOf(url);
+    if (!from) {
+        reportCopyFailure(target.string(), "正在播放的列表不是本机上的文件。");
+        return;
+    }
+    std::error_code ec;
+    fs::create_directories(playlistFolder(), ec);
+    const CopyOutcome outcome = copyFileReplacing(*from, target);
+    if (!outcome.copied) {
+        reportCopyFailure(target.string(), outcome.reason);
+        return;
+    }
+    dialogs_.information(kMessageTitle, savedListMessage(*name));
+}
+
+void PlayerCommands::reportCopyFailure(const std::string& target, const std::string& reason) {
+    dialogs_.information(kMessageTitle, "文件没有保存成功：" + target + "\n" + reason);
+}
+
+void PlayerCommands::togglePlayMode(std::string_view mode, CheckMark& item) {
+    const std::string_view key = playModeKey(mode);
+    if (key.empty()) return;
+    // First the player: creating its window may put the stored check mark in place.
+    MediaPlayer& player = ensurePlayer_();
+    const bool wasChecked = item.checked();
+    player.settings().setMode(mode, !wasChecked);
+    settings::WriteIni(settings::kSection, key, settings::onOff(!wasChecked));
+    item.setChecked(!wasChecked);
+}
+
+}  // namespace zephyr::player::commands

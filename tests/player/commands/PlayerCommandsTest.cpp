@@ -1,0 +1,361 @@
+// The player's open and save commands on real files, with a recording player
+// and recording dialogs.
+#include "CommandsFixture.h"
+#include "UnprivilegedFiles.h"
+#include "player/commands/CheckMark.h"
+#include "settings/Settings.h"
+
+#include <fstream>
+
+using namespace zephyr;
+using player::commands::FlagCheckMark;
+using Commands = test::CommandsFixture;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kOpenFilter =
+    "All File(ALL Type)| *.mp3;*.wma;*.wav;*.mid;*.midi;*.wpl;*.m3u;*.asx;*.ape;*.flac|MP3 File| *.mp3|WMA File| *.wma|"
+    "WAV File| *.wav|MIDI File| *.mid;*.midi|APE File| *.ape|FLAC File| *.flac|Playlist File| *.wpl;*.m3u;*.asx";
+
+std::string lines(const std::vector<std::string>& entries) {
+    std::string out;
+    for (const auto& e : entries) out += e + "\r\n";
+    return out;
+}
+
+}  // namespace
+
+// ---- drops ----
+
+TEST_F(Commands, DropOfOneFilePlaysItAndLeavesTheWorkingListAlone) {
+    dir.write("Zephyr/playlist/playlist.m3u", "/old/a.mp3\r\n");
+    dir.write("m/notes.txt", "x");
+    commands.mediaDrop({path("m/notes.txt")});
+    EXPECT_EQ(player.urls, std::vector<std::string>{path("m/notes.txt")});
+    EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "/old/a.mp3\r\n");
+}
+
+TEST_F(Commands, DropOfAFolderWritesItsMediaEntriesAndPlaysTheList) {
+    dir.write("m/song.mp3", "x");
+    dir.write("m/LOUD.WMA", "x");
+    dir.write("m/notes.txt", "x");
+    ASSERT_FALSE(fs::exists(programFolder() / "playlist"));  // made when first needed
+    commands.mediaDrop({path("m")});
+    EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), path("m") + "/LOUD.WMA\r\n" + path("m") + "/song.mp3\r\n");
+    EXPECT_EQ(player.urls, std::vector<std::string>{workingList()});
+}
+
+TEST_F(Commands, DropOfAnEmptyFolderEmptiesTheListAndWhatPlaysGoesOn) {
+    dir.write("Zephyr/playlist/playlist.m3u", "/old/a.mp3\r\n");
+    fs::create_directories(dir / "empty");
+    player.setURL("/m/playing.mp3");
+    commands.mediaDrop({path("empty")});
+    EXPECT_TRUE(fs::exists(workingList()));
+    EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "");
+    EXPECT_EQ(player.urls, std::vector<std::string>{"/m/playing.mp3"});
+}
+
+TEST_F(Commands, DropOfSeveralFilesListsThemAllInDropOrder) {
+    dir.write("m/b.txt", "x");
+    dir.write("m/a.mp3", "x");
+    commands.mediaDrop({path("m/b.txt"), path("m/a.mp3")});
+    EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), lines({path("m/b.txt"), path("m/a.mp3")}));
+    EXPECT_EQ(player.URL(), workingList());
+}
+
+TEST_F(Commands, DropOfAHundredThousandItemsListsEveryOne) {
+    std::vector<std::string> items;
+    for (int i = 0; i < 100000; ++i) items.push_back("/m/歌曲 " + std::to_string(i) + ".mp3");
+    commands.mediaDrop(items);
+    EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), lines(items));
+    EXPECT_EQ(player.URL(), workingList());
+}
+
+TEST_F(Commands, UnreadableFolderEndsTheDropAndKeepsTheWorkingList) {
+    dir.write("Zephyr/playlist/playlist.m3u", "/old/a.mp3\r\n");
+    dir.write("locked/a.mp3", "x");
+    test::UnprivilegedFiles::openUp(dir.path());
+    fs::permissions(dir / "locked", fs::perms::owner_exec);
+    {
+        test::UnprivilegedFiles asUser;
+        commands.mediaDrop({path("locked")});
+    }
+    EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "/old/a.mp3\r\n");
+    EXPECT_TRUE(player.urls.empty());
+    EXPECT_EQ(ensured, 0);  // nothing to play: the player window is not made for it
+}
+
+TEST_F(Commands, WorkingListThatCannotBeWrittenIsNotPlayed) {
+    // The playlist folder's place is taken by a file: an older list must not play instead.
+    dir.write("Zephyr/playlist", "not a folder");
+    commands.mediaDrop({"/m/a.mp3", "/m/b.mp3"});
+    EXPECT_TRUE(player.urls.empty());
+    EXPECT_EQ(dir.read("Zephyr/playlist"), "not a folder");
+}
+
+// ---- open ----
+
+TEST_F(Commands, OpenAsksForSeveralFilesWithTheListedFilter) {
+    commands.OpenMp3();  // cancelled
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].kind, "openFiles");
+    EXPECT_EQ(dialogs.asked[0].title, "打开多个文件");
+    EXPECT_EQ(dialogs.asked[0].text, kOpenFilter);
+    EXPECT_TRUE(player.urls.empty());
+    EXPECT_FALSE(fs::exists(workingList()));
+}
+
+TEST_F(Commands, OpenOneFilePlaysItWithoutAList) {
+    dir.write("Zephyr/playlist/playlist.m3u", "/old/a.mp3\r\n");
+    dialogs.openAnswers.push_back({path("m/readme.txt")});  // the filter only guides
+    commands.OpenMp3();
+    EXPECT_EQ(player.urls, std::vector<std::string>{path("m/readme.txt")});
+    EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "/old/a.mp3\r\n");
+}
+
+TEST_F(Commands, OpenThreeFilesWritesThreeEntriesAndPlaysThem) {
+    const std::vector<std::string> chosen{"/m/c.mp3", "/m/a.wma", "/m/b.flac"};
+    dialogs.openAnswers.push_back(chosen);
+    commands.OpenMp3();
+    EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "/m/c.mp3\r\n/m/a.wma\r\n/m/b.flac\r\n");
+    EXPECT_EQ(player.urls, std::vector<std::string>{workingList()});
+}
+
+TEST_F(Commands, OpenAddressAsksAndPlaysTheAnswerAsTyped) {
+    commands.OpenMusicUrl1();  // cancelled
+    dialogs.textAnswers.push_back(std::string());
+    commands.OpenMusicUrl1();  // empty
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(dialogs.asked[0].kind, "askText");
+    EXPECT_EQ(dialogs.asked[0].title, "打开 URL");
+    EXPECT_EQ(dialogs.asked[0].text, "输入 Internet、计算机或网络上你要播放的媒体文件的 URL 或路径。");
+    EXPECT_TRUE(player.urls.empty());
+    EXPECT_TRUE(host.calls.empty());
+
+    dialogs.textAnswers.push_back(std::string(" http://radio.example/live?a=1&b=2 "));
+    commands.OpenMusicUrl1();
+    EXPECT_EQ(player.urls, std::vector<std::string>{" http://radio.example/live?a=1&b=2 "});
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"clear status", "clear lyrics", "NoLrc"}));
+}
+
+// ---- save the playing item, save the playing list as ----
+
+namespace {
+
+// SaveMusic reads the item's source, SaveAsPlay the control's URL; both run the same steps.
+struct SaveAsCase {
+    const char* name;
+    void (*setSource)(test::RecordingMediaPlayer&, const std::string&);
+    void (player::commands::PlayerCommands::*run)();
+};
+const SaveAsCase kSaveAsCases[] = {
+    {"SaveMusic", [](test::RecordingMediaPlayer& p, const std::string& s) { p.info["sourceURL"] = s; },
+     &player::commands::PlayerCommands::SaveMusic},
+    {"SaveAsPlay", [](test::RecordingMediaPlayer& p, const std::string& s) { p.setURL(s); },
+     &player::commands::PlayerCommands::SaveAsPlay},
+};
+
+class SaveAs : public test::CommandsFixture, public ::testing::WithParamInterface<SaveAsCase> {
+protected:
+    void setSource(const std::string& s) { GetParam().setSource(player, s); }
+    void run() { (commands.*GetParam().run)(); }
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Commands, SaveAs, ::testing::ValuesIn(kSaveAsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SaveAs, WebAddressOpensTheBrowserInstead) {
+    setSource("Http://radio.example/list.asx");
+    run();
+    EXPECT_EQ(browsed, std::vector<std::string>{"Http://radio.example/list.asx"});
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_P(SaveAs, CopiesToTheChosenPathReplacingAFileThere) {
+    const std::string bytes("RIFF\0\0junk\xff\n\r", 14);  // a byte copy, whatever the content
+    const auto source = dir.write("m/歌 1.wav", bytes);
+    dir.write("out/old.wav", "older");
+    setSource(source.string());
+    dialogs.saveAnswers.push_back(path("out/new.wav"));
+    dialogs.saveAnswers.push_back(path("out/old.wav"));
+    run();
+    run();
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(dialogs.asked[0].kind, "saveFile");
+    EXPECT_EQ(dialogs.asked[0].title, "歌 1.wav");  // the file-name part is put in
+    EXPECT_EQ(dialogs.asked[0].text, "All File(ALL Type)| *.*");
+    EXPECT_EQ(dir.read("out/new.wav"), bytes);
+    EXPECT_EQ(dir.read("out/old.wav"), bytes);
+    EXPECT_TRUE(browsed.empty());
+}
+
+TEST_P(SaveAs, CancelTheSourceItselfOrNothingCopiesNothing) {
+    const auto source = dir.write("m/a.mp3", "song");
+    setSource(source.string());
+    dialogs.saveAnswers = {"a.mp3", source.string(), ""};  // cancelled, the source, empty
+    run();
+    run();
+    run();
+    EXPECT_EQ(dialogs.asked.size(), 3u);
+    EXPECT_EQ(askedKinds(), (std::vector<std::string>{"saveFile", "saveFile", "saveFile"}));
+    EXPECT_EQ(dir.read("m/a.mp3"), "song");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "m"), fs::directory_iterator()), 1);
+}
+
+TEST_P(SaveAs, BareNameIsSavedBesideTheSource) {
+    const auto source = dir.write("m/a.mp3", "song");
+    setSource(source.string());
+    dialogs.saveAnswers.push_back("copy.mp3");
+    run();
+    EXPECT_EQ(dir.read("m/copy.mp3"), "song");
+}
+
+TEST_P(SaveAs, NothingOpenAsksNothing) {
+    run();
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_TRUE(browsed.empty());
+}
+
+TEST_P(SaveAs, FailedCopySaysWhy) {
+    const auto source = dir.write("m/a.mp3", "song");
+    setSource(source.string());
+    dialogs.saveAnswers.push_back(path("no/such/folder/a2.mp3"));
+    run();
+    ASSERT_EQ(askedKinds(), (std::vector<std::string>{"saveFile", "information"}));
+    EXPECT_EQ(dialogs.asked[1].title, "Zephyr V5.0");
+    EXPECT_EQ(dialogs.asked[1].text, "文件没有保存成功：" + path("no/such/folder/a2.mp3") + "\n目标文件夹不存在。");
+
+    // An address that is no file of this machine.
+    dialogs.asked.clear();
+    setSource("rtsp://cam.example/s.asx");
+    dialogs.saveAnswers.push_back(path("s.asx"));
+    run();
+    ASSERT_EQ(askedKinds(), (std::vector<std::string>{"saveFile", "information"}));
+    EXPECT_EQ(dialogs.asked[1].title, "Zephyr V5.0");
+    EXPECT_NE(dialogs.asked[1].text.find("不是本机上的文件"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "s.asx"));
+}
+
+// ---- save the playing list ----
+
+TEST_F(Commands, SavePlayCopiesTheListUnderTheTypedNameAndSaysHowToPlayIt) {
+    const std::string list = "<smil><body><seq><media src=\"a.mp3\"/>\0junk\xfe</seq></body></smil>";
+    const auto source = dir.write("m/party.WPL", list);
+    player.setURL(source.string());
+    dialogs.textAnswers.push_back(std::string("晚上"));
+    commands.SavePlay();
+    ASSERT_EQ(askedKinds(), (std::vector<std::string>{"askText", "information"}));
+    EXPECT_EQ(dialogs.asked[0].title, "保存播放列表");
+    EXPECT_EQ(dialogs.asked[0].text, "请输入新的播放列表名");
+    EXPECT_EQ(dialogs.asked[1].title, "Zephyr V5.0");
+    EXPECT_EQ(dialogs.asked[1].text, "嘻嘻..播放列表添加成功！以后只需在输入框中输入 晚上 就可以播放该列表了！");
+    EXPECT_EQ(dir.read("Zephyr/playlist/晚上.WPL"), list);  // the folder is made when missing
+}
+
+TEST_F(Commands, SavePlayReplacesANamedListOfThatName) {
+    dir.write("Zephyr/playlist/mix.m3u", "/old.mp3\r\n");
+    player.setURL(dir.write("m/now.m3u", "/new.mp3\r\n").string());
+    dialogs.textAnswers.push_back(std::string("mix"));
+    commands.SavePlay();
+    EXPECT_EQ(dir.read("Zephyr/playlist/mix.m3u"), "/new.mp3\r\n");
+}
+
+TEST_F(Commands, SavePlayOfAListFromTheWebOpensTheBrowserAndSavesNothing) {
+    player.setURL("ht://lists.example/top.m3u");
+    commands.SavePlay();
+    EXPECT_EQ(browsed, std::vector<std::string>{"ht://lists.example/top.m3u"});
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_FALSE(fs::exists(programFolder() / "playlist"));
+}
+
+TEST_F(Commands, SavePlayCancelledOrEmptyNameSavesNothing) {
+    player.setURL(dir.write("m/now.m3u", "/a.mp3\r\n").string());
+    commands.SavePlay();
+    dialogs.textAnswers.push_back(std::string());
+    commands.SavePlay();
+    EXPECT_EQ(askedKinds(), (std::vector<std::string>{"askText", "askText"}));
+    EXPECT_FALSE(fs::exists(programFolder() / "playlist"));
+}
+
+TEST_F(Commands, SavePlayFailureIsReportedNotCalledASuccess) {
+    player.setURL(dir.write("m/now.m3u", "/a.mp3\r\n").string());
+    for (const char* name : {"../outside", "a/b", ".."}) {
+        dialogs.asked.clear();
+        dialogs.textAnswers.push_back(std::string(name));
+        commands.SavePlay();
+        ASSERT_EQ(askedKinds(), (std::vector<std::string>{"askText", "information"})) << name;
+        EXPECT_EQ(dialogs.asked[1].text.rfind("文件没有保存成功：", 0), 0u) << name;
+    }
+    EXPECT_FALSE(fs::exists(dir / "Zephyr/outside.m3u"));
+    EXPECT_FALSE(fs::exists(dir / "Zephyr/playlist/a"));
+
+    // The list file is gone since it was opened.
+    player.setURL(path("m/gone.m3u"));
+    dialogs.asked.clear();
+    dialogs.textAnswers.push_back(std::string("kept"));
+    commands.SavePlay();
+    ASSERT_EQ(askedKinds(), (std::vector<std::string>{"askText", "information"}));
+    EXPECT_EQ(dialogs.asked[1].text,
+              "文件没有保存成功：" + (programFolder() / "playlist/kept.m3u").string() + "\n找不到要保存的文件。");
+}
+
+TEST_F(Commands, SavePlayWithNothingOpenAsksNothing) {
+    commands.SavePlay();
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+// ---- play modes ----
+
+TEST_F(Commands, PlayModeItemsTurnTheModeStoreItAndFlipTheMark) {
+    const struct {
+        const char* mode;
+        const char* key;
+    } cases[] = {{"loop", "RPlay"}, {"shuffle", "RndPlay"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_EQ(settings::ReadIni(settings::kSection, c.key), "");  // missing before
+        FlagCheckMark item;
+        commands.togglePlayMode(c.mode, item);
+        EXPECT_TRUE(item.checked());
+        EXPECT_TRUE(player.settings().getMode(c.mode));
+        EXPECT_EQ(settings::ReadIni(settings::kSection, c.key), "True");
+        commands.togglePlayMode(c.mode, item);
+        EXPECT_FALSE(item.checked());
+        EXPECT_FALSE(player.settings().getMode(c.mode));
+        EXPECT_EQ(settings::ReadIni(settings::kSection, c.key), "False");
+    }
+}
+
+TEST_F(Commands, PlayModesAreIndependent) {
+    FlagCheckMark repeat, shuffle;
+    commands.togglePlayMode("loop", repeat);
+    commands.togglePlayMode("shuffle", shuffle);
+    EXPECT_TRUE(player.settings().getMode("loop"));
+    EXPECT_TRUE(player.settings().getMode("shuffle"));
+    EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "True");
+    EXPECT_EQ(settings::ReadIni(settings::kSection, "RndPlay"), "True");
+    commands.togglePlayMode("Loop", repeat);  // no such mode
+    EXPECT_TRUE(repeat.checked());
+    EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "True");
+}
+
+TEST_F(Commands, PlayModeToggleReadsTheMarkAfterThePlayerWindowIsMade) {
+    // The stored mode is on, but the window (which puts the mark on when it is
+    // made) does not exist yet: the click must turn the mode off.
+    settings::WriteIni(settings::kSection, "RPlay", "True");
+    FlagCheckMark item;
+    onCreate = [&] {
+        if (settings::isOn(settings::ReadIni(settings::kSection, "RPlay"))) {
+            item.setChecked(true);
+            player.settings().setMode("loop", true);
+        }
+    };
+    commands.togglePlayMode("loop", item);
+    EXPECT_EQ(ensured, 1);
+    EXPECT_FALSE(item.checked());
+    EXPECT_FALSE(player.settings().getMode("loop"));
+    EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "False");
+}
