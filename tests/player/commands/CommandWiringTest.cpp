@@ -1,0 +1,151 @@
+// The commands joined to the real player window, its Music menu and a tray
+// item: drops delivered as the desktop delivers them, menu items triggered.
+#include "CommandsFixture.h"
+#include "player/commands/CommandWiring.h"
+#include "player/ui/MusicMenu.h"
+#include "player/ui/PlayerWindow.h"
+#include "player/ui/RecordingHost.h"
+#include "player/ui/VideoSurface.h"
+#include "settings/Settings.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QTest>
+#include <QUrl>
+#include <QWindow>
+
+using namespace zephyr;
+using player::commands::connectPlayerCommands;
+using player::commands::connectPlayModeItem;
+using player::commands::PlayerWindowCommandsHost;
+using player::ui::MusicMenu;
+using player::ui::PlayerWindow;
+
+namespace {
+
+class Wiring : public test::CommandsFixture {
+protected:
+    PlayerWindow& create() {
+        window = new PlayerWindow(player, box, menu);
+        connectPlayerCommands(menu, *window, commands);
+        return *window;
+    }
+    void TearDown() override { delete window.data(); }
+
+    // A drag over `target` (a part of the window) and its drop, delivered to the
+    // window's native window the way the desktop delivers them, so the window
+    // itself finds which widget takes the drop.
+    void dropOn(QWidget* target, const std::vector<std::string>& paths) {
+        QWindow* native = window->windowHandle();
+        ASSERT_NE(native, nullptr);
+        const QPointF at = QPointF(target->mapTo(window, QPoint(3, 3)));
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const auto& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p));
+        data.setUrls(urls);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(native, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(native, &drop);
+    }
+
+    test::RecordingHost box;
+    MusicMenu menu{[this] { return player.URL(); }};
+    QPointer<PlayerWindow> window;
+};
+
+}  // namespace
+
+TEST_F(Wiring, FolderDroppedOnTheTitleLinePlaysItsMedia) {
+    dir.write("m/song.mp3", "x");
+    dir.write("m/LOUD.WMA", "x");
+    dir.write("m/notes.txt", "x");
+    create().showPlayer();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    dropOn(window->Label1(), {path("m")});
+    EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), path("m") + "/LOUD.WMA\r\n" + path("m") + "/song.mp3\r\n");
+    EXPECT_EQ(player.urls, std::vector<std::string>{workingList()});
+}
+
+TEST_F(Wiring, FilesDroppedOnTheWindowPlayInDropOrder) {
+    dir.write("m/b.txt", "x");
+    dir.write("m/a.mp3", "x");
+    create().showPlayer();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    dropOn(window->Label5(), {path("m/a.mp3")});
+    EXPECT_EQ(player.urls, std::vector<std::string>{path("m/a.mp3")});
+    dropOn(window, {path("m/b.txt"), path("m/a.mp3")});
+    EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), path("m/b.txt") + "\r\n" + path("m/a.mp3") + "\r\n");
+    EXPECT_EQ(player.URL(), workingList());
+}
+
+TEST_F(Wiring, MusicMenuItemsRunTheirCommands) {
+    create();
+    player.setURL(dir.write("m/now.M3U", "/a.mp3\r\n").string());
+    player.info["sourceURL"] = dir.write("m/a.mp3", "song").string();
+    menu.Open()->trigger();
+    menu.OpenMusicURL()->trigger();
+    menu.SaveAs()->trigger();
+    menu.SavePlaylist()->trigger();
+    menu.SaveAsPlaylist()->trigger();
+    ASSERT_EQ(askedKinds(), (std::vector<std::string>{"openFiles", "askText", "saveFile", "askText", "saveFile"}));
+    EXPECT_EQ(dialogs.asked[0].title, "打开多个文件");
+    EXPECT_EQ(dialogs.asked[1].title, "打开 URL");
+    EXPECT_EQ(dialogs.asked[2].title, "a.mp3");
+    EXPECT_EQ(dialogs.asked[3].title, "保存播放列表");
+    EXPECT_EQ(dialogs.asked[4].title, "now.M3U");
+}
+
+TEST_F(Wiring, WindowMadeAgainIsConnectedOnce) {
+    create();
+    delete window.data();
+    menu.Open()->trigger();  // no player window: its connections went with it
+    EXPECT_TRUE(dialogs.asked.empty());
+    create();
+    menu.Open()->trigger();
+    EXPECT_EQ(askedKinds(), std::vector<std::string>{"openFiles"});
+}
+
+TEST_F(Wiring, OpenAddressClearsTheWindowsLyrics) {
+    PlayerWindowCommandsHost lyrics([this] { return window.data(); }, box);
+    player::commands::PlayerCommands withWindow(programFolder(), dialogs,
+                                                [this]() -> player::MediaPlayer& { return player; },
+                                                [](const std::string&) {}, lyrics);
+    create();
+    window->List1() = {"[00:01]first line", "[00:05]second line"};
+    window->Timer1().start();
+    box.calls.clear();
+    dialogs.textAnswers.push_back(std::string("/m/a.mp3"));
+    withWindow.OpenMusicUrl1();
+    EXPECT_EQ(player.URL(), "/m/a.mp3");
+    EXPECT_TRUE(window->List1().empty());
+    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_EQ(box.calls, (std::vector<std::string>{"clear status", "no lyrics"}));
+}
+
+TEST_F(Wiring, PlayModeMenuItemTogglesFromTheMarkBeforeTheClick) {
+    QMenu playMode;
+    QAction* rplay = playMode.addAction(QStringLiteral("重复播放"));
+    rplay->setCheckable(true);
+    QAction* rndplay = playMode.addAction(QStringLiteral("随机播放"));  // not checkable until first toggled
+    connectPlayModeItem(*rplay, "loop", commands);
+    connectPlayModeItem(*rndplay, "shuffle", commands);
+
+    rplay->trigger();
+    EXPECT_TRUE(rplay->isChecked());
+    EXPECT_TRUE(player.settings().getMode("loop"));
+    EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "True");
+    rplay->trigger();
+    EXPECT_FALSE(rplay->isChecked());
+    EXPECT_FALSE(player.settings().getMode("loop"));
+    EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "False");
+
+    rndplay->trigger();
+    EXPECT_TRUE(rndplay->isChecked());
+    EXPECT_EQ(settings::ReadIni(settings::kSection, "RndPlay"), "True");
+    EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "False");
+}
