@@ -212,6 +212,23 @@ e2e_new_windows() {
   done
 }
 
+# e2e_near_tray PID WINDOW: true when WINDOW comes within 48 pixels of the
+# centre of the process's tray icon, as a balloon pointing at the icon does.
+e2e_near_tray() {
+  local icon
+  icon=$(e2e_tray_icon_window "$1")
+  [[ -n $icon ]] || return 1
+  e2e_windows "$1" | awk -v icon="$icon" -v win="$2" '
+    $1 == icon { cx = $4 + $2 / 2; cy = $5 + $3 / 2 }
+    $1 == win { x = $4; y = $5; w = $2; h = $3; found = 1 }
+    END {
+      if (!found || cx == "") exit 1
+      dx = cx < x ? x - cx : (cx > x + w ? cx - x - w : 0)
+      dy = cy < y ? y - cy : (cy > y + h ? cy - y - h : 0)
+      exit !(dx <= 48 && dy <= 48)
+    }'
+}
+
 # e2e_type_line TEXT: types a line into the box and presses Enter. Without a
 # window manager keys go to the window under the pointer, so the pointer rests
 # on the text box first.
