@@ -244,6 +244,15 @@ e2e_point_at_line() {
   xdotool mousemove --window "$E2E_BOX" 135 66
 }
 
+# Pointer on the line and a double click.
+e2e_double_click_line() {
+  e2e_point_at_line
+  xdotool click --repeat 2 --delay 60 1
+}
+
+# The text on the clipboard ("" when none).
+e2e_clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+
 e2e_settings_file() { echo "$windir/Zephyr.dat"; }
 
 # e2e_ini_get KEY: the value of KEY in section Option of Zephyr.dat (names
