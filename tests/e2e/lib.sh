@@ -229,6 +229,16 @@ e2e_near_tray() {
     }'
 }
 
+# e2e_hide_box PID: a click on the box's close button (4650, 120 twips;
+# 360 x 300) hides the box; waits until it is gone from the screen.
+e2e_hide_box() {
+  [[ -n ${E2E_BOX:-} ]] || e2e_fail "no box window known (call e2e_wait_box)"
+  xdotool mousemove --window "$E2E_BOX" 322 18 click 1
+  zx_wait_until 10 _e2e_box_hidden "$1" || e2e_fail "the close button did not hide the box"
+}
+
+_e2e_box_hidden() { [[ -z $(e2e_box_window "$1") ]]; }
+
 # e2e_type_line TEXT: types a line into the box and presses Enter. Without a
 # window manager keys go to the window under the pointer, so the pointer rests
 # on the text box first.
@@ -242,6 +252,12 @@ e2e_type_line() {
 e2e_point_at_line() {
   [[ -n ${E2E_BOX:-} ]] || e2e_fail "no box window known (call e2e_wait_box)"
   xdotool mousemove --window "$E2E_BOX" 135 66
+}
+
+# Pointer on the line and a click, as a user puts the focus into it.
+e2e_click_line() {
+  e2e_point_at_line
+  xdotool click 1
 }
 
 # Pointer on the line and a double click.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A second start with a quoted path hands it to the running copy: the box shows
-# with the path (quotes removed) in its line, no balloon appears, the settings
+# A second start with a quoted path hands it to the running copy: its hidden
+# box shows with the path (quotes removed) in its line, no balloon appears, the settings
 # stay as they were, and nothing runs until Enter, which opens the path.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
@@ -12,6 +12,7 @@ echo notes >"$doc"
 e2e_start
 pid=$E2E_LAST_PID
 e2e_wait_box "$pid"
+e2e_hide_box "$pid"
 settings_before=$(sha256sum <"$(e2e_settings_file)")
 windows_before=$(e2e_other_windows "$pid" | tr '\n' ' ')
 
@@ -28,7 +29,8 @@ e2e_assert_eq "$settings_before" "$(sha256sum <"$(e2e_settings_file)")" "Zephyr.
 [[ -z $(e2e_calls xdg-open) ]] || e2e_fail "something was opened before Enter: $(e2e_calls xdg-open)"
 e2e_screenshot handed-over
 
-e2e_point_at_line
+# A box shown again is not focused by itself; the user clicks into it.
+e2e_click_line
 xdotool key Return
 opened() { grep -qxF -- "$doc" "$E2E_SCRATCH/calls/xdg-open.log" 2>/dev/null; }
 e2e_wait_until 10 opened || e2e_fail "Enter did not open the handed-over path; xdg-open calls: $(e2e_calls xdg-open)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A second start without arguments ends at once without touching the settings;
-# about a second later the running copy shows the already-running balloon.
+# about a second later the running copy shows the already-running balloon, and
+# its hidden box stays hidden.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 e2e_write_settings "OneRun=1"
@@ -8,6 +9,7 @@ e2e_write_settings "OneRun=1"
 e2e_start
 pid=$E2E_LAST_PID
 e2e_wait_box "$pid"
+e2e_hide_box "$pid"
 settings_before=$(sha256sum <"$(e2e_settings_file)")
 windows_before=$(e2e_other_windows "$pid" | tr '\n' ' ')
 
@@ -22,5 +24,5 @@ e2e_screenshot already-running
 
 e2e_assert_eq "$settings_before" "$(sha256sum <"$(e2e_settings_file)")" "Zephyr.dat after the second start"
 e2e_alive "$pid" || e2e_fail "the running copy ended"
-[[ -n $(e2e_box_window "$pid") ]] || e2e_fail "the box of the running copy is gone"
+[[ -z $(e2e_box_window "$pid") ]] || e2e_fail "the second start showed the hidden box"
 e2e_log "ok"
