@@ -3,15 +3,7 @@
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
-#include <X11/Xlib.h>
-#undef None
-#undef KeyPress
-#undef KeyRelease
-#undef Bool
-#undef Status
-#undef FocusIn
-#undef FocusOut
-#undef Unsorted
+#include "platform/X11Headers.h"
 
 namespace zephyr::skin {
 

@@ -4,7 +4,7 @@
 #include "skin/ImageButton.h"
 #include "skin/PrimaryButton.h"
 #include "skin/ScreenFit.h"
-#include "skin/Twips.h"
+#include "core/Twips.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

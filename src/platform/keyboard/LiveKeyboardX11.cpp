@@ -1,17 +1,7 @@
 #include "platform/keyboard/LiveKeyboard.h"
 
 #include <QGuiApplication>
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
-#include <X11/keysym.h>
-#undef None
-#undef KeyPress
-#undef KeyRelease
-#undef Bool
-#undef Status
-#undef FocusIn
-#undef FocusOut
-#undef Unsorted
+#include "platform/X11Headers.h"
 
 #include <utility>
 

@@ -10,7 +10,7 @@
 #include "settings/Settings.h"
 #include "skin/ImageButton.h"
 #include "skin/SkinnedFrame.h"
-#include "skin/Twips.h"
+#include "core/Twips.h"
 
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -27,7 +27,7 @@ namespace zephyr::player::ui {
 
 namespace {
 
-using skin::twipsToPixels;
+using zephyr::twipsToPixels;
 
 QRect twipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
