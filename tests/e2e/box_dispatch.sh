@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Typed lines with no mode: words and addresses go to the browser rule (here
+# xdg-open, as no browser is set up), local paths to the file handler, QQ
+# numbers to their space page, components to the registrar; short and long
+# numbers and missing paths start nothing; the OK button confirms like Enter.
+source "$(dirname "$0")/lib_box.sh"
+e2e_setup
+docs="$E2E_SCRATCH/docs folder"
+mkdir -p "$docs"
+echo notes >"$HOME/notes.txt"
+box_start
+
+qq=http://user.qzone.qq.com
+cases=(
+  # line                          what xdg-open is given
+  "example.org/news"              "example.org/news"
+  "notepad"                       "notepad"
+  "http://example.com/a b?q=1&x=2" "http://example.com/a b?q=1&x=2"
+  "song.mP3"                      "song.mP3"
+  "$docs"                         "$docs"
+  "~/notes.txt"                   "$HOME/notes.txt"
+  "12345"                         "$qq/12345"
+  "12345678"                      "$qq/12345678"
+  "1234567890"                    "$qq/1234567890"
+  "13812345678"                   "$qq/2712345678"
+)
+expected=
+for ((i = 0; i < ${#cases[@]}; i += 2)); do
+  box_expect_line "${cases[i]}" xdg-open "${cases[i + 1]}"
+  expected+="${cases[i + 1]}"$'\n'--$'\n'
+done
+
+# A component is registered through the Windows loader, its path one argument.
+box_expect_line "$docs/ctl.dll" wine regsvr32 "$docs/ctl.dll"
+
+# Lines that start nothing; the line after them is the next call of all.
+for line in 1234 123456789012 "$E2E_SCRATCH/missing/file.txt"; do
+  e2e_type_line "$line"
+done
+e2e_point_at_line
+xdotool key Return
+box_settle
+expected+="settle-1"$'\n'--
+box_assert_calls xdg-open "$expected"
+e2e_assert_eq 1 "$(box_calls_count wine)" "calls of wine"
+
+# The OK button (3840, 840 twips; 975 x 325) confirms the line as Enter does,
+# and empties it: a second click opens nothing.
+e2e_point_at_line
+xdotool type --delay 15 -- "by-button"
+xdotool mousemove --window "$E2E_BOX" 288 67 click 1
+box_wait_call 10 xdg-open by-button
+xdotool click 1
+box_settle
+expected+=$'\n'"by-button"$'\n'--$'\n'"settle-2"$'\n'--
+box_assert_calls xdg-open "$expected"
+e2e_log "ok"
