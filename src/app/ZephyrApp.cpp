@@ -8,7 +8,6 @@
 #include "core/Twips.h"
 #include "platform/MemoryTrim.h"
 #include "player/ui/PlayerWindow.h"
-#include "player/ui/VideoSurface.h"
 #include "settings/Settings.h"
 #include "skin/SkinnedFrame.h"
 
@@ -38,7 +37,15 @@ ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
       server_([this](const std::string& s) { execute(s); }) {
     controller_ = new commandbox::CommandBoxController(box_, *player_, *dialogs_, programFolder_.string(),
                                                        [this](const Effects& e) { runEffects(e); });
-    connect(&box_.Timer1, &QTimer::timeout, this, [this] { box_.Text5->setFocus(); });
+    commandsHost_ = std::make_unique<player::commands::PlayerWindowCommandsHost>(
+        [this] { return form2_.data(); }, static_cast<player::ui::PlayerHost&>(*this));
+    playerCommands_ = std::make_unique<player::commands::PlayerCommands>(
+        programFolder_, *dialogs_, [this]() -> player::MediaPlayer& { Form2(); return *player_; },
+        [this](const std::string& address) { OpenUrl(address); }, *commandsHost_);
+    connect(&box_.Timer1, &QTimer::timeout, this, [this] {
+        box_.activateWindow();
+        box_.Text5->setFocus();
+    });
     connect(&box_.Timer3, &QTimer::timeout, this, &ZephyrApp::onHandoverTimer);
     connect(&box_.Timer4, &QTimer::timeout, this, &ZephyrApp::onBalloonTimer);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &ZephyrApp::shutdown);
@@ -130,7 +137,10 @@ void ZephyrApp::onBalloonTimer() {
 void ZephyrApp::OpenUrl(const std::string& address) { launcher_->run(browser::OpenUrl(browserCommand_, address)); }
 
 player::ui::PlayerWindow& ZephyrApp::Form2() {
-    if (!form2_) form2_ = new player::ui::PlayerWindow(*player_, *this, musicMenu_);
+    if (!form2_) {
+        form2_ = new player::ui::PlayerWindow(*player_, *this, musicMenu_);
+        player::commands::connectPlayerCommands(musicMenu_, *form2_, *playerCommands_);
+    }
     return *form2_;
 }
 

@@ -9,6 +9,8 @@
 #include "platform/handover/HandoverServer.h"
 #include "platform/process/ProcessLauncher.h"
 #include "player/MediaPlayer.h"
+#include "player/commands/CommandWiring.h"
+#include "player/commands/PlayerCommands.h"
 #include "player/ui/MusicMenu.h"
 #include "player/ui/PlayerHost.h"
 #include "tray/BoxMenu.h"
@@ -62,6 +64,7 @@ public:
     player::MediaPlayer& player() { return *player_; }
     tray::BoxMenu& boxMenu() { return boxMenu_; }
     player::ui::MusicMenu& musicMenu() { return musicMenu_; }
+    player::commands::PlayerCommands& playerCommands() { return *playerCommands_; }
 
 private:
     void onHandoverTimer();
@@ -92,6 +95,8 @@ private:
     tray::BoxMenu boxMenu_;
     player::ui::MusicMenu musicMenu_;
     QPointer<player::ui::PlayerWindow> form2_;
+    std::unique_ptr<player::commands::PlayerWindowCommandsHost> commandsHost_;
+    std::unique_ptr<player::commands::PlayerCommands> playerCommands_;
     handover::HandoverServer server_;
     bool shutDown_ = false;
 };

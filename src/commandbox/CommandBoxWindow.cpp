@@ -105,6 +105,7 @@ void CommandBoxWindow::showBox() {
     raise();
     activateWindow();
     boxShownFlag = "1";
+    Timer1.start();  // the line takes the focus once the window is up
 }
 
 void CommandBoxWindow::prepareLyricLine() {

@@ -24,11 +24,10 @@ void SystemTray::add(const std::string& iconFile, std::string_view tip) {
             if (reason == QSystemTrayIcon::Trigger && onLeftPress) onLeftPress();
             if (reason == QSystemTrayIcon::Context && onRightPress) onRightPress();
         });
-    } else {
-        icon_->hide();  // hide and show again: re-docks an icon the tray has lost
     }
     icon_->setIcon(QIcon(QString::fromStdString(iconFile)));
     icon_->setToolTip(cut(tip, kTipBytes));
+    // A visible icon is docked again by Qt whenever a tray (re)appears.
     icon_->show();
 }
 
@@ -41,10 +40,36 @@ void SystemTray::balloon(std::string_view title, std::string_view text, BalloonI
     case BalloonIcon::Error: kind = QSystemTrayIcon::Critical; break;
     case BalloonIcon::None: break;
     }
-    icon_->showMessage(cut(title, kBalloonTitleBytes), cut(text, kBalloonTextBytes), kind);
+    pending_ = Pending{cut(title, kBalloonTitleBytes), cut(text, kBalloonTextBytes), static_cast<int>(kind)};
+    waitedMs_ = 0;
+    showPendingBalloon();
+}
+
+void SystemTray::showPendingBalloon() {
+    constexpr int kStepMs = 25;
+    constexpr int kMostMs = 2000;
+    if (!pending_ || !icon_) return;
+    // Until the tray takes it in, the icon's window stands at the screen's origin.
+    const QRect at = icon_->geometry();
+    const bool embedded = at.isValid() && !at.isEmpty() && at.topLeft() != QPoint(0, 0);
+    if (!embedded && QSystemTrayIcon::isSystemTrayAvailable() && waitedMs_ < kMostMs) {
+        if (!waitForIcon_) {
+            waitForIcon_ = new QTimer(this);
+            waitForIcon_->setSingleShot(true);
+            waitForIcon_->setInterval(kStepMs);
+            connect(waitForIcon_, &QTimer::timeout, this, &SystemTray::showPendingBalloon);
+        }
+        waitedMs_ += kStepMs;
+        waitForIcon_->start();
+        return;
+    }
+    const Pending p = *pending_;
+    pending_.reset();
+    icon_->showMessage(p.title, p.text, static_cast<QSystemTrayIcon::MessageIcon>(p.icon));
 }
 
 void SystemTray::remove() {
+    pending_.reset();
     if (!icon_) return;
     icon_->hide();
     delete icon_;

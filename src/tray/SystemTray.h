@@ -2,7 +2,10 @@
 #include "tray/Tray.h"
 
 #include <QObject>
+#include <QString>
+#include <QTimer>
 #include <functional>
+#include <optional>
 
 class QSystemTrayIcon;
 
@@ -24,7 +27,19 @@ public:
     std::function<void()> onRightPress;
 
 private:
+    void showPendingBalloon();
+
     QSystemTrayIcon* icon_ = nullptr;
+    // A balloon asked for before the tray has embedded the icon waits for it, so
+    // it points at the icon rather than at a corner of the screen.
+    struct Pending {
+        QString title;
+        QString text;
+        int icon = 0;
+    };
+    std::optional<Pending> pending_;
+    QTimer* waitForIcon_ = nullptr;
+    int waitedMs_ = 0;
 };
 
 }  // namespace zephyr::tray

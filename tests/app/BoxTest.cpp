@@ -2,7 +2,6 @@
 // and hand-overs reach the rules, and their effects are carried out.
 #include "app/AppFixture.h"
 #include "player/ui/PlayerWindow.h"
-#include "player/ui/VideoSurface.h"
 #include "settings/Settings.h"
 #include "skin/ImageButton.h"
 

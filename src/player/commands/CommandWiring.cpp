@@ -3,7 +3,6 @@
 #include "player/ui/MusicMenu.h"
 #include "player/ui/PlayerHost.h"
 #include "player/ui/PlayerWindow.h"
-#include "player/ui/VideoSurface.h"  // PlayerWindow.h needs it complete
 
 #include <QAction>
 #include <QSignalBlocker>

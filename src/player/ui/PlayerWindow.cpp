@@ -306,3 +306,7 @@ void PlayerWindow::dropEvent(QDropEvent* event) {
 }
 
 }  // namespace zephyr::player::ui
+
+namespace zephyr::player::ui {
+VideoSurface* PlayerWindow::videoSurface() const { return video_; }
+}  // namespace zephyr::player::ui

@@ -56,7 +56,7 @@ public:
     QLabel* Label1() const { return label1_; }
     QLabel* Label5() const { return label5_; }
     TransportBar* transportBar() const { return bar_; }
-    VideoSurface* videoSurface() const { return video_; }
+    VideoSurface* videoSurface() const;
     // The loaded lyric lines.
     std::vector<std::string>& List1() { return list1_; }
     // 200 ms lyric matcher, 500 ms lines and lookup, 10 s lookup while playing.
