@@ -159,8 +159,25 @@ e2e_windows() {
 # The command box of a process: its visible 340 x 100 window. Qt's hidden 1 x 1
 # leader window also carries the pid, hence the size test.
 e2e_box_window() {
-  e2e_windows "$1" | awk -v w="$E2E_BOX_WIDTH" -v h="$E2E_BOX_HEIGHT" \
-    '$2 == w && $3 == h { print $1; exit }'
+  local id
+  # The player window has the same size: the box is the one named "Zephyr".
+  for id in $(e2e_windows "$1" | awk -v w="$E2E_BOX_WIDTH" -v h="$E2E_BOX_HEIGHT" '$2 == w && $3 == h { print $1 }'); do
+    if [[ $(xdotool getwindowname "$id" 2>/dev/null) == Zephyr ]]; then
+      echo "$id"
+      return
+    fi
+  done
+}
+
+# The player window of a process: its visible window named "Music Player".
+e2e_player_window() {
+  local id
+  for id in $(e2e_windows "$1" | awk '{ print $1 }'); do
+    if [[ $(xdotool getwindowname "$id" 2>/dev/null) == "Music Player" ]]; then
+      echo "$id"
+      return
+    fi
+  done
 }
 
 # e2e_wait_box PID [SECONDS]: waits until the box is shown; sets E2E_BOX.

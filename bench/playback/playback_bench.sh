@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Memory of Zephyr idle and with the player window playing, and the processor
+# time it takes while a song plays with the player window hidden.
+# Usage: ZEPHYR_PROGRAM_DIR=build/Zephyr bash bench/playback/playback_bench.sh
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# The whole-program test harness gives the private display, tray and scratch home.
+source "$here/../../tests/e2e/lib.sh"
+E2E_NAME=playback_bench
+e2e_setup
+
+rss_mib() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+ffmpeg -v error -nostdin -f lavfi -i "sine=frequency=440:duration=120" -b:a 128k "$E2E_SCRATCH/song.mp3"
+
+e2e_start
+pid=$E2E_LAST_PID
+e2e_wait_box "$pid"
+sleep 2
+idle=$(rss_mib "$pid")
+
+e2e_type_line "$E2E_SCRATCH/song.mp3"
+has_player() { [[ -n $(e2e_player_window "$pid") ]]; }
+e2e_wait_until 20 has_player || true
+player=$(e2e_player_window "$pid")
+[[ -n $player ]] || e2e_fail "the player window did not show"
+sleep 3
+playing=$(rss_mib "$pid")
+
+# The player's minimise button (3800, 120 twips) hides it; the music plays on.
+xdotool mousemove --window "$player" 265 18 click 1
+sleep 2
+hz=$(getconf CLK_TCK)
+t0=$(cpu_ticks "$pid"); s0=$(date +%s%N)
+sleep 10
+t1=$(cpu_ticks "$pid"); s1=$(date +%s%N)
+cpu=$(awk -v t="$((t1 - t0))" -v hz="$hz" -v ns="$((s1 - s0))" 'BEGIN {printf "%.2f", 100 * (t / hz) / (ns / 1e9)}')
+
+printf 'resident memory: idle box %s MiB; with the player window created and playing %s MiB (ratio %.2f)\n' \
+  "$idle" "$playing" "$(awk -v a="$playing" -v b="$idle" 'BEGIN {print a / b}')"
+printf 'processor while a song plays with the player hidden: %s %% of one core (target < 2 %%)\n' "$cpu"
+e2e_stop "$pid"
