@@ -26,3 +26,5 @@ for b in "$build"/bench/*/bench_*; do
   echo "== $(basename "$b")"
   "$b"
 done
+echo "== playback memory and processor"
+ZEPHYR_PROGRAM_DIR=$build/Zephyr bash "$here/bench/playback/playback_bench.sh"
