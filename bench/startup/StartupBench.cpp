@@ -143,10 +143,11 @@ int main() {
     std::vector<double> handover;
     const std::string text = (std::filesystem::temp_directory_path() / "notes for zephyr.txt").string();
     for (int i = 0; i < 15; ++i) {
-        // The box sits at its designed place unless moved: its close button is at (314, 354).
+        // The box sits at its designed place unless moved (17, 344); its close button
+        // is 310..334 x 8..28 inside it.
         Window root = DefaultRootWindow(d);
         (void)root;
-        const pid_t click = spawn({"xdotool", "mousemove", "318", "362", "click", "1"});
+        const pid_t click = spawn({"xdotool", "mousemove", "339", "362", "click", "1"});
         int status;
         waitpid(click, &status, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
