@@ -88,7 +88,9 @@ box_open_files() {
 
 _box_has_open() {
   e2e_alive "$BOX_PID" || return 99
-  box_open_files "$BOX_PID" | grep -qxF -- "$1"
+  local open
+  open=$(box_open_files "$BOX_PID")
+  grep -qxF -- "$1" <<<"$open"
 }
 
 # box_wait_playing FILE [SECONDS]: waits until the program has FILE open.
@@ -110,8 +112,10 @@ box_calls_count() { e2e_calls "$1" | grep -cx -- '--' || true; }
 _box_has_call() {
   local tool=$1; shift
   local expected
+  local entries
   expected=$(printf '%s\n' "$@"; printf -- '--')
-  _box_entries "$tool" | grep -qxF -- "$(printf '%s' "$expected" | tr '\n' '\037')"
+  entries=$(_box_entries "$tool")
+  grep -qxF -- "$(printf '%s' "$expected" | tr '\n' '\037')" <<<"$entries"
 }
 
 # The recorded calls of TOOL, one a line, their lines joined by \037.
@@ -127,11 +131,38 @@ box_wait_call() {
     e2e_fail "$tool was not called with [$*]; its calls: $(e2e_calls "$tool" | tr '\n' ' ')"
 }
 
+# box_type_line TEXT: types a line into the box and presses Enter. xdotool
+# types a character that has no key by binding a spare key for a moment, and a
+# busy program may read the key after the binding has changed again and lose
+# the character. So a line with such characters is read back (Ctrl+A, Ctrl+C)
+# before Enter, and typed again when it came out wrong.
+box_type_line() {
+  local text=$1 try
+  if [[ $text != *[![:ascii:]]* ]]; then
+    e2e_type_line "$text"
+    return
+  fi
+  for try in 1 2 3 4 5; do
+    e2e_point_at_line
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 40 -- "$text"
+    xdotool key ctrl+a ctrl+c
+    if zx_wait_until 3 _box_clipboard_is "$text"; then
+      xdotool key End Return
+      return
+    fi
+    e2e_log "typed line came out as '$(e2e_clipboard)' (try $try); typing it again"
+  done
+  e2e_fail "could not type '$text'"
+}
+
+_box_clipboard_is() { [[ $(e2e_clipboard) == "$1" ]]; }
+
 # box_expect_line LINE TOOL ARG...: types LINE, confirms it and waits until
 # TOOL was called with exactly ARG...
 box_expect_line() {
   local line=$1; shift
-  e2e_type_line "$line"
+  box_type_line "$line"
   box_wait_call 10 "$@"
 }
 
@@ -147,4 +178,28 @@ box_settle() {
 # box_assert_calls TOOL EXPECTED: the whole call log of TOOL.
 box_assert_calls() {
   e2e_assert_eq "$2" "$(e2e_calls "$1")" "calls of $1"
+}
+
+# Visible windows of BOX_PID besides the box, the player window and the tray
+# icon (menus, dialogs, balloons).
+box_popups() {
+  local box player
+  box=$(box_window_titled "$BOX_PID" Zephyr)
+  player=$(box_window_titled "$BOX_PID" "Music Player")
+  e2e_windows "$BOX_PID" | awk -v box="$box" -v player="$player" \
+    '$1 != box && $1 != player && ($2 > 64 || $3 > 64) { print $1 }'
+}
+
+_box_has_popup() { [[ -n $(box_popups) ]]; }
+_box_no_popup() { [[ -z $(box_popups) ]]; }
+
+# box_menu N: opens the box menu "Zephyr" with the right button on the box's
+# icon (0, 0 twips; 1095 x 375) and takes its Nth item with the keyboard.
+box_menu() {
+  local n=$1 i
+  xdotool mousemove --window "$E2E_BOX" 20 12 click 3
+  zx_wait_until 10 _box_has_popup || e2e_fail "the box menu did not open"
+  for ((i = 0; i < n; i++)); do xdotool key Down; done
+  xdotool key Return
+  zx_wait_until 10 _box_no_popup || e2e_fail "the box menu did not close"
 }
