@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Ctrl+O opens a file dialog: a chosen media file plays at once without the
+# player window being shown; any other file lands in the line for Enter;
+# Cancel leaves the line as it was.
+source "$(dirname "$0")/lib_box.sh"
+e2e_setup
+box_start
+
+# choose PATH: Ctrl+O, the path typed into the dialog's file name, Return.
+choose() {
+  box_ctrl o
+  zx_wait_until 10 _box_has_popup || e2e_fail "Ctrl+O opened no dialog"
+  local dialog
+  dialog=$(box_popups | head -n 1)
+  xdotool mousemove --window "$dialog" 100 100
+  xdotool type --delay 15 -- "$1"
+  xdotool key Return
+  zx_wait_until 10 _box_no_popup || e2e_fail "the dialog did not close after choosing $1"
+}
+
+tone=$(box_media TONE.MP3)
+choose "$tone"
+box_wait_playing "$tone"
+box_player_shown && e2e_fail "a media file from the dialog showed the player window"
+
+mkdir -p "$E2E_SCRATCH/docs"
+for name in notes.txt clip.mP3; do
+  file=$E2E_SCRATCH/docs/$name
+  echo text >"$file"
+  choose "$file"
+  e2e_point_at_line
+  xdotool key Return
+  box_wait_call 10 xdg-open "$file"
+done
+
+# Cancel: the line keeps what was typed.
+e2e_point_at_line
+xdotool type --delay 15 -- "typed"
+box_ctrl o
+zx_wait_until 10 _box_has_popup || e2e_fail "Ctrl+O opened no dialog"
+xdotool mousemove --window "$(box_popups | head -n 1)" 100 100
+xdotool key Escape
+zx_wait_until 10 _box_no_popup || e2e_fail "Escape did not close the dialog"
+e2e_point_at_line
+xdotool key Return
+box_wait_call 10 xdg-open typed
+box_player_shown && e2e_fail "the player window showed"
+e2e_assert_eq 3 "$(box_calls_count xdg-open)" "number of xdg-open calls"
+e2e_log "ok"
