@@ -18,7 +18,6 @@ namespace {
 enum ObservedProperty : std::uint64_t {
     kIdleActive = 1,
     kPause,
-    kTimePos,
     kDuration,
     kMetadata,
 };
@@ -112,7 +111,8 @@ MpvMediaPlayer::MpvMediaPlayer() : context_(std::make_unique<QObject>()) {
 
     mpv_observe_property(mpv_, kIdleActive, "idle-active", MPV_FORMAT_FLAG);
     mpv_observe_property(mpv_, kPause, "pause", MPV_FORMAT_FLAG);
-    mpv_observe_property(mpv_, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    // The position is read when asked for: watching it would wake the program
+    // many times a second for nothing while the player is hidden.
     mpv_observe_property(mpv_, kDuration, "duration", MPV_FORMAT_DOUBLE);
     // Only told that it changed (stream titles); read when told.
     mpv_observe_property(mpv_, kMetadata, "metadata", MPV_FORMAT_NONE);
@@ -170,9 +170,6 @@ void MpvMediaPlayer::handleEvent(const mpv_event& event) {
                 paused_ = *static_cast<int*>(p->data) != 0;
                 if (fileLoaded_) state_ = paused_ ? kPaused : kPlaying;
             }
-            break;
-        case kTimePos:
-            if (p->format == MPV_FORMAT_DOUBLE) timePos_ = *static_cast<double*>(p->data);
             break;
         case kDuration:
             if (p->format == MPV_FORMAT_DOUBLE) duration_ = *static_cast<double*>(p->data);
@@ -376,11 +373,17 @@ void MpvMediaPlayer::previous() {
     command({"playlist-prev"});
 }
 
-std::string MpvMediaPlayer::currentPositionString() const {
-    return hasOpenItem() ? formatMinutesSeconds(timePos_) : std::string();
+double MpvMediaPlayer::livePosition() const {
+    double seconds = timePos_;
+    if (mpv_ && fileLoaded_) mpv_get_property(mpv_, "time-pos", MPV_FORMAT_DOUBLE, &seconds);
+    return std::max(seconds, 0.0);
 }
 
-double MpvMediaPlayer::currentPosition() const { return hasOpenItem() ? std::max(timePos_, 0.0) : 0.0; }
+std::string MpvMediaPlayer::currentPositionString() const {
+    return hasOpenItem() ? formatMinutesSeconds(livePosition()) : std::string();
+}
+
+double MpvMediaPlayer::currentPosition() const { return hasOpenItem() ? livePosition() : 0.0; }
 
 void MpvMediaPlayer::setCurrentPosition(double seconds) {
     if (!mpv_ || !fileLoaded_) return;

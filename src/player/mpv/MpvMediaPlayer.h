@@ -94,7 +94,8 @@ private:
     int lastEndReason_ = -1;
     std::int64_t lastPlaylistPos_ = 0;
 
-    double timePos_ = 0;
+    double timePos_ = 0;  // where a seek put it, until the engine says otherwise
+    double livePosition() const;
     double duration_ = 0;
     std::string path_;
     std::string stem_;
