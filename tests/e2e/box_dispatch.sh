@@ -2,7 +2,8 @@
 # Typed lines with no mode: words and addresses go to the browser rule (here
 # xdg-open, as no browser is set up), local paths to the file handler, QQ
 # numbers to their space page, components to the registrar; short and long
-# numbers and missing paths start nothing; the OK button confirms like Enter.
+# numbers and missing paths start nothing; the OK button confirms like Enter;
+# media lines play in the player window.
 source "$(dirname "$0")/lib_box.sh"
 e2e_setup
 docs="$E2E_SCRATCH/docs folder"
@@ -54,4 +55,16 @@ xdotool click 1
 box_settle
 expected+=$'\n'"by-button"$'\n'--$'\n'"settle-2"$'\n'--
 box_assert_calls xdg-open "$expected"
+
+# A media line plays in the player window: a path as typed, "~/" in the home
+# folder, "flac" as an ending without its dot.
+box_player_shown && e2e_fail "the player window showed before anything played"
+song=$(box_media "a song.MP3")
+e2e_type_line "$song"
+box_wait_playing "$song"
+box_wait_window "Music Player" 10 || e2e_fail "a typed media path did not show the player window"
+mkdir -p "$HOME/music"
+ffmpeg -loglevel error -nostdin -f lavfi -i sine=duration=120 "$HOME/music/tone.flac" || e2e_fail "no flac made"
+e2e_type_line "~/music/tone.flac"
+box_wait_playing "$HOME/music/tone.flac"
 e2e_log "ok"
