@@ -3,7 +3,8 @@
 # the line as a command line with its exact arguments (consoles through the
 # Windows loader), Baidu and Google search the line unencoded, music mode plays
 # it. A mode lasts one confirmed line, survives an empty one, and its key
-# switches it off or over to another mode.
+# switches it off or over to another mode. Tab and the table's Ctrl letters
+# type nothing.
 source "$(dirname "$0")/lib_box.sh"
 e2e_setup
 box_recorder recorder
@@ -48,6 +49,17 @@ box_expect_line "recorder switched" recorder switched
 box_ctrl r
 box_ctrl b
 box_expect_line "run-to-baidu" xdg-open "${baidu}run-to-baidu"
+
+# Tab and the Ctrl letters of the table type nothing and keep the focus in
+# the line.
+e2e_point_at_line
+xdotool type --delay 15 -- "ab"
+xdotool key Tab
+box_ctrl d
+box_ctrl f
+xdotool type --delay 15 -- "cd"
+xdotool key Return
+box_wait_call 10 xdg-open "abcd"
 
 # The menu's last item, after the separator, shows the player window.
 box_player_shown && e2e_fail "the player window showed before it was asked for"
