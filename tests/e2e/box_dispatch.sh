@@ -12,6 +12,7 @@ echo notes >"$HOME/notes.txt"
 box_start
 
 qq=http://user.qzone.qq.com
+# shellcheck disable=SC2088  # the box itself reads "~/"
 cases=(
   # line                          what xdg-open is given
   "example.org/news"              "example.org/news"
@@ -65,6 +66,7 @@ box_wait_playing "$song"
 box_wait_window "Music Player" 10 || e2e_fail "a typed media path did not show the player window"
 mkdir -p "$HOME/music"
 ffmpeg -loglevel error -nostdin -f lavfi -i sine=duration=120 "$HOME/music/tone.flac" || e2e_fail "no flac made"
+# shellcheck disable=SC2088
 e2e_type_line "~/music/tone.flac"
 box_wait_playing "$HOME/music/tone.flac"
 e2e_log "ok"

@@ -14,6 +14,7 @@ google="http://www.google.com/search?hl=zh-CN&source=hp&q="
 
 # Run mode: shell-style words, no shell; the mode ends with the line.
 box_ctrl r
+# shellcheck disable=SC2016  # "$HOME" in quotes stays as it is
 box_expect_line "recorder \"two words\" plain '\$HOME' ~/file 中文 a\\ b" \
   recorder "two words" plain '$HOME' "$HOME/file" 中文 "a b"
 box_expect_line "after-run" xdg-open "after-run"

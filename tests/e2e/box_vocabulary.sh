@@ -72,7 +72,7 @@ printf '%s\r\n' "$three" >"$program/playlist/mail.m3u"
 e2e_type_line "party"
 box_wait_playing "$one"
 box_wait_window "Music Player" 10 || e2e_fail "a named playlist did not show the player window"
-[[ -z $(box_playing_media | grep -xF "$two") ]] || e2e_fail "party.m3u plays beside party.wpl"
+[[ $'\n'$(box_playing_media)$'\n' != *$'\n'"$two"$'\n'* ]] || e2e_fail "party.m3u plays beside party.wpl"
 
 calls_before=$(e2e_calls xdg-open)
 e2e_type_line "mail"
