@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The box's own words: TM<number> sets the opacity, the folder words create and
+# The box's own words: TM<number> sets the opacity (of the player window too
+# when it is open), the folder words create and
 # open the shortcut and playlist folders, a named playlist plays by its name
 # (.wpl before .m3u, and before a shortcut of the same name), and a shortcut
 # opens what it leads to.
@@ -10,12 +11,13 @@ program=$(cd "$E2E_PROGRAM_DIR" && pwd -P)
 [[ ! -e $program/lnk && ! -e $program/playlist ]] || e2e_fail "the program folder already has lnk or playlist"
 box_start
 
-# The box window's opacity as a share of fully opaque ("" when unset).
+# A window's opacity as a share of fully opaque ("" when unset); the box's
+# when no window is named.
 opacity() {
-  xprop -id "$E2E_BOX" _NET_WM_WINDOW_OPACITY 2>/dev/null |
+  xprop -id "${1:-$E2E_BOX}" _NET_WM_WINDOW_OPACITY 2>/dev/null |
     awk -F' = ' 'NF == 2 { printf "%.3f", $2 / 4294967295 }'
 }
-opacity_is() { [[ $(opacity) == "$1" ]]; }
+opacity_is() { [[ $(opacity "${2:-}") == "$1" ]]; }
 share() { awk -v a="$1" 'BEGIN { printf "%.3f", a / 255 }'; }
 
 e2e_wait_until 10 opacity_is "$(share 180)" || e2e_fail "the box did not start at opacity 180: $(opacity)"
@@ -79,4 +81,11 @@ e2e_type_line "mail"
 box_wait_playing "$three"
 box_settle
 e2e_assert_eq "$calls_before"$'\n'"settle-2"$'\n'-- "$(e2e_calls xdg-open)" "calls of xdg-open when a playlist and a shortcut share a name"
+
+# With the player window open, TM reaches it too.
+player=$(box_window_titled "$BOX_PID" "Music Player")
+e2e_type_line "Tm200"
+e2e_wait_until 10 opacity_is "$(share 200)" || e2e_fail "Tm200 left the box's opacity at $(opacity)"
+e2e_wait_until 10 opacity_is "$(share 200)" "$player" ||
+  e2e_fail "Tm200 left the player window's opacity at $(opacity "$player")"
 e2e_log "ok"
