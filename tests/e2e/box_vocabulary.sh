@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The box's own words: TM<number> sets the opacity (of the player window too
-# when it is open), the folder words create and
-# open the shortcut and playlist folders, a named playlist plays by its name
-# (.wpl before .m3u, and before a shortcut of the same name), and a shortcut
-# opens what it leads to.
+# when it is open), the folder words create and open the shortcut and playlist
+# folders, a named playlist plays by its name (.wpl before .m3u, and before a
+# shortcut of the same name), and a shortcut opens what it leads to.
 source "$(dirname "$0")/lib_box.sh"
 e2e_setup
 box_recorder recorder
