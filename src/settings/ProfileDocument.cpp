@@ -101,6 +101,35 @@ ProfileDocument ProfileDocument::parse(std::string_view bytes) {
     return doc;
 }
 
+std::optional<std::string> ProfileDocument::lookup(std::string_view bytes, std::string_view section,
+                                                   std::string_view key) {
+    // Plain UTF-8 (the files this program writes) is scanned in place; other
+    // encodings go through the full decoding.
+    if (text::detectEncoding(bytes) != text::Encoding::Utf8) return parse(bytes).value(section, key);
+    bool inSection = false;
+    bool seenSection = false;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (const auto name = sectionName(line)) {
+            if (inSection) return std::nullopt;  // only the first matching section counts
+            inSection = !seenSection && equalsIgnoringCase(*name, section);
+            seenSection = seenSection || inSection;
+            continue;
+        }
+        if (!inSection) continue;
+        const auto kv = keyLine(line);
+        if (!kv || !equalsIgnoringCase(kv->key, key)) continue;
+        std::string_view v = kv->value;
+        return trimSpaces(v.substr(0, v.find('\0')));
+    }
+    return std::nullopt;
+}
+
 std::optional<std::size_t> ProfileDocument::findSection(std::string_view section) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto name = sectionName(lines_[i].text);

@@ -22,6 +22,10 @@ public:
     // section, adding the section at the end of the file when it is missing.
     void set(std::string_view section, std::string_view key, std::string_view value);
 
+    // value() straight from a file's bytes, without building the document.
+    static std::optional<std::string> lookup(std::string_view fileBytes, std::string_view section,
+                                             std::string_view key);
+
     // The file's new bytes: UTF-8, untouched lines as they were read.
     std::string serialize() const;
 

@@ -27,7 +27,7 @@ std::filesystem::path settingsFilePath() {
 std::string ReadIni(std::string_view section, std::string_view key) {
     const auto bytes = readWholeFile(settingsFilePath());
     if (!bytes) return {};
-    const auto value = ProfileDocument::parse(*bytes).value(section, key);
+    const auto value = ProfileDocument::lookup(*bytes, section, key);
     if (!value) return {};
     return trimSpaces(text::cutToBytes(*value, kReadLimitBytes));
 }
@@ -46,7 +46,11 @@ bool WriteIni(std::string_view section, std::string_view key, std::string_view v
     stored = stored.substr(0, stored.find_first_of("\r\n"));
     auto doc = ProfileDocument::parse(bytes);
     doc.set(section, key, stored);
-    return replaceFileAtomically(path, doc.serialize());
+    std::string updated = doc.serialize();
+    // Most writes store what is already there (the program folder, the opacity
+    // at every start): leave the file alone then.
+    if (updated == bytes && std::filesystem::exists(path, ec)) return true;
+    return replaceFileAtomically(path, updated);
 }
 
 }  // namespace zephyr::settings

@@ -21,8 +21,10 @@ TEST(ProfileDocument, FindsSectionsAndKeysWhateverTheirCase) {
         {"value with equals", "[Option]\nMusicPath=/a=b\n", "Option", "MusicPath", "/a=b"},
         {"missing", "", "Option", "TM", std::nullopt},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(ProfileDocument::parse(c.file).value(c.section, c.key), c.value) << c.name;
+        EXPECT_EQ(ProfileDocument::lookup(c.file, c.section, c.key), c.value) << c.name << " (in place)";
+    }
 }
 
 TEST(ProfileDocument, WritingKeepsEveryOtherLineAsItWas) {

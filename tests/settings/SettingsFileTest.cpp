@@ -112,3 +112,18 @@ TEST(SettingsFile, OnlyTheExactWordTrueIsOn) {
     for (const char* v : {"true", "TRUE", "1", "", " True"}) EXPECT_FALSE(isOn(v)) << v;
     EXPECT_TRUE(isOn("True"));
 }
+
+TEST(SettingsFile, StoringTheSameValueAgainLeavesTheFileUntouched) {
+    ScopedWindir windir;
+    WriteIni("Option", "TM", "180");
+    const auto before = std::filesystem::last_write_time(windir.settingsFile());
+    struct stat st1 {};
+    stat(windir.settingsFile().c_str(), &st1);
+    EXPECT_TRUE(WriteIni("Option", "tm", "180"));
+    struct stat st2 {};
+    stat(windir.settingsFile().c_str(), &st2);
+    EXPECT_EQ(st1.st_ino, st2.st_ino) << "not replaced";
+    EXPECT_EQ(std::filesystem::last_write_time(windir.settingsFile()), before);
+    EXPECT_TRUE(WriteIni("Option", "TM", "181"));
+    EXPECT_EQ(ReadIni("Option", "TM"), "181");
+}
