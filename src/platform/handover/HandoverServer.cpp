@@ -3,52 +3,114 @@
 #include "platform/handover/HandoverClient.h"
 #include "platform/handover/HandoverWire.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace zephyr::handover {
 
-HandoverServer::HandoverServer(ExecuteHandler handler, QObject* parent)
-    : QObject(parent), handler_(std::move(handler)), server_(new QLocalServer(this)) {
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, &HandoverServer::acceptConnections);
-}
+struct HandoverServer::Connection {
+    int fd = -1;
+    std::unique_ptr<QSocketNotifier> notifier;
+    FrameReader reader;
+    ~Connection() {
+        notifier.reset();
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+HandoverServer::HandoverServer(ExecuteHandler handler, QObject* parent) : QObject(parent), handler_(std::move(handler)) {}
 
 HandoverServer::~HandoverServer() { close(); }
 
 bool HandoverServer::listen(const std::filesystem::path& path) {
+    close();
+    sockaddr_un addr {};
+    addr.sun_family = AF_UNIX;
+    const std::string p = path.string();
+    if (p.size() >= sizeof addr.sun_path) return false;
+    std::memcpy(addr.sun_path, p.c_str(), p.size() + 1);
+
+    // Whatever a copy that died left at the path (its socket) goes first.
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(p.c_str());
+
+    listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listenFd_ < 0) return false;
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::chmod(p.c_str(), 0600) != 0 ||
+        ::listen(listenFd_, 8) != 0) {
+        ::close(listenFd_);
+        listenFd_ = -1;
+        return false;
+    }
     path_ = path;
-    const QString name = QString::fromStdString(path.string());
-    QLocalServer::removeServer(name);
-    return server_->listen(name);
+    auto* notifier = new QSocketNotifier(listenFd_, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &HandoverServer::acceptConnections);
+    listenNotifier_ = notifier;
+    return true;
 }
 
 void HandoverServer::close() {
-    if (server_->isListening()) server_->close();
+    connections_.clear();
+    delete listenNotifier_;
+    listenNotifier_ = nullptr;
+    if (listenFd_ >= 0) {
+        ::close(listenFd_);
+        listenFd_ = -1;
+        ::unlink(path_.c_str());
+    }
 }
 
 void HandoverServer::acceptConnections() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        if (!peerIsSameUser(static_cast<int>(socket->socketDescriptor()))) {
-            socket->abort();
-            socket->deleteLater();
+    for (;;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) return;
+        if (!peerIsSameUser(fd)) {
+            ::close(fd);
             continue;
         }
-        auto reader = std::make_shared<FrameReader>();
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader] {
-            reader->append(socket->readAll().toStdString());
-            while (auto text = reader->next()) {
-                handler_(*text);
-                socket->write(&kAck, 1);
-            }
-            if (reader->broken()) socket->abort();
-        });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        auto connection = std::make_unique<Connection>();
+        connection->fd = fd;
+        connection->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        Connection* raw = connection.get();
+        connect(raw->notifier.get(), &QSocketNotifier::activated, this, [this, raw] { readFrom(raw); });
+        connections_.push_back(std::move(connection));
     }
+}
+
+void HandoverServer::readFrom(Connection* connection) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::recv(connection->fd, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (n <= 0) {
+            drop(connection);  // the other copy is done
+            return;
+        }
+        connection->reader.append(std::string_view(buffer, static_cast<std::size_t>(n)));
+    }
+    while (auto text = connection->reader.next()) {
+        handler_(*text);
+        ::send(connection->fd, &kAck, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    if (connection->reader.broken()) drop(connection);
+}
+
+void HandoverServer::drop(Connection* connection) {
+    auto it = std::find_if(connections_.begin(), connections_.end(), [&](const auto& c) { return c.get() == connection; });
+    if (it == connections_.end()) return;
+    // The notifier that called us is still on the stack: let it go after this call.
+    it->get()->notifier->setEnabled(false);
+    it->get()->notifier.release()->deleteLater();
+    connections_.erase(it);
 }
 
 InstanceGuard::InstanceGuard(const std::filesystem::path& socketPath) : socketPath_(socketPath) {

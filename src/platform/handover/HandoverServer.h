@@ -4,9 +4,9 @@
 #include <QObject>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
-
-class QLocalServer;
+#include <vector>
 
 namespace zephyr::handover {
 
@@ -22,10 +22,15 @@ public:
     void close();
 
 private:
+    struct Connection;
     void acceptConnections();
+    void readFrom(Connection* connection);
+    void drop(Connection* connection);
 
     ExecuteHandler handler_;
-    QLocalServer* server_;
+    int listenFd_ = -1;
+    QObject* listenNotifier_ = nullptr;
+    std::vector<std::unique_ptr<Connection>> connections_;
     std::filesystem::path path_;
 };
 
