@@ -78,7 +78,11 @@ void ZephyrApp::start(const std::string& commandLine) {
     box_.frame().restorePlace();
     box_.frame().TMSetting(box_.opacityValue);
     box_.frame().TopMost();
+    box_.show();
+    QTimer::singleShot(0, this, [this, commandLine] { finishStart(commandLine); });
+}
 
+void ZephyrApp::finishStart(const std::string& commandLine) {
     browserCommand_ = browser::LoadBrowserCommand();
     WriteIni(kSection, "ZephyrPath", programFolder_.string());
 
@@ -107,9 +111,8 @@ void ZephyrApp::start(const std::string& commandLine) {
         box_.Timer3.start();
     }
     platform::RFSize();
-
-    box_.show();
     box_.Timer1.start();
+    startedUp_ = true;
 }
 
 void ZephyrApp::execute(const std::string& executeString) {

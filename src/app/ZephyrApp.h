@@ -42,8 +42,11 @@ public:
 
     // Starts answering second copies at the hand-over socket.
     bool listen(const std::filesystem::path& socketPath);
-    // The start-up steps; commandLine is this copy's own command line.
+    // The start-up steps; commandLine is this copy's own command line. The box
+    // shows as soon as its place and look are settled; the steps that do not
+    // change how it looks follow at once in the event loop.
     void start(const std::string& commandLine);
+    bool startedUp() const { return startedUp_; }
     // The shutdown steps; runs once, when the event loop ends.
     void shutdown();
 
@@ -67,6 +70,7 @@ public:
     player::commands::PlayerCommands& playerCommands() { return *playerCommands_; }
 
 private:
+    void finishStart(const std::string& commandLine);
     void onHandoverTimer();
     void onBalloonTimer();
     std::string iconFile() const;
@@ -98,6 +102,7 @@ private:
     std::unique_ptr<player::commands::PlayerWindowCommandsHost> commandsHost_;
     std::unique_ptr<player::commands::PlayerCommands> playerCommands_;
     handover::HandoverServer server_;
+    bool startedUp_ = false;
     bool shutDown_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "support/RecordingTray.h"
 #include "support/ScratchDir.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace zephyr::test {
@@ -30,6 +31,11 @@ protected:
         dialogs = d.get();
         app = std::make_unique<app::ZephyrApp>(programFolder,
                                                app::ZephyrApp::Parts{std::move(p), std::move(t), std::move(l), std::move(d)});
+    }
+    // Starts the program object and lets its start-up run to the end.
+    void startApp(const std::string& commandLine = "") {
+        app->start(commandLine);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->startedUp(); }, 5000));
     }
     std::string settingsText() const { return windir.dir().read("Zephyr.dat"); }
 

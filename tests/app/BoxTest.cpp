@@ -22,7 +22,7 @@ protected:
         AppFixture::SetUp();
         settings::WriteIni("Option", "OneRun", "1");
         makeApp();
-        app->start("");
+        startApp("");
         box().activateWindow();
         box().Text5->setFocus();
     }

@@ -23,7 +23,7 @@ using StartUp = test::AppFixture;
 
 TEST_F(StartUp, FirstStartWritesPathThenOneRunAndShowsTheHintOnce) {
     makeApp();
-    app->start("");
+    startApp("");
     const std::string text = settingsText();
     const auto path = text.find("ZephyrPath=" + programFolder.string() + "\r\n");
     const auto oneRun = text.find("OneRun=1\r\n");
@@ -42,7 +42,7 @@ TEST_F(StartUp, FirstStartWritesPathThenOneRunAndShowsTheHintOnce) {
 
     app.reset();
     makeApp();
-    app->start("");
+    startApp("");
     EXPECT_TRUE(tray->balloons.empty()) << "the hint shows at the first start only";
 }
 
@@ -53,7 +53,7 @@ TEST_F(StartUp, StoredValuesAreTakenAsTheyStand) {
     WriteIni("Option", "RndPlay", "true");  // only "True" is on
     WriteIni("Option", "OneRun", "1");
     makeApp();
-    app->start("");
+    startApp("");
     EXPECT_EQ(app->box().opacityValue, "150");
     EXPECT_EQ(app->box().skinName, "03");
     EXPECT_TRUE(player->settings().getMode("loop"));
@@ -63,14 +63,14 @@ TEST_F(StartUp, StoredValuesAreTakenAsTheyStand) {
 
 TEST_F(StartUp, FocusGoesToTheLineShortlyAfterStart) {
     makeApp();
-    app->start("");
+    startApp("");
     app->box().activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&] { return app->box().Text5->hasFocus(); }, 2000));
 }
 
 TEST_F(StartUp, OwnCommandLineIsHandedOverWithoutQuotes) {
     makeApp();
-    app->start("\"/music/a b.txt\"");
+    startApp("\"/music/a b.txt\"");
     EXPECT_TRUE(QTest::qWaitFor([&] { return app->box().Text5->text() == "/music/a b.txt"; }, 2000));
     EXPECT_TRUE(app->box().DdeText.empty());
 }
@@ -78,7 +78,7 @@ TEST_F(StartUp, OwnCommandLineIsHandedOverWithoutQuotes) {
 TEST_F(StartUp, CountAloneShowsTheAlreadyRunningBalloonAboutASecondLater) {
     WriteIni("Option", "OneRun", "1");
     makeApp();
-    app->start("");
+    startApp("");
     const int addsBefore = tray->adds;
     app->execute("Count");
     QTest::qWait(600);
@@ -91,7 +91,7 @@ TEST_F(StartUp, CountAloneShowsTheAlreadyRunningBalloonAboutASecondLater) {
 TEST_F(StartUp, ACommandLineAfterCountCancelsTheBalloon) {
     WriteIni("Option", "OneRun", "1");
     makeApp();
-    app->start("");
+    startApp("");
     app->execute("Count");
     QTest::qWait(100);  // the hand-over timer has fired and started the balloon timer
     app->execute("CommandLine=\"/tmp/x y.txt\"");
@@ -103,7 +103,7 @@ TEST_F(StartUp, ACommandLineAfterCountCancelsTheBalloon) {
 TEST_F(StartUp, AnyOtherExecuteStringCountsLikeCount) {
     WriteIni("Option", "OneRun", "1");
     makeApp();
-    app->start("");
+    startApp("");
     app->execute("commandline=/tmp/a.txt");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !tray->balloons.empty(); }, 3000));
     EXPECT_TRUE(app->box().Text5->text().isEmpty());
@@ -111,7 +111,7 @@ TEST_F(StartUp, AnyOtherExecuteStringCountsLikeCount) {
 
 TEST_F(StartUp, ShutdownRemovesTheIconAndWorkingPlaylistAndStoresTheVolume) {
     makeApp();
-    app->start("");
+    startApp("");
     std::ofstream(programFolder / "playlist" / "playlist.m3u") << "/a.mp3\r\n";
     std::ofstream(programFolder / "playlist" / "party.m3u") << "/a.mp3\r\n";
     player->settings().setVolume(70);
@@ -125,7 +125,7 @@ TEST_F(StartUp, ShutdownRemovesTheIconAndWorkingPlaylistAndStoresTheVolume) {
 TEST_F(StartUp, ShutdownWithoutAWorkingPlaylistCompletes) {
     std::filesystem::remove_all(programFolder / "playlist");
     makeApp();
-    app->start("");
+    startApp("");
     app->shutdown();
     EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "50");
 }
@@ -142,7 +142,7 @@ TEST_F(StartUp, TheBoxHasItsDesignedGeometry) {
     EXPECT_EQ(box.close1->geometry(), QRect(310, 8, 24, 20));
     EXPECT_EQ(box.mini->toolTip(), QString::fromUtf8("最小化"));
     EXPECT_EQ(box.close1->toolTip(), QString::fromUtf8("关闭"));
-    app->start("");
+    startApp("");
     EXPECT_EQ(box.Label5->x(), 16);
     EXPECT_EQ(box.Label5->width(), 305);
     EXPECT_GT(box.Label5->height(), 0);
