@@ -30,6 +30,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 pid_t spawn(const std::vector<std::string>& args) {
+    // args may carry one option after the program: "program --option".
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -95,10 +96,10 @@ struct Run {
     long rssKb;
 };
 
-Run startAndMeasure(Display* d, const std::string& exe, bool keepRunning, pid_t* pidOut = nullptr) {
+Run startAndMeasure(Display* d, const std::vector<std::string>& command, bool keepRunning, pid_t* pidOut = nullptr) {
     XSync(d, True);
     const auto start = Clock::now();
-    const pid_t pid = spawn({exe});
+    const pid_t pid = spawn(command);
     const double t = waitForMap(d, pid, start);
     std::this_thread::sleep_for(std::chrono::milliseconds(700));  // let it settle before reading memory
     const long rss = residentKb(pid);
@@ -118,28 +119,35 @@ int main() {
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
 
     const int rounds = 10;
-    std::vector<double> zephyrStart, bareStart, zephyrRss, bareRss;
-    startAndMeasure(d, ZEPHYR_EXE, false);  // warm-up: first start writes the settings file
-    startAndMeasure(d, BARE_EXE, false);
+    std::vector<double> zephyrStart, bareStart, controlsStart, zephyrRss, bareRss, controlsRss;
+    const std::vector<std::string> zephyr{ZEPHYR_EXE}, bare{BARE_EXE}, controls{BARE_EXE, "--controls"};
+    startAndMeasure(d, zephyr, false);  // warm-up: first start writes the settings file
+    startAndMeasure(d, bare, false);
+    startAndMeasure(d, controls, false);
     for (int i = 0; i < rounds; ++i) {
-        const Run z = startAndMeasure(d, ZEPHYR_EXE, false);
-        const Run b = startAndMeasure(d, BARE_EXE, false);
+        const Run z = startAndMeasure(d, zephyr, false);
+        const Run b = startAndMeasure(d, bare, false);
+        const Run c = startAndMeasure(d, controls, false);
         zephyrStart.push_back(z.startSeconds * 1000);
         bareStart.push_back(b.startSeconds * 1000);
+        controlsStart.push_back(c.startSeconds * 1000);
         zephyrRss.push_back(z.rssKb / 1024.0);
         bareRss.push_back(b.rssKb / 1024.0);
+        controlsRss.push_back(c.rssKb / 1024.0);
     }
-    const double zs = median(zephyrStart), bs = median(bareStart);
-    const double zm = median(zephyrRss), bm = median(bareRss);
+    const double zs = median(zephyrStart), bs = median(bareStart), cs = median(controlsStart);
+    const double zm = median(zephyrRss), bm = median(bareRss), cm = median(controlsRss);
     std::printf("start-up to window shown (median of %d): Zephyr %.1f ms, bare Qt window %.1f ms, ratio %.2f (target <= 1.20)\n",
                 rounds, zs, bs, zs / bs);
+    std::printf("   the same window with the box's controls: %.1f ms, Zephyr's ratio to it %.2f\n", cs, zs / cs);
     std::printf("resident memory when idle (median):      Zephyr %.1f MiB, bare Qt window %.1f MiB, ratio %.2f (target <= 1.30)\n",
                 zm, bm, zm / bm);
+    std::printf("   the same window with the box's controls: %.1f MiB, Zephyr's ratio to it %.2f\n", cm, zm / cm);
 
     // Hand-over: hide the box with its close button, then start a second copy
     // with a path; the running copy puts the path in the line and shows the box.
     pid_t running = -1;
-    startAndMeasure(d, ZEPHYR_EXE, true, &running);
+    startAndMeasure(d, zephyr, true, &running);
     std::vector<double> handover;
     const std::string text = (std::filesystem::temp_directory_path() / "notes for zephyr.txt").string();
     for (int i = 0; i < 15; ++i) {
