@@ -162,10 +162,12 @@ void PlayerWindow::create() {
 PlayerWindow::~PlayerWindow() {
     settings::WriteIni(settings::kSection, "PlayerVolume", std::to_string(w1_.settings().volume()));
     host_.setPlayerOpenFlag(false);
-    // The player outlives the window: it stops with it and draws into no window of ours.
+    // The player outlives the window. Its video output lets go of the video
+    // surface first, while the item still plays (a stopped player leaves the
+    // output to close later, when the surface may be gone); then it stops.
+    w1_.setVideoWindow(0);
     w1_.controls().stop();
     w1_.setFullScreen(false);
-    w1_.setVideoWindow(0);
     delete video_;
 }
 

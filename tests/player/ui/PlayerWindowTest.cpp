@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -160,9 +161,14 @@ TEST_F(PlayerWindowTest, CloseButtonStoresAndDestroys) {
     EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "70");
     EXPECT_EQ(host.playerOpenFlag, "0");
     EXPECT_EQ(host.calls.back(), "flag 0");
-    // Playback stops with the window and the engine lets go of its video window.
+    // Playback stops with the window and the engine lets go of its video window,
+    // first: once stopped, the engine would close its output only later, after
+    // the window it draws into is gone.
     EXPECT_TRUE(player.called("stop"));
     EXPECT_EQ(player.videoWindow, 0u);
+    const auto release = std::find(player.calls.begin(), player.calls.end(), "setVideoWindow 0");
+    const auto stop = std::find(player.calls.begin(), player.calls.end(), "stop");
+    EXPECT_LT(release, stop) << "the video window is let go after the stop";
 
     // Created again: the stored volume comes back.
     player.volumeValue = 50;
