@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2034 # the places below are used by the scripts that source this file
 # Helpers for the whole-program tests of the player window and the window
 # frame: real media made by ffmpeg, finding the player window and its popups,
 # dragging by a surface, what the process has open, window properties and
@@ -8,7 +9,6 @@ E2E_PLAYER_TITLE="Music Player"
 
 # Places inside the two 340 x 100 windows (pixels from their top left),
 # from the twips of their controls.
-# shellcheck disable=SC2034 # used by the scripts that source this file
 E2E_BOX_BODY=(170 92)        # free background below the text box
 E2E_BOX_CAPTION=(120 18)     # mode caption Label4 (1150,150)
 E2E_BOX_ICON=(30 12)         # icon Image2 (0,0; 1095 x 375)
