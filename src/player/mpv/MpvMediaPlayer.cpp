@@ -96,6 +96,9 @@ MpvMediaPlayer::MpvMediaPlayer() : context_(std::make_unique<QObject>()) {
         // window of its own on the desktop.
         {"vid", "no"},
         {"vo", "gpu,gpu-next,xv,x11"},
+        // Only the EGL context on X11: trying every GPU context in turn makes some
+        // failing ones close a file descriptor of the process that is not theirs.
+        {"gpu-context", "x11egl"},
         {"volume", "50"},
         {"mute", "no"},
         {"loop-playlist", "no"},
@@ -427,14 +430,14 @@ void MpvMediaPlayer::setVideoWindow(std::uint64_t windowId) {
     if (windowId == videoWindow_) return;
     videoWindow_ = windowId;
     if (!mpv_) return;
+    // The video output lets go of the old window before this returns: the
+    // caller may destroy that window next.
+    mpv_set_property_string(mpv_, "vid", "no");
     if (windowId == 0) {
-        setText("vid", "no");
-        setText("wid", "-1");
+        mpv_set_property_string(mpv_, "wid", "-1");
         return;
     }
     const std::string text = std::to_string(windowId);
-    // Drop any video output first so the next one opens in the new window.
-    setText("vid", "no");
     setText("wid", text.c_str());
     setText("vid", "auto");
 }
