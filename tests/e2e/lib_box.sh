@@ -61,7 +61,11 @@ box_close_modal() {
 # the key goes down), because the box judges keys on the live keyboard.
 box_ctrl() {
   e2e_point_at_line
-  xdotool keydown ctrl keydown "$1" keyup "$1" keyup ctrl
+  # The box reads the keyboard as it is when the key arrives: hold the chord
+  # the way a hand does, not for a few microseconds.
+  xdotool keydown ctrl keydown "$1"
+  sleep 0.15
+  xdotool keyup "$1" keyup ctrl
 }
 
 # box_media NAME [SECONDS]: a real MP3 of a sine tone at $E2E_SCRATCH/media/NAME
