@@ -26,12 +26,12 @@ protected:
         media_ = new ScratchDir();
         const auto tone = [](const std::string& name, double seconds, int frequency, std::string title = {},
                              std::string artist = {}) {
-            zephyr::test::ToneSpec spec;
-            spec.seconds = seconds;
-            spec.frequency = frequency;
-            spec.title = std::move(title);
-            spec.artist = std::move(artist);
-            return zephyr::test::makeTone(path(name), spec);
+            zephyr::test::Tone tone;
+            tone.seconds = seconds;
+            tone.frequency = frequency;
+            tone.title = std::move(title);
+            tone.artist = std::move(artist);
+            return zephyr::test::makeTone(path(name), tone);
         };
         ok_ = tone("tone.wav", 3, 440) && tone("tagged.mp3", 2, 550, "春天", "歌手") && tone("plain.flac", 2, 660) &&
               tone("long.mp3", 20, 330);

@@ -14,11 +14,11 @@ bool runFfmpeg(const QStringList& args) {
 }
 }  // namespace
 
-bool makeTone(const std::filesystem::path& file, const ToneSpec& spec) {
+bool makeTone(const std::filesystem::path& file, const Tone& tone) {
     QStringList args{"-f", "lavfi", "-i",
-                     QString("sine=frequency=%1:duration=%2").arg(spec.frequency).arg(spec.seconds)};
-    if (!spec.title.empty()) args << "-metadata" << QString("title=%1").arg(QString::fromStdString(spec.title));
-    if (!spec.artist.empty()) args << "-metadata" << QString("artist=%1").arg(QString::fromStdString(spec.artist));
+                     QString("sine=frequency=%1:duration=%2").arg(tone.frequency).arg(tone.seconds)};
+    if (!tone.title.empty()) args << "-metadata" << QString("title=%1").arg(QString::fromStdString(tone.title));
+    if (!tone.artist.empty()) args << "-metadata" << QString("artist=%1").arg(QString::fromStdString(tone.artist));
     args << QString::fromStdString(file.string());
     return runFfmpeg(args);
 }

@@ -5,7 +5,7 @@
 
 namespace zephyr::test {
 
-struct ToneSpec {
+struct Tone {
     double seconds = 2.0;
     int frequency = 440;
     std::string title;   // written as metadata when not empty
@@ -14,7 +14,7 @@ struct ToneSpec {
 
 // Writes a sine tone in the format given by the file's extension (.wav, .mp3,
 // .flac, ...). Returns false when ffmpeg is missing or fails.
-bool makeTone(const std::filesystem::path& file, const ToneSpec& spec = {});
+bool makeTone(const std::filesystem::path& file, const Tone& tone = {});
 
 // A short video (test pattern with a tone), e.g. .mkv or .mp4.
 bool makeVideo(const std::filesystem::path& file, double seconds = 2.0);

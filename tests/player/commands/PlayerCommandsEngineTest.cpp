@@ -22,10 +22,10 @@ protected:
         media_ = new test::ScratchDir();
         std::filesystem::create_directories(media_->path() / "m");
         std::filesystem::create_directories(media_->path() / "empty");
-        test::ToneSpec spec;
-        spec.seconds = 30;
-        ok_ = test::makeTone(media_->path() / "m/a.mp3", spec) && test::makeTone(media_->path() / "m/LOUD.WMA", spec) &&
-              test::makeTone(media_->path() / "m/c.flac", spec);
+        test::Tone tone;
+        tone.seconds = 30;
+        ok_ = test::makeTone(media_->path() / "m/a.mp3", tone) && test::makeTone(media_->path() / "m/LOUD.WMA", tone) &&
+              test::makeTone(media_->path() / "m/c.flac", tone);
         media_->write("m/notes.txt", "not media");
     }
     static void TearDownTestSuite() {
