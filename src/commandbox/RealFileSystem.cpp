@@ -1,5 +1,7 @@
 #include "commandbox/FileSystem.h"
 
+#include "core/FileCopy.h"
+
 #include "settings/AtomicFile.h"
 
 #include <filesystem>
@@ -32,12 +34,7 @@ bool RealFileSystem::createFolder(const std::string& path) {
 
 bool RealFileSystem::copyFile(const std::string& from, const std::string& to) {
     if (from.empty() || to.empty()) return false;
-    std::error_code ec;
-    if (!fs::is_regular_file(from, ec)) return false;
-    // Writing a file onto itself would empty it.
-    if (fs::equivalent(from, to, ec)) return true;
-    const auto bytes = settings::readWholeFile(from);
-    return bytes && settings::replaceFileAtomically(to, *bytes);
+    return copyFileReplacing(from, to).copied;
 }
 
 std::optional<std::vector<std::string>> RealFileSystem::entryNames(const std::string& folder) const {

@@ -6,7 +6,7 @@
 #include "player/PlaylistFile.h"
 #include "player/commands/CheckMark.h"
 #include "player/commands/CommandRules.h"
-#include "player/commands/FileCopy.h"
+#include "core/FileCopy.h"
 #include "player/commands/MediaDrop.h"
 #include "settings/Settings.h"
 

@@ -1,5 +1,5 @@
 // What a drop on the player plans, on real folders.
-#include "UnprivilegedFiles.h"
+#include "support/UnprivilegedFiles.h"
 #include "player/commands/MediaDrop.h"
 #include "support/ScratchDir.h"
 

@@ -1,7 +1,7 @@
 // The player's open and save commands on real files, with a recording player
 // and recording dialogs.
 #include "CommandsFixture.h"
-#include "UnprivilegedFiles.h"
+#include "support/UnprivilegedFiles.h"
 #include "player/commands/CheckMark.h"
 #include "settings/Settings.h"
 
@@ -149,6 +149,9 @@ struct SaveAsCase {
     void (*setSource)(test::RecordingMediaPlayer&, const std::string&);
     void (player::commands::PlayerCommands::*run)();
 };
+// ctest lists a case by its name, not by its bytes.
+void PrintTo(const SaveAsCase& c, std::ostream* out) { *out << c.name; }
+
 const SaveAsCase kSaveAsCases[] = {
     {"SaveMusic", [](test::RecordingMediaPlayer& p, const std::string& s) { p.info["sourceURL"] = s; },
      &player::commands::PlayerCommands::SaveMusic},

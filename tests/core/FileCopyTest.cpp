@@ -1,12 +1,12 @@
 // The save commands' copy: replaces the target in one step, refuses what is no
 // plain file, and leaves the old target whole when it fails.
-#include "UnprivilegedFiles.h"
-#include "player/commands/FileCopy.h"
+#include "support/UnprivilegedFiles.h"
+#include "core/FileCopy.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
-using namespace zephyr::player::commands;
+using namespace zephyr;
 using zephyr::test::ScratchDir;
 using zephyr::test::UnprivilegedFiles;
 namespace fs = std::filesystem;

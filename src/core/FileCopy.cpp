@@ -1,10 +1,10 @@
-#include "player/commands/FileCopy.h"
+#include "core/FileCopy.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace zephyr::player::commands {
+namespace zephyr {
 
 namespace fs = std::filesystem;
 
@@ -59,4 +59,4 @@ CopyOutcome copyFileReplacing(const fs::path& from, const fs::path& to) {
     return {true, {}};
 }
 
-}  // namespace zephyr::player::commands
+}  // namespace zephyr

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace zephyr::player::commands {
+namespace zephyr {
 
 struct CopyOutcome {
     bool copied = false;
@@ -19,4 +19,4 @@ struct CopyOutcome {
 // target that is write-protected.
 CopyOutcome copyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
-}  // namespace zephyr::player::commands
+}  // namespace zephyr
