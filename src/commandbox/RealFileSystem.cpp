@@ -2,12 +2,9 @@
 
 #include "core/FileCopy.h"
 
-#include "settings/AtomicFile.h"
-
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace zephyr::commandbox {
 
