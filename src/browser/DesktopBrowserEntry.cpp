@@ -1,5 +1,7 @@
 #include "browser/DesktopBrowserEntry.h"
 
+#include "platform/process/DesktopEntry.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -38,24 +40,6 @@ std::string trim(std::string_view s) {
     return std::string(s);
 }
 
-// The value of `key` in the group `group` of a desktop-entry style file.
-std::string groupValue(std::string_view text, std::string_view group, std::string_view key) {
-    bool inGroup = false;
-    for (const auto& rawLine : split(text, '\n')) {
-        const std::string line = trim(rawLine);
-        if (line.empty() || line[0] == '#') continue;
-        if (line[0] == '[') {
-            inGroup = line == "[" + std::string(group) + "]";
-            continue;
-        }
-        if (!inGroup) continue;
-        const auto eq = line.find('=');
-        if (eq == std::string::npos || trim(std::string_view(line).substr(0, eq)) != key) continue;
-        return trim(std::string_view(line).substr(eq + 1));
-    }
-    return {};
-}
-
 }  // namespace
 
 XdgFolders XdgFolders::fromEnvironment() {
@@ -87,7 +71,7 @@ std::string defaultBrowserEntry(const XdgFolders& folders) {
     for (const auto& d : folders.configDirs) addFolder(d);
     for (const auto& d : folders.dataDirs) addFolder(d / "applications");
     for (const auto& list : lists) {
-        const std::string value = groupValue(readText(list), "Default Applications", "x-scheme-handler/http");
+        const std::string value = process::groupValue(readText(list), "Default Applications", "x-scheme-handler/http");
         for (const auto& entry : split(value, ';'))
             if (!trim(entry).empty()) return trim(entry);
     }
@@ -95,7 +79,7 @@ std::string defaultBrowserEntry(const XdgFolders& folders) {
 }
 
 std::string execLineOf(std::string_view desktopFileText) {
-    return groupValue(desktopFileText, "Desktop Entry", "Exec");
+    return process::desktopEntryValue(desktopFileText, "Exec");
 }
 
 std::string execToBrowserCommand(std::string_view exec) {

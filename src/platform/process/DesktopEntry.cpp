@@ -28,14 +28,14 @@ void forEachLine(std::string_view text, F f) {
 
 }  // namespace
 
-std::string desktopEntryValue(std::string_view text, std::string_view key) {
+std::string groupValue(std::string_view text, std::string_view group, std::string_view key) {
     std::string value;
     bool inGroup = false;
     forEachLine(text, [&](std::string_view line) {
         if (line.empty() || line.front() == '#') return true;
         if (line.front() == '[') {
             if (inGroup) return false;  // the group is over
-            inGroup = line == "[Desktop Entry]";
+            inGroup = line.size() == group.size() + 2 && line.back() == ']' && line.substr(1, group.size()) == group;
             return true;
         }
         if (!inGroup) return true;
@@ -45,6 +45,10 @@ std::string desktopEntryValue(std::string_view text, std::string_view key) {
         return false;
     });
     return value;
+}
+
+std::string desktopEntryValue(std::string_view text, std::string_view key) {
+    return groupValue(text, "Desktop Entry", key);
 }
 
 bool isDesktopEntry(std::string_view text) {

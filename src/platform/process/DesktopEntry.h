@@ -7,6 +7,10 @@
 
 namespace zephyr::process {
 
+// The value of `key` in the first [group] of a desktop-entry style file (desktop
+// entries, mimeapps.list), or "" when absent.
+std::string groupValue(std::string_view text, std::string_view group, std::string_view key);
+
 // The value of `key` in the [Desktop Entry] group, or "" when absent.
 std::string desktopEntryValue(std::string_view text, std::string_view key);
 
