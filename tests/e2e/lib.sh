@@ -156,28 +156,27 @@ e2e_windows() {
   done
 }
 
-# The command box of a process: its visible 340 x 100 window. Qt's hidden 1 x 1
-# leader window also carries the pid, hence the size test.
-e2e_box_window() {
-  local id
-  # The player window has the same size: the box is the one named "Zephyr".
-  for id in $(e2e_windows "$1" | awk -v w="$E2E_BOX_WIDTH" -v h="$E2E_BOX_HEIGHT" '$2 == w && $3 == h { print $1 }'); do
-    if [[ $(xdotool getwindowname "$id" 2>/dev/null) == Zephyr ]]; then
-      echo "$id"
-      return
-    fi
-  done
-}
+# The command box of a process: its visible 340 x 100 window named "Zephyr"
+# (the player window has the same size, a popup menu the same name).
+e2e_box_window() { e2e_window_titled "$1" Zephyr "$E2E_BOX_WIDTH" "$E2E_BOX_HEIGHT"; }
 
-# The player window of a process: its visible window named "Music Player".
-e2e_player_window() {
-  local id
-  for id in $(e2e_windows "$1" | awk '{ print $1 }'); do
-    if [[ $(xdotool getwindowname "$id" 2>/dev/null) == "Music Player" ]]; then
-      echo "$id"
-      return
+# The player window of a process: the same size as the box, named "Music Player".
+e2e_player_window() { e2e_window_titled "$1" "Music Player" "$E2E_BOX_WIDTH" "$E2E_BOX_HEIGHT"; }
+
+# e2e_window_titled PID TITLE [WIDTH HEIGHT]: the visible window of the process
+# with this title, of exactly that size when one is given, otherwise larger than
+# a tray icon ("" when none). Qt's hidden leader window carries the pid too.
+e2e_window_titled() {
+  local w width height rest
+  while read -r w width height rest; do
+    if [[ -n ${3:-} ]]; then
+      [[ $width == "$3" && $height == "$4" ]] || continue
+    else
+      ((width > 64 || height > 64)) || continue
     fi
-  done
+    [[ $(xdotool getwindowname "$w" 2>/dev/null) == "$2" ]] && { echo "$w"; return; }
+  done < <(e2e_windows "$1")
+  return 0
 }
 
 # e2e_wait_box PID [SECONDS]: waits until the box is shown; sets E2E_BOX.

@@ -18,15 +18,7 @@ box_start() {
 
 # box_window_titled PID TITLE: the visible window of the process with that
 # title, larger than a tray icon ("" when none).
-box_window_titled() {
-  local pid=$1 title=$2 w
-  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    [[ $(xdotool getwindowname "$w" 2>/dev/null) == "$title" ]] || continue
-    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" || continue
-    ((WIDTH > 64 || HEIGHT > 64)) && { echo "$w"; return 0; }
-  done
-  return 0
-}
+box_window_titled() { e2e_window_titled "$1" "$2"; }
 
 _box_has_window_titled() {
   e2e_alive "$1" || return 99

@@ -109,14 +109,17 @@ _e2e_read_beyond() { (($(e2e_read_pos "$1" "$2") > $3)); }
 
 # ---- windows ----------------------------------------------------------------
 
-# The visible player window of a process (340 x 100, named "Music Player").
-e2e_player_window() {
-  local w _ rest
-  while read -r w rest; do
-    [[ $rest == "340 100 "* ]] || continue
+# e2e_video_preview PID PLAYER: the small picture of the video in the player's
+# strip, a window named like the player and smaller than it ("" when none).
+e2e_video_preview() {
+  local w width height rest
+  while read -r w width height rest; do
+    ((w != $2 && width > 1 && width < 340 && height < 100)) || continue
     [[ $(xdotool getwindowname "$w" 2>/dev/null) == "$E2E_PLAYER_TITLE" ]] && { echo "$w"; return; }
   done < <(e2e_windows "$1")
+  return 0
 }
+
 
 # e2e_wait_player PID [SECONDS]: waits until the player window shows; sets E2E_PLAYER.
 e2e_wait_player() {
@@ -274,14 +277,6 @@ e2e_music_menu_item() {
   e2e_wait_until 5 e2e_no_popup "$pid" || e2e_fail "the Music menu stayed open"
 }
 
-# The visible window of a process with this title ("" when none).
-e2e_window_titled() {
-  local w _ width height rest
-  while read -r w width height rest; do
-    ((width > 64 || height > 64)) || continue
-    [[ $(xdotool getwindowname "$w" 2>/dev/null) == "$2" ]] && { echo "$w"; return; }
-  done < <(e2e_windows "$1")
-}
 
 # e2e_wait_window_titled PID TITLE [SECONDS]: sets E2E_WINDOW.
 e2e_wait_window_titled() {

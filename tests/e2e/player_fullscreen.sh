@@ -33,12 +33,7 @@ e2e_type_into_box "$video"
 e2e_wait_until 10 e2e_has_open "$pid" "$video" || e2e_fail "the video does not play"
 # Once it plays, a small picture of the video shows in the player's strip.
 preview_shown() {
-  local w width height rest
-  while read -r w width height rest; do
-    ((w != player && width > 1 && width < 340 && height < 100)) || continue
-    [[ $(xdotool getwindowname "$w" 2>/dev/null) == "$E2E_PLAYER_TITLE" ]] && return 0
-  done < <(e2e_windows "$pid")
-  return 1
+  [[ -n $(e2e_video_preview "$pid" "$player") ]]
 }
 e2e_wait_until 10 preview_shown || e2e_fail "no video picture in the player window"
 

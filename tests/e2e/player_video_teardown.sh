@@ -19,13 +19,8 @@ e2e_wait_box "$pid"
 # A small picture of the video in the player's strip: a window of the player
 # named like it, smaller than it.
 preview_shown() {
-  local w width height rest
   e2e_alive "$pid" || return 99
-  while read -r w width height rest; do
-    ((w != E2E_PLAYER && width > 1 && width < 340 && height < 100)) || continue
-    [[ $(xdotool getwindowname "$w" 2>/dev/null) == "$E2E_PLAYER_TITLE" ]] && return 0
-  done < <(e2e_windows "$pid")
-  return 1
+  [[ -n $(e2e_video_preview "$pid" "$E2E_PLAYER") ]]
 }
 
 # play_video FILE WHAT: music mode, the file typed, playing with its picture.
