@@ -16,8 +16,8 @@ e2e_assert_eq before "$(e2e_clipboard)" "clipboard after a double click on the e
 [[ -z $(e2e_other_windows "$pid") ]] || e2e_fail "a balloon showed for an empty line"
 
 line="hello 你好 /tmp/a b"
-e2e_point_at_line
-xdotool type --delay 15 -- "$line"
+e2e_type_text "$line"
+printf 'before' | xclip -i -selection clipboard
 e2e_double_click_line
 copied() { [[ $(e2e_clipboard) == "$line" ]]; }
 e2e_wait_until 10 copied || e2e_fail "clipboard holds '$(e2e_clipboard)', not the line"

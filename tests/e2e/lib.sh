@@ -255,12 +255,39 @@ e2e_hide_box() {
 
 _e2e_box_hidden() { [[ -z $(e2e_box_window "$1") ]]; }
 
-# e2e_type_line TEXT: types a line into the box and presses Enter. Without a
-# window manager keys go to the window under the pointer, so the pointer rests
-# on the text box first.
-e2e_type_line() {
+# e2e_type_text TEXT: types TEXT into the box's line. Without a window manager
+# keys go to the window under the pointer, so the pointer rests on the text box
+# first. xdotool types a character that has no key by binding a spare key for a
+# moment, and a busy program may read the key after the binding has changed
+# again and lose the character. So a text with such characters is read back
+# (Ctrl+A, Ctrl+C, which leaves it on the clipboard) and typed again when it
+# came out wrong.
+e2e_type_text() {
+  local text=$1 try
   e2e_point_at_line
-  xdotool type --delay 15 -- "$1"
+  if [[ $text != *[![:ascii:]]* ]]; then
+    xdotool type --delay 15 -- "$text"
+    return
+  fi
+  for try in 1 2 3 4 5; do
+    e2e_point_at_line
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 40 -- "$text"
+    xdotool key ctrl+a ctrl+c
+    if zx_wait_until 3 _e2e_clipboard_is "$text"; then
+      xdotool key End
+      return
+    fi
+    e2e_log "typed text came out as '$(e2e_clipboard)' (try $try); typing it again"
+  done
+  e2e_fail "could not type '$text'"
+}
+
+_e2e_clipboard_is() { [[ $(e2e_clipboard) == "$1" ]]; }
+
+# e2e_type_line TEXT: types a line into the box and presses Enter.
+e2e_type_line() {
+  e2e_type_text "$1"
   xdotool key Return
 }
 

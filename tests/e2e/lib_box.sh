@@ -127,38 +127,11 @@ box_wait_call() {
     e2e_fail "$tool was not called with [$*]; its calls: $(e2e_calls "$tool" | tr '\n' ' ')"
 }
 
-# box_type_line TEXT: types a line into the box and presses Enter. xdotool
-# types a character that has no key by binding a spare key for a moment, and a
-# busy program may read the key after the binding has changed again and lose
-# the character. So a line with such characters is read back (Ctrl+A, Ctrl+C)
-# before Enter, and typed again when it came out wrong.
-box_type_line() {
-  local text=$1 try
-  if [[ $text != *[![:ascii:]]* ]]; then
-    e2e_type_line "$text"
-    return
-  fi
-  for try in 1 2 3 4 5; do
-    e2e_point_at_line
-    xdotool key ctrl+a BackSpace
-    xdotool type --delay 40 -- "$text"
-    xdotool key ctrl+a ctrl+c
-    if zx_wait_until 3 _box_clipboard_is "$text"; then
-      xdotool key End Return
-      return
-    fi
-    e2e_log "typed line came out as '$(e2e_clipboard)' (try $try); typing it again"
-  done
-  e2e_fail "could not type '$text'"
-}
-
-_box_clipboard_is() { [[ $(e2e_clipboard) == "$1" ]]; }
-
 # box_expect_line LINE TOOL ARG...: types LINE, confirms it and waits until
 # TOOL was called with exactly ARG...
 box_expect_line() {
   local line=$1; shift
-  box_type_line "$line"
+  e2e_type_line "$line"
   box_wait_call 10 "$@"
 }
 
