@@ -187,13 +187,20 @@ e2e_type_into_box() {
 # until COMMAND succeeds (10 s at most). The box reads the live keyboard when
 # it handles a key, as a user holds a chord; a chord let go at once may be up
 # again by then. Autorepeat is off (e2e_player_setup), so holding sends one key.
+# A chord that did nothing in 5 s is pressed once more: about once in a hundred
+# runs, right after start-up, the one key press changed nothing (cause unknown).
 e2e_box_chord() {
-  local key=$1 status=0
+  local key=$1 status try
   shift
-  e2e_click_line
-  xdotool keydown ctrl keydown "$key"
-  e2e_wait_until 10 "$@" || status=$?
-  xdotool keyup "$key" keyup ctrl
+  for try in 1 2; do
+    status=0
+    e2e_click_line
+    xdotool keydown ctrl keydown "$key"
+    e2e_wait_until 5 "$@" || status=$?
+    xdotool keyup "$key" keyup ctrl
+    ((status == 0)) && return 0
+    e2e_log "Ctrl+$key did nothing in 5 s (try $try)"
+  done
   return "$status"
 }
 
