@@ -184,7 +184,7 @@ e2e_type_into_box() {
 }
 
 # e2e_box_chord KEY COMMAND [ARGS...]: Ctrl+KEY in the box's text box, held
-# until COMMAND succeeds (10 s at most). The box reads the live keyboard when
+# until COMMAND succeeds (5 s a try). The box reads the live keyboard when
 # it handles a key, as a user holds a chord; a chord let go at once may be up
 # again by then. Autorepeat is off (e2e_player_setup), so holding sends one key.
 # A chord that did nothing in 5 s is pressed once more: about once in a hundred
