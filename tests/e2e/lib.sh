@@ -356,7 +356,9 @@ e2e_screenshot() {
 }
 
 # e2e_colour_share WINDOW RRGGBB: the share (0 to 1) of the window's pixels
-# that are close to the colour.
+# that are close to the colour. With WINDOW "root" it is read from the screen
+# as shown (a window of its own, like the video's, may be drawn in a depth a
+# grab of its parent leaves undefined).
 e2e_colour_share() {
   import -window "$1" png:- 2>/dev/null |
     "$E2E_CONVERT" - -alpha off -fuzz 12% -fill black +opaque "#$2" -fill white -opaque "#$2" \

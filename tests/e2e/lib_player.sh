@@ -324,15 +324,6 @@ e2e_crop() {
   import -window "$1" png:- 2>/dev/null | "$E2E_CONVERT" - -crop "$2" +repage "png:$3"
 }
 
-# e2e_screen_colour_share RRGGBB: the share (0 to 1) of the screen's pixels
-# close to the colour, read from the screen as shown (a window of its own,
-# like the video's, may be drawn in a depth a window grab leaves undefined).
-e2e_screen_colour_share() {
-  import -window root png:- 2>/dev/null |
-    "$E2E_CONVERT" - -alpha off -fuzz 12% -fill black +opaque "#$1" -fill white -opaque "#$1" \
-      -format '%[fx:mean]' info:
-}
-
 # e2e_light_share FILE: the share (0 to 1) of nearly white pixels: the white
 # text of the title and time lines on the grey window.
 e2e_light_share() {

@@ -42,7 +42,7 @@ e2e_wait_until 10 is_full_screen || e2e_fail "Max while a video plays did not fi
 full=$(full_screen_window)
 # The test picture's colour bars fill the screen (yellow is one of them, an
 # eighth of its width).
-shows_video() { e2e_share_above "$(e2e_screen_colour_share ffff00)" 0.05; }
+shows_video() { e2e_share_above "$(e2e_colour_share root ffff00)" 0.05; }
 e2e_wait_until 10 shows_video || { e2e_screenshot full-screen; e2e_fail "the full-screen window shows no video"; }
 [[ $(e2e_window_place "$full") == "0 0" ]] || e2e_fail "the full-screen window is at $(e2e_window_place "$full")"
 e2e_screenshot full-screen
