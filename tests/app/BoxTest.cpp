@@ -106,7 +106,8 @@ TEST_F(Box, PlayerKeysDriveThePlayer) {
     EXPECT_EQ(player->settings().volume(), 40);
     ctrl(Qt::Key_S);
     EXPECT_TRUE(player->settings().mute());
-    EXPECT_EQ(player->calls, (std::vector<std::string>{"pause", "play", "next", "previous"}));
+    EXPECT_EQ(player->calls, (std::vector<std::string>{"pause", "play", "next", "previous", "setVolume 60",
+                                                     "setVolume 50", "setVolume 40", "setMute 1"}));
     EXPECT_TRUE(box().Text5->text().isEmpty());
 }
 

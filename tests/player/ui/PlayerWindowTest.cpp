@@ -1,7 +1,7 @@
 #include "player/ui/PlayerWindow.h"
 
 #include "RecordingHost.h"
-#include "RecordingPlayer.h"
+#include "support/RecordingMediaPlayer.h"
 #include "player/ui/MusicMenu.h"
 #include "player/ui/TransportBar.h"
 #include "player/ui/VideoSurface.h"
@@ -29,7 +29,7 @@ using zephyr::settings::WriteIni;
 using zephyr::skin::Face;
 using zephyr::skin::FrameButton;
 using zephyr::test::RecordingHost;
-using zephyr::test::RecordingPlayer;
+using zephyr::test::RecordingMediaPlayer;
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     zephyr::test::ScopedWindir windir;
-    RecordingPlayer player;
+    RecordingMediaPlayer player;
     RecordingHost host;
     MusicMenu menu{[this] { return player.url; }};
     QPointer<PlayerWindow> window;
@@ -188,8 +188,8 @@ TEST_F(PlayerWindowTest, DestructionByAnyCauseStoresTheVolume) {
 
 TEST_F(PlayerWindowTest, TimeAndTitleLinesEveryHalfSecond) {
     auto& w = create();
-    player.position = "01:02";
-    player.length = "04:05";
+    player.positionText = "01:02";
+    player.durationText = "04:05";
     player.info = {{"Author", "Artist"}, {"title", "Song"}};
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label5()->text() == "01:02/04:05"; }, 3000));
     EXPECT_EQ(w.Label1()->text(), "Artist - Song");
@@ -201,7 +201,7 @@ TEST_F(PlayerWindowTest, TimeAndTitleLinesEveryHalfSecond) {
     EXPECT_EQ(w.Label1()->toolTip(), "Only a title");
 
     // Nothing open: the time line empties, the title line stays.
-    player.position.clear();
+    player.positionText.clear();
     player.info.clear();
     w.updateLines();
     EXPECT_EQ(w.Label5()->text(), "");
@@ -244,7 +244,7 @@ TEST_F(PlayerWindowTest, FullScreenFillsTheScreenAndEscapeOrDoubleClickLeaves) {
     EXPECT_EQ(player.videoWindow, video->winId());
 
     player.state = zephyr::player::kPaused;
-    player.position = "00:10";
+    player.positionText = "00:10";
     player.video = true;
     w.updateLines();
     EXPECT_TRUE(video->isVisible());  // the preview in the strip
