@@ -107,7 +107,6 @@ std::optional<std::string> ProfileDocument::lookup(std::string_view bytes, std::
     // encodings go through the full decoding.
     if (text::detectEncoding(bytes) != text::Encoding::Utf8) return parse(bytes).value(section, key);
     bool inSection = false;
-    bool seenSection = false;
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
@@ -117,8 +116,7 @@ std::optional<std::string> ProfileDocument::lookup(std::string_view bytes, std::
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (const auto name = sectionName(line)) {
             if (inSection) return std::nullopt;  // only the first matching section counts
-            inSection = !seenSection && equalsIgnoringCase(*name, section);
-            seenSection = seenSection || inSection;
+            inSection = equalsIgnoringCase(*name, section);
             continue;
         }
         if (!inSection) continue;

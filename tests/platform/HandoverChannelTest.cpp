@@ -5,14 +5,19 @@
 #include "support/ScratchDir.h"
 
 #include <QTest>
-#include <QThread>
 #include <atomic>
+#include <cerrno>
+#include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
 #include <cstring>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zephyr::handover;
+using zephyr::test::ScopedEnv;
 using zephyr::test::ScratchDir;
 
 TEST(HandoverWire, FramesSurviveAnySplitOfTheStream) {
@@ -40,11 +45,11 @@ TEST(HandoverWire, AnOversizedFrameBreaksTheConnection) {
 
 TEST(HandoverWire, SocketLivesInAPrivateRuntimeFolder) {
     ScratchDir dir;
-    const std::string saved = getenv("XDG_RUNTIME_DIR");
+    const ScopedEnv tmp("TMPDIR", dir.path().string());  // where the private fallback goes
     const auto open = dir / "open";
     std::filesystem::create_directories(open);
     chmod(open.c_str(), 0755);
-    setenv("XDG_RUNTIME_DIR", open.c_str(), 1);
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", open.string());
     // A folder others can enter is not trusted: fall back to a private one of ours.
     const auto fallback = socketPath();
     ASSERT_TRUE(fallback);
@@ -55,10 +60,30 @@ TEST(HandoverWire, SocketLivesInAPrivateRuntimeFolder) {
 
     chmod(open.c_str(), 0700);
     EXPECT_EQ(socketPath(), open / "Zephyr.FormDDE");
-    setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
 }
 
 namespace {
+// Sends every string in order over one connection; false if any is not acknowledged.
+bool sendAll(const std::filesystem::path& path, const std::vector<std::string>& strings) {
+    HandoverClient client;
+    if (!client.connect(path)) return false;
+    for (const auto& s : strings)
+        if (!client.execute(s)) return false;
+    return true;
+}
+
+// Whether the instance lock beside `path` can be taken right now.
+bool lockIsFree(const std::filesystem::path& path) {
+    const std::string lockPath = path.string() + ".lock";
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return true;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const int error = errno;
+    ::close(fd);
+    EXPECT_TRUE(free || error == EWOULDBLOCK) << std::strerror(error);
+    return free;
+}
+
 // Runs the client side on another thread while this one serves the event loop.
 template <typename F>
 auto onClientThread(F f) {
@@ -104,16 +129,34 @@ TEST(HandoverChannel, AStaleSocketFromADeadCopyIsReplaced) {
     EXPECT_EQ(received.size(), 1u);
 }
 
+TEST(HandoverChannel, WhatASenderWroteBeforeClosingStillArrives) {
+    ScratchDir dir;
+    const auto path = dir / "Zephyr.FormDDE";
+    std::vector<std::string> received;
+    HandoverServer server([&](const std::string& s) { received.push_back(s); });
+    ASSERT_TRUE(server.listen(path));
+    const auto addr = socketAddress(path);
+    ASSERT_TRUE(addr);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&*addr), sizeof *addr), 0);
+    const std::string frames = encodeFrame("Count") + encodeFrame("CommandLine=/m/a.mp3");
+    ASSERT_EQ(::send(fd, frames.data(), frames.size(), MSG_NOSIGNAL), static_cast<ssize_t>(frames.size()));
+    ::close(fd);  // without waiting for the acknowledgements
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, 5000));
+    EXPECT_EQ(received, (std::vector<std::string>{"Count", "CommandLine=/m/a.mp3"}));
+}
+
 TEST(HandoverChannel, TheInstanceLockMakesASecondStarterWait) {
     ScratchDir dir;
     const auto path = dir / "Zephyr.FormDDE";
     InstanceGuard first(path);
+    EXPECT_FALSE(lockIsFree(path)) << "the first starter holds the lock";
     std::atomic<bool> secondHasLock{false};
     auto second = std::async(std::launch::async, [&] {
         InstanceGuard g(path);
         secondHasLock = true;
     });
-    QThread::msleep(100);
+    EXPECT_FALSE(lockIsFree(path));
     EXPECT_FALSE(secondHasLock.load());
     first.release();
     second.get();

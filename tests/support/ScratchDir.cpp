@@ -55,11 +55,19 @@ std::string ScratchDir::read(std::string_view relative) const {
     return s.str();
 }
 
-ScopedWindir::ScopedWindir() {
-    if (const char* v = std::getenv("windir")) previous_ = v;
-    setenv("windir", dir_.path().c_str(), 1);
+ScopedEnv::ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* v = std::getenv(name)) previous_ = v;
+    if (value)
+        setenv(name, value->c_str(), 1);
+    else
+        unsetenv(name);
 }
 
-ScopedWindir::~ScopedWindir() { setenv("windir", previous_.c_str(), 1); }
+ScopedEnv::~ScopedEnv() {
+    if (previous_)
+        setenv(name_.c_str(), previous_->c_str(), 1);
+    else
+        unsetenv(name_.c_str());
+}
 
 }  // namespace zephyr::test

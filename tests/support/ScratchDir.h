@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,17 +27,29 @@ private:
     std::filesystem::path path_;
 };
 
+// Sets (or, with no value, unsets) an environment variable for the life of
+// the object, and puts back what was there, also when a test fails early.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> previous_;
+};
+
 // Makes windir point at a scratch folder for the life of the object.
 class ScopedWindir {
 public:
-    ScopedWindir();
-    ~ScopedWindir();
     const ScratchDir& dir() const { return dir_; }
     std::filesystem::path settingsFile() const { return dir_ / "Zephyr.dat"; }
 
 private:
     ScratchDir dir_;
-    std::string previous_;
+    ScopedEnv windir_{"windir", dir_.path().string()};
 };
 
 }  // namespace zephyr::test

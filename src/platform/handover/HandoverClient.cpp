@@ -3,23 +3,18 @@
 #include "platform/handover/HandoverWire.h"
 
 #include <cerrno>
-#include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace zephyr::handover {
 
 bool HandoverClient::connect(const std::filesystem::path& path) {
-    sockaddr_un addr {};
-    addr.sun_family = AF_UNIX;
-    const std::string p = path.string();
-    if (p.size() >= sizeof addr.sun_path) return false;
-    std::memcpy(addr.sun_path, p.c_str(), p.size() + 1);
+    auto addr = socketAddress(path);
+    if (!addr) return false;
     fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd_ < 0) return false;
-    if (::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || !peerIsSameUser(fd_)) {
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&*addr), sizeof *addr) != 0 || !peerIsSameUser(fd_)) {
         ::close(fd_);
         fd_ = -1;
         return false;
@@ -48,14 +43,6 @@ bool HandoverClient::execute(std::string_view text, int timeoutMs) {
 
 HandoverClient::~HandoverClient() {
     if (fd_ >= 0) ::close(fd_);
-}
-
-bool sendAll(const std::filesystem::path& path, const std::vector<std::string>& strings) {
-    HandoverClient client;
-    if (!client.connect(path)) return false;
-    for (const auto& s : strings)
-        if (!client.execute(s)) return false;
-    return true;
 }
 
 }  // namespace zephyr::handover

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zephyr::handover {
 
@@ -20,8 +19,5 @@ public:
 private:
     int fd_ = -1;
 };
-
-// Sends every string in order over one connection; false if any is not acknowledged.
-bool sendAll(const std::filesystem::path& path, const std::vector<std::string>& strings);
 
 }  // namespace zephyr::handover

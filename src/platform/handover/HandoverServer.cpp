@@ -1,17 +1,14 @@
 #include "platform/handover/HandoverServer.h"
 
-#include "platform/handover/HandoverClient.h"
 #include "platform/handover/HandoverWire.h"
 
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace zephyr::handover {
@@ -32,11 +29,9 @@ HandoverServer::~HandoverServer() { close(); }
 
 bool HandoverServer::listen(const std::filesystem::path& path) {
     close();
-    sockaddr_un addr {};
-    addr.sun_family = AF_UNIX;
+    auto addr = socketAddress(path);
+    if (!addr) return false;
     const std::string p = path.string();
-    if (p.size() >= sizeof addr.sun_path) return false;
-    std::memcpy(addr.sun_path, p.c_str(), p.size() + 1);
 
     // Whatever a copy that died left at the path (its socket) goes first.
     struct stat st {};
@@ -44,7 +39,7 @@ bool HandoverServer::listen(const std::filesystem::path& path) {
 
     listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (listenFd_ < 0) return false;
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::chmod(p.c_str(), 0600) != 0 ||
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&*addr), sizeof *addr) != 0 || ::chmod(p.c_str(), 0600) != 0 ||
         ::listen(listenFd_, 8) != 0) {
         ::close(listenFd_);
         listenFd_ = -1;
@@ -87,13 +82,14 @@ void HandoverServer::acceptConnections() {
 
 void HandoverServer::readFrom(Connection* connection) {
     char buffer[4096];
+    bool closed = false;
     for (;;) {
         const ssize_t n = ::recv(connection->fd, buffer, sizeof buffer, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
         if (n <= 0) {
-            drop(connection);  // the other copy is done
-            return;
+            closed = true;  // the other copy is done; what it sent before still counts
+            break;
         }
         connection->reader.append(std::string_view(buffer, static_cast<std::size_t>(n)));
     }
@@ -101,7 +97,7 @@ void HandoverServer::readFrom(Connection* connection) {
         handler_(*text);
         ::send(connection->fd, &kAck, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
     }
-    if (connection->reader.broken()) drop(connection);
+    if (closed || connection->reader.broken()) drop(connection);
 }
 
 void HandoverServer::drop(Connection* connection) {
@@ -113,7 +109,7 @@ void HandoverServer::drop(Connection* connection) {
     connections_.erase(it);
 }
 
-InstanceGuard::InstanceGuard(const std::filesystem::path& socketPath) : socketPath_(socketPath) {
+InstanceGuard::InstanceGuard(const std::filesystem::path& socketPath) {
     const std::string lockPath = socketPath.string() + ".lock";
     lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (lockFd_ >= 0) ::flock(lockFd_, LOCK_EX);

@@ -47,7 +47,6 @@ public:
     void release();
 
 private:
-    std::filesystem::path socketPath_;
     int lockFd_ = -1;
 };
 

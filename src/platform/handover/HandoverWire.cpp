@@ -1,6 +1,7 @@
 #include "platform/handover/HandoverWire.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +61,15 @@ bool peerIsSameUser(int socketFd) {
     socklen_t len = sizeof cred;
     if (::getsockopt(socketFd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
     return cred.uid == ::getuid();
+}
+
+std::optional<sockaddr_un> socketAddress(const std::filesystem::path& path) {
+    sockaddr_un addr {};
+    addr.sun_family = AF_UNIX;
+    const std::string p = path.string();
+    if (p.size() >= sizeof addr.sun_path) return std::nullopt;
+    std::memcpy(addr.sun_path, p.c_str(), p.size() + 1);
+    return addr;
 }
 
 }  // namespace zephyr::handover

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/un.h>
 
 namespace zephyr::handover {
 
@@ -34,6 +35,9 @@ private:
 // this user, otherwise a private folder of this user in the temporary folder.
 // nullopt when no such folder can be had (another user owns it).
 std::optional<std::filesystem::path> socketPath();
+
+// The socket address of `path`; nullopt when the path is too long for one.
+std::optional<sockaddr_un> socketAddress(const std::filesystem::path& path);
 
 // True when the peer of a connected local socket runs as this user.
 bool peerIsSameUser(int socketFd);

@@ -4,7 +4,6 @@
 #include "text/Utf8.h"
 
 #include <QProcess>
-#include <QStandardPaths>
 #include <QStringList>
 
 namespace zephyr::platform {
@@ -20,8 +19,8 @@ bool DetachedProcessLauncher::run(const RunEffect& effect) {
         if (!text::isValidUtf8(word)) return false;
         arguments << QString::fromStdString(word);
     }
-    const QString program = QStandardPaths::findExecutable(arguments.takeFirst());
-    if (program.isEmpty()) return false;
+    // The first word is already the program's full path, found on PATH.
+    const QString program = arguments.takeFirst();
     return QProcess::startDetached(program, arguments);
 }
 
