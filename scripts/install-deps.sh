@@ -14,7 +14,7 @@ packages=(
   # unit tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # whole-program tests, screenshots and test media
-  xvfb xauth xdotool x11-utils xclip imagemagick trayer ffmpeg mpv procps
+  xvfb xauth xdotool x11-utils xclip imagemagick trayer ffmpeg mpv procps python3
   # a CJK font for the Chinese texts
   fonts-wqy-microhei
 )

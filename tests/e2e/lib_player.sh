@@ -167,9 +167,10 @@ e2e_saved_place() { echo "$(e2e_ini_get "$1") $(e2e_ini_get "$2")"; }
 # does after a press on its title line, the full-screen video when it opens).
 e2e_focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
 
-# e2e_click_line: gives the box the keyboard and clicks into its text box, so
+# e2e_focus_line: gives the box the keyboard and clicks into its text box, so
 # the keys reach the line also before the box's own start-up focus step ran.
-e2e_click_line() {
+# (e2e_click_line only clicks, as a user does, and leaves the focus alone.)
+e2e_focus_line() {
   e2e_focus "$E2E_BOX"
   e2e_point_at_line
   xdotool click 1
@@ -178,7 +179,7 @@ e2e_click_line() {
 # e2e_type_into_box TEXT: types a line into the box and presses Enter, also
 # after another window of the program took the keyboard.
 e2e_type_into_box() {
-  e2e_click_line
+  e2e_focus_line
   xdotool type --delay 15 -- "$1"
   xdotool key Return
 }
@@ -194,7 +195,7 @@ e2e_box_chord() {
   shift
   for try in 1 2; do
     status=0
-    e2e_click_line
+    e2e_focus_line
     xdotool keydown ctrl keydown "$key"
     e2e_wait_until 5 "$@" || status=$?
     xdotool keyup "$key" keyup ctrl
