@@ -2,13 +2,15 @@
 // How an address reaches the user's browser: by the registered browser command
 // when it has a form we recognise, otherwise by the system's file handler.
 #include "core/Effects.h"
+#include "platform/process/CommandLine.h"
 
 #include <string>
 #include <string_view>
 
 namespace zephyr::browser {
 
-inline constexpr std::string_view kFileProtocolHandler = "rundll32.exe url.dll,FileProtocolHandler ";
+// The command line that hands the rest of the line to the system's file handler.
+inline constexpr std::string_view kFileProtocolHandler = process::kFileHandlerPrefix;
 
 // The command line that opens `address`, given the registered browser command
 // ("" when none is known). The browser receives the address exactly as given,

@@ -1,7 +1,6 @@
 #pragma once
 // Xlib for the few places that talk to the X server directly. Xlib defines
 // macros whose names Qt uses as identifiers; they go once the headers are in.
-#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #undef None

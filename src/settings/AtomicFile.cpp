@@ -8,9 +8,10 @@
 namespace zephyr::settings {
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-    // Plain POSIX reads: a folder or device in the file's place is "unreadable",
-    // never an exception.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Plain POSIX reads: a folder, device or pipe in the file's place is
+    // "unreadable", never an exception, and never waited on (O_NONBLOCK: a
+    // pipe would otherwise block the open until someone writes to it).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -1,5 +1,6 @@
 #include "settings/ProfileDocument.h"
 
+#include "text/Ascii.h"
 #include "text/TextCodec.h"
 #include "text/Utf8.h"
 
@@ -9,21 +10,9 @@ namespace zephyr::settings {
 
 namespace {
 
-std::string_view trimBlanks(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
+using text::equalsIgnoringCase;
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; };
-        if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i]))) return false;
-    }
-    return true;
-}
+std::string_view trimBlanks(std::string_view s) { return text::trimmed(s, " \t"); }
 
 // "[name]" -> name; nullopt for any other line.
 std::optional<std::string_view> sectionName(std::string_view line) {
@@ -47,11 +36,7 @@ std::optional<KeyLine> keyLine(std::string_view line) {
 
 }  // namespace
 
-std::string trimSpaces(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
-}
+std::string trimSpaces(std::string_view s) { return std::string(text::trimmed(s, " ")); }
 
 ProfileDocument ProfileDocument::parse(std::string_view bytes) {
     using text::Encoding;

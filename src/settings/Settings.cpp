@@ -49,7 +49,7 @@ bool WriteIni(std::string_view section, std::string_view key, std::string_view v
     std::string updated = doc.serialize();
     // Most writes store what is already there (the program folder, the opacity
     // at every start): leave the file alone then.
-    if (updated == bytes && std::filesystem::exists(path, ec)) return true;
+    if (updated == bytes) return true;
     return replaceFileAtomically(path, updated);
 }
 

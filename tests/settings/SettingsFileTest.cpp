@@ -88,6 +88,15 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNeverReplaced) {
     EXPECT_EQ(windir.dir().read("Zephyr.dat/keep"), "x");
 }
 
+TEST(SettingsFile, APipeInTheFilesPlaceIsNeitherWaitedOnNorReplaced) {
+    ScopedWindir windir;
+    // Opening a pipe for reading waits for a writer: the read would hang forever.
+    ASSERT_EQ(mkfifo(windir.settingsFile().c_str(), 0600), 0);
+    EXPECT_EQ(ReadIni("Option", "TM"), "");
+    EXPECT_FALSE(WriteIni("Option", "TM", "200"));
+    EXPECT_TRUE(std::filesystem::is_fifo(windir.settingsFile()));
+}
+
 TEST(SettingsFile, WriteReplacesTheFileInOneStepAndLeavesNoTemporaryFiles) {
     ScopedWindir windir;
     WriteIni("Option", "TM", "150");

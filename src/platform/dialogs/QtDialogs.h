@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/dialogs/Dialogs.h"
 
-class QWidget;
 
 namespace zephyr::dialogs {
 
