@@ -4,12 +4,11 @@
 #include "player/ui/PlayerWindow.h"
 #include "settings/Settings.h"
 #include "skin/ImageButton.h"
+#include "support/Drops.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QTest>
-#include <QUrl>
 #include <fstream>
 
 using namespace zephyr;
@@ -40,17 +39,6 @@ protected:
         std::vector<std::string> out;
         for (const auto& r : launcher->runs) out.push_back(r.commandLine);
         return out;
-    }
-    void drop(QWidget* target, const QStringList& files) {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const auto& f : files) urls << QUrl::fromLocalFile(f);
-        data.setUrls(urls);
-        const QPoint at = target->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QDropEvent dropEvent(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &dropEvent);
     }
 };
 
@@ -148,7 +136,9 @@ TEST_F(Box, DropsOnEveryTargetPutTheFirstPathInTheLine) {
     QWidget* targets[] = {&box(), box().Text5, box().Label4, box().Label5};
     for (QWidget* target : targets) {
         box().Text5->clear();
-        drop(target, {"/music/first one.mp3", "/music/b.mp3", "/music/c.mp3"});
+        EXPECT_TRUE(test::dropFiles(target, target->rect().center(),
+                                    {"/music/first one.mp3", "/music/b.mp3", "/music/c.mp3"}))
+            << target->objectName().toStdString();
         EXPECT_EQ(box().Text5->text(), "/music/first one.mp3") << target->objectName().toStdString();
     }
     EXPECT_TRUE(player->urls.empty()) << "a drop is not confirmed";

@@ -7,14 +7,13 @@
 #include "player/ui/RecordingHost.h"
 #include "player/ui/VideoSurface.h"
 #include "settings/Settings.h"
+#include "support/Drops.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QPointer>
 #include <QTest>
-#include <QUrl>
 #include <QWindow>
 
 using namespace zephyr;
@@ -41,16 +40,9 @@ protected:
     void dropOn(QWidget* target, const std::vector<std::string>& paths) {
         QWindow* native = window->windowHandle();
         ASSERT_NE(native, nullptr);
-        const QPointF at = QPointF(target->mapTo(window, QPoint(3, 3)));
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const auto& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p));
-        data.setUrls(urls);
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(native, &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(native, &drop);
+        QStringList files;
+        for (const auto& p : paths) files << QString::fromStdString(p);
+        ASSERT_TRUE(test::dropFiles(native, QPointF(target->mapTo(window, QPoint(3, 3))), files));
     }
 
     test::RecordingHost box;

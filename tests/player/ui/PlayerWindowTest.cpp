@@ -8,6 +8,7 @@
 #include "settings/Settings.h"
 #include "skin/ImageButton.h"
 #include "skin/SkinnedFrame.h"
+#include "support/Drops.h"
 #include "support/ScratchDir.h"
 
 #include <QGuiApplication>
@@ -338,20 +339,12 @@ TEST_F(PlayerWindowTest, DroppedFilesAreHandedOn) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile("/music/a.mp3"), QUrl("http://example.org/b.mp3"),
                   QUrl::fromLocalFile("/music/歌.flac")});
-    QDragEnterEvent enter(QPoint(50, 15), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(50, 15), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &drop);
+    EXPECT_TRUE(zephyr::test::sendDrop(&w, QPointF(50, 15), data));
     ASSERT_EQ(dropped.count(), 1);
     EXPECT_EQ(dropped.at(0).at(0).toStringList(), (QStringList{"/music/a.mp3", QString::fromUtf8("/music/歌.flac")}));
 
     QMimeData text;
     text.setText("no files");
-    QDragEnterEvent refused(QPoint(50, 15), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &refused);
-    EXPECT_FALSE(refused.isAccepted());
-    QDropEvent none(QPointF(50, 15), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &none);
+    EXPECT_FALSE(zephyr::test::sendDrop(&w, QPointF(50, 15), text));
     EXPECT_EQ(dropped.count(), 1);
 }
