@@ -2,6 +2,7 @@
 // The program object with recording tray, launcher, dialogs and player, in a
 // scratch program folder and settings folder.
 #include "app/ZephyrApp.h"
+#include "settings/Settings.h"
 
 #include "support/RecordingDialogs.h"
 #include "support/RecordingMediaPlayer.h"
@@ -36,6 +37,12 @@ protected:
     void startApp(const std::string& commandLine = "") {
         app->start(commandLine);
         ASSERT_TRUE(QTest::qWaitFor([&] { return app->startedUp(); }, 5000));
+    }
+    // Makes and starts the program as on any start after the first (no hint balloon).
+    void startAfterFirstRun() {
+        settings::WriteIni("Option", "OneRun", "1");
+        makeApp();
+        startApp("");
     }
     std::string settingsText() const { return windir.dir().read("Zephyr.dat"); }
 

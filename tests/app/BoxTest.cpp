@@ -19,9 +19,7 @@ class Box : public test::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        settings::WriteIni("Option", "OneRun", "1");
-        makeApp();
-        startApp("");
+        startAfterFirstRun();
         box().activateWindow();
         box().Text5->setFocus();
     }

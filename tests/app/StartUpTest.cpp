@@ -4,8 +4,6 @@
 #include "settings/Settings.h"
 #include "skin/ImageButton.h"
 
-
-#include <QApplication>
 #include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -51,9 +49,7 @@ TEST_F(StartUp, StoredValuesAreTakenAsTheyStand) {
     WriteIni("Option", "Skin", "03");
     WriteIni("Option", "RPlay", "True");
     WriteIni("Option", "RndPlay", "true");  // only "True" is on
-    WriteIni("Option", "OneRun", "1");
-    makeApp();
-    startApp("");
+    startAfterFirstRun();
     EXPECT_EQ(app->box().opacityValue, "150");
     EXPECT_EQ(app->box().skinName, "03");
     EXPECT_TRUE(player->settings().getMode("loop"));
@@ -76,9 +72,7 @@ TEST_F(StartUp, OwnCommandLineIsHandedOverWithoutQuotes) {
 }
 
 TEST_F(StartUp, CountAloneShowsTheAlreadyRunningBalloonAboutASecondLater) {
-    WriteIni("Option", "OneRun", "1");
-    makeApp();
-    startApp("");
+    startAfterFirstRun();
     const int addsBefore = tray->adds;
     app->execute("Count");
     QTest::qWait(600);
@@ -89,21 +83,19 @@ TEST_F(StartUp, CountAloneShowsTheAlreadyRunningBalloonAboutASecondLater) {
 }
 
 TEST_F(StartUp, ACommandLineAfterCountCancelsTheBalloon) {
-    WriteIni("Option", "OneRun", "1");
-    makeApp();
-    startApp("");
+    startAfterFirstRun();
     app->execute("Count");
-    QTest::qWait(100);  // the hand-over timer has fired and started the balloon timer
+    // The hand-over timer fires and starts the balloon timer; the command line comes after.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->box().Timer4.isActive(); }, 1000));
     app->execute("CommandLine=\"/tmp/x y.txt\"");
     EXPECT_TRUE(QTest::qWaitFor([&] { return app->box().Text5->text() == "/tmp/x y.txt"; }, 1000));
+    EXPECT_FALSE(app->box().Timer4.isActive());
     QTest::qWait(1500);
     EXPECT_TRUE(tray->balloons.empty());
 }
 
 TEST_F(StartUp, AnyOtherExecuteStringCountsLikeCount) {
-    WriteIni("Option", "OneRun", "1");
-    makeApp();
-    startApp("");
+    startAfterFirstRun();
     app->execute("commandline=/tmp/a.txt");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !tray->balloons.empty(); }, 3000));
     EXPECT_TRUE(app->box().Text5->text().isEmpty());
