@@ -14,9 +14,9 @@ title="Zephyr V5.0"
 # message box shows no text outside its own window.
 add_and_close() {
   e2e_type_line "$1"
-  box_wait_window "$title" 10 || e2e_fail "no message after '$1'"
-  MESSAGE_SIZE=$(xdotool getwindowgeometry "$BOX_WINDOW" | awk '/Geometry:/ { print $2 }')
-  box_close_modal "$title"
+  e2e_wait_window_titled "$BOX_PID" "$title" || e2e_fail "no message after '$1'"
+  MESSAGE_SIZE=$(xdotool getwindowgeometry "$E2E_WINDOW" | awk '/Geometry:/ { print $2 }')
+  e2e_answer "$BOX_PID" "$title" ""
 }
 
 # No playlist folder, no working playlist.
@@ -36,7 +36,7 @@ cmp -s "$lists/playlist.m3u" "$lists/party.m3u" || e2e_fail "party.m3u is not a 
 printf '%s\r\n' "$other" >"$lists/playlist.m3u"
 e2e_type_line "party"
 box_wait_playing "$song"
-box_wait_window "Music Player" 10 || e2e_fail "playing party did not show the player window"
+e2e_wait_player "$BOX_PID" 10
 
 # Failures: a name that is no plain file name, and a missing working playlist
 # while party.m3u is left from before. Neither may touch any file.

@@ -44,14 +44,14 @@ xdotool key Return
 box_settle
 expected+="settle-1"$'\n'--
 box_assert_calls xdg-open "$expected"
-e2e_assert_eq 1 "$(box_calls_count wine)" "calls of wine"
+e2e_assert_eq 1 "$(e2e_calls_count wine)" "calls of wine"
 
-# The OK button (3840, 840 twips; 975 x 325) confirms the line as Enter does,
+# The OK button confirms the line as Enter does,
 # and empties it: a second click opens nothing.
 e2e_point_at_line
 xdotool type --delay 15 -- "by-button"
-xdotool mousemove --window "$E2E_BOX" 288 67 click 1
-box_wait_call 10 xdg-open by-button
+xdotool mousemove --window "$E2E_BOX" "${E2E_BOX_OK[@]}" click 1
+e2e_wait_call 10 xdg-open by-button
 xdotool click 1
 box_settle
 expected+=$'\n'"by-button"$'\n'--$'\n'"settle-2"$'\n'--
@@ -63,9 +63,8 @@ box_player_shown && e2e_fail "the player window showed before anything played"
 song=$(box_media "a song.MP3")
 e2e_type_line "$song"
 box_wait_playing "$song"
-box_wait_window "Music Player" 10 || e2e_fail "a typed media path did not show the player window"
-mkdir -p "$HOME/music"
-ffmpeg -loglevel error -nostdin -f lavfi -i sine=duration=120 "$HOME/music/tone.flac" || e2e_fail "no flac made"
+e2e_wait_player "$BOX_PID" 10
+e2e_make_tone "$HOME/music/tone.flac" 120
 # shellcheck disable=SC2088
 e2e_type_line "~/music/tone.flac"
 box_wait_playing "$HOME/music/tone.flac"

@@ -13,36 +13,36 @@ hand_over() {
   e2e_run_second 10 "\"$1\""
   ((E2E_SECOND_STATUS == 0)) || e2e_fail "the second copy ended with $E2E_SECOND_STATUS"
 }
-box_hidden() { [[ -z $(box_window_titled "$BOX_PID" Zephyr) ]]; }
+box_hidden() { [[ -z $(e2e_box_window "$BOX_PID") ]]; }
 
 mkdir -p "$E2E_SCRATCH/lyrics"
 lyrics=$E2E_SCRATCH/lyrics/words.lrc
 printf '[00:01.00]first line\r\n[00:03.00]第二行\r\n' >"$lyrics"
 
 hand_over "$lyrics"
-box_wait_window "提示：" 10 || e2e_fail "a lyric file while nothing plays brought no message"
-box_close_modal "提示："
+e2e_wait_window_titled "$BOX_PID" "提示：" || e2e_fail "a lyric file while nothing plays brought no message"
+e2e_answer "$BOX_PID" "提示：" ""
 box_hidden || e2e_fail "the message showed the box"
 box_player_shown && e2e_fail "the message showed the player window"
 
 song=$(box_media "歌 one.mp3")
 hand_over "$E2E_SCRATCH/MEDIA/歌 ONE.mp3"
 box_wait_playing "$song"
-box_wait_window "Music Player" 10 || e2e_fail "a handed-over song did not show the player window"
+e2e_wait_player "$BOX_PID" 10
 box_hidden || e2e_fail "a handed-over song showed the box"
 
 hand_over "$lyrics"
 copied() { cmp -s "$lyrics" "${song%.mp3}.lrc"; }
 e2e_wait_until 10 copied || e2e_fail "the lyric file was not copied beside the playing song"
-[[ -z $(box_window_titled "$BOX_PID" "提示：") ]] || e2e_fail "the message showed while a song plays"
+[[ -z $(e2e_window_titled "$BOX_PID" "提示：") ]] || e2e_fail "the message showed while a song plays"
 
 capitals=$E2E_SCRATCH/lyrics/WORDS.LRC
 cp "$lyrics" "$capitals"
 hand_over "$capitals"
-box_wait_window Zephyr 10 || e2e_fail "a name ending in .LRC did not show the box"
+e2e_wait_box "$BOX_PID" 10
 [[ -z $(e2e_calls xdg-open) ]] || e2e_fail "something was opened before Enter: $(e2e_calls xdg-open)"
 e2e_point_at_line
 xdotool key Return
-box_wait_call 10 xdg-open "$capitals"
+e2e_wait_call 10 xdg-open "$capitals"
 box_wait_playing "$song" 1
 e2e_log "ok"

@@ -7,52 +7,52 @@
 # type nothing.
 source "$(dirname "$0")/lib_box.sh"
 e2e_setup
-box_recorder recorder
+e2e_stand_in recorder
 box_start
 baidu="http://www.baidu.com/s?wd="
 google="http://www.google.com/search?hl=zh-CN&source=hp&q="
 
 # Run mode: shell-style words, no shell; the mode ends with the line.
-box_ctrl r
+box_mode_key r
 # shellcheck disable=SC2016  # "$HOME" in quotes stays as it is
 box_expect_line "recorder \"two words\" plain '\$HOME' ~/file 中文 a\\ b" \
   recorder "two words" plain '$HOME' "$HOME/file" 中文 "a b"
 box_expect_line "after-run" xdg-open "after-run"
-box_ctrl r
+box_mode_key r
 box_expect_line "console.msc" wine mmc.exe console.msc
-box_ctrl r
+box_mode_key r
 box_expect_line "recorder x.mSc" recorder x.mSc
 # A program that is not there starts nothing; the mode is spent all the same.
-box_ctrl r
+box_mode_key r
 e2e_type_line "no-such-program-here arg"
 box_settle
 
 # Searches: the text as typed, spaces and Chinese included.
-box_ctrl b
+box_mode_key b
 box_expect_line "hello world 你好" xdg-open "${baidu}hello world 你好"
-box_ctrl g
+box_mode_key g
 box_expect_line "C++ 教程 & more" xdg-open "${google}C++ 教程 & more"
 box_expect_line "no-mode" xdg-open "no-mode"
 
 # An empty line leaves the mode waiting.
-box_ctrl g
+box_mode_key g
 e2e_point_at_line
 xdotool key Return
 box_expect_line "kept" xdg-open "${google}kept"
 
 # A mode key switches its own mode off and any other mode over to its own.
-box_ctrl b
-box_ctrl b
+box_mode_key b
+box_mode_key b
 box_expect_line "toggled-off" xdg-open "toggled-off"
-box_ctrl n
-box_ctrl r
+box_mode_key n
+box_mode_key r
 box_expect_line "recorder switched" recorder switched
-box_ctrl r
-box_ctrl b
+box_mode_key r
+box_mode_key b
 box_expect_line "run-to-baidu" xdg-open "${baidu}run-to-baidu"
 
 # Tab and the Ctrl letters of the table type nothing and keep the focus in
-# the line.
+# the line (pressed without a click into it, which would bring the focus back).
 e2e_point_at_line
 xdotool type --delay 15 -- "ab"
 xdotool key Tab
@@ -60,19 +60,19 @@ box_ctrl d
 box_ctrl f
 xdotool type --delay 15 -- "cd"
 xdotool key Return
-box_wait_call 10 xdg-open "abcd"
+e2e_wait_call 10 xdg-open "abcd"
 
 # The menu's last item, after the separator, shows the player window.
 box_player_shown && e2e_fail "the player window showed before it was asked for"
 box_menu 5
-box_wait_window "Music Player" 10 || e2e_fail "打开 Music Player did not show the player window"
+e2e_wait_player "$BOX_PID" 10
 
 # Music mode plays a line that has no media ending; a number still goes to
 # the QQ rule.
 tone=$(box_media tone)
-box_ctrl n
+box_mode_key n
 box_expect_line "12345678" xdg-open "http://user.qzone.qq.com/12345678"
-box_ctrl n
+box_mode_key n
 e2e_type_line "$tone"
 box_wait_playing "$tone"
 

@@ -8,14 +8,10 @@ box_start
 
 # choose PATH: Ctrl+O, the path typed into the dialog's file name, Return.
 choose() {
-  box_ctrl o
-  zx_wait_until 10 _box_has_popup || e2e_fail "Ctrl+O opened no dialog"
-  local dialog
-  dialog=$(box_popups | head -n 1)
-  xdotool mousemove --window "$dialog" 100 100
+  box_open_dialog
   xdotool type --delay 15 -- "$1"
   xdotool key Return
-  zx_wait_until 10 _box_no_popup || e2e_fail "the dialog did not close after choosing $1"
+  zx_wait_until 10 e2e_no_other_window "$BOX_PID" || e2e_fail "the dialog did not close after choosing $1"
 }
 
 tone=$(box_media TONE.MP3)
@@ -30,20 +26,18 @@ for name in notes.txt clip.mP3; do
   choose "$file"
   e2e_point_at_line
   xdotool key Return
-  box_wait_call 10 xdg-open "$file"
+  e2e_wait_call 10 xdg-open "$file"
 done
 
 # Cancel: the line keeps what was typed.
 e2e_point_at_line
 xdotool type --delay 15 -- "typed"
-box_ctrl o
-zx_wait_until 10 _box_has_popup || e2e_fail "Ctrl+O opened no dialog"
-xdotool mousemove --window "$(box_popups | head -n 1)" 100 100
+box_open_dialog
 xdotool key Escape
-zx_wait_until 10 _box_no_popup || e2e_fail "Escape did not close the dialog"
+zx_wait_until 10 e2e_no_other_window "$BOX_PID" || e2e_fail "Escape did not close the dialog"
 e2e_point_at_line
 xdotool key Return
-box_wait_call 10 xdg-open typed
+e2e_wait_call 10 xdg-open typed
 box_player_shown && e2e_fail "the player window showed"
-e2e_assert_eq 3 "$(box_calls_count xdg-open)" "number of xdg-open calls"
+e2e_assert_eq 3 "$(e2e_calls_count xdg-open)" "number of xdg-open calls"
 e2e_log "ok"

@@ -5,17 +5,14 @@
 # shortcut of the same name), and a shortcut opens what it leads to.
 source "$(dirname "$0")/lib_box.sh"
 e2e_setup
-box_recorder recorder
+e2e_stand_in recorder
 program=$(cd "$E2E_PROGRAM_DIR" && pwd -P)
 [[ ! -e $program/lnk && ! -e $program/playlist ]] || e2e_fail "the program folder already has lnk or playlist"
 box_start
 
 # A window's opacity as a share of fully opaque ("" when unset); the box's
 # when no window is named.
-opacity() {
-  xprop -id "${1:-$E2E_BOX}" _NET_WM_WINDOW_OPACITY 2>/dev/null |
-    awk -F' = ' 'NF == 2 { printf "%.3f", $2 / 4294967295 }'
-}
+opacity() { e2e_opacity "${1:-$E2E_BOX}" | awk 'NF { printf "%.3f", $1 / 4294967295 }'; }
 opacity_is() { [[ $(opacity "${2:-}") == "$1" ]]; }
 share() { awk -v a="$1" 'BEGIN { printf "%.3f", a / 255 }'; }
 
@@ -72,8 +69,8 @@ printf '%s\r\n' "$three" >"$program/playlist/mail.m3u"
 
 e2e_type_line "party"
 box_wait_playing "$one"
-box_wait_window "Music Player" 10 || e2e_fail "a named playlist did not show the player window"
-[[ $'\n'$(box_playing_media)$'\n' != *$'\n'"$two"$'\n'* ]] || e2e_fail "party.m3u plays beside party.wpl"
+e2e_wait_player "$BOX_PID" 10
+e2e_has_open "$BOX_PID" "$two" && e2e_fail "party.m3u plays beside party.wpl"
 
 calls_before=$(e2e_calls xdg-open)
 e2e_type_line "mail"
@@ -82,7 +79,7 @@ box_settle
 e2e_assert_eq "$calls_before"$'\n'"settle-2"$'\n'-- "$(e2e_calls xdg-open)" "calls of xdg-open when a playlist and a shortcut share a name"
 
 # With the player window open, TM reaches it too.
-player=$(box_window_titled "$BOX_PID" "Music Player")
+player=$(e2e_player_window "$BOX_PID")
 e2e_type_line "Tm200"
 e2e_wait_until 10 opacity_is "$(share 200)" || e2e_fail "Tm200 left the box's opacity at $(opacity)"
 e2e_wait_until 10 opacity_is "$(share 200)" "$player" ||

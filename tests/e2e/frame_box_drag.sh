@@ -5,7 +5,7 @@
 # ends with the box menu popping up.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_player.sh"
-e2e_player_setup
+e2e_setup
 e2e_write_settings "OneRun=1"
 
 e2e_start

@@ -4,15 +4,14 @@
 # brings the box back.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_player.sh"
-e2e_player_setup
+e2e_setup
 e2e_write_settings "OneRun=1"
 
 e2e_start
 pid=$E2E_LAST_PID
 e2e_wait_box "$pid"
 box=$E2E_BOX
-tray_icon_shown() { [[ -n $(e2e_tray_icon_window "$pid") ]]; }
-e2e_wait_until 10 tray_icon_shown || e2e_fail "no tray icon"
+e2e_wait_until 10 e2e_tray_icon_shown "$pid" || e2e_fail "no tray icon"
 e2e_show_player "$pid"
 player=$E2E_PLAYER
 
@@ -32,7 +31,7 @@ for button in mini close1; do
   e2e_press "$box" "${at[@]}" 1
   e2e_wait_until 5 e2e_unmapped "$box" || e2e_fail "$button did not hide the box"
   e2e_alive "$pid" || e2e_fail "$button ended the program"
-  tray_icon_shown || e2e_fail "the tray icon went with the box ($button)"
+  e2e_tray_icon_shown "$pid" || e2e_fail "the tray icon went with the box ($button)"
   e2e_mapped "$player" || e2e_fail "$button of the box hid the player too"
 
   open_zephyr_from_music_menu

@@ -4,14 +4,14 @@
 # stored (twips / 15 = pixels).
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_player.sh"
-e2e_player_setup
+e2e_setup
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
 
 # wholly_on_screen WINDOW
 wholly_on_screen() {
   local x y
   read -r x y <<<"$(e2e_window_place "$1")"
-  ((x >= 0 && y >= 0 && x + 340 <= screen_w && y + 100 <= screen_h))
+  ((x >= 0 && y >= 0 && x + E2E_BOX_WIDTH <= screen_w && y + E2E_BOX_HEIGHT <= screen_h))
 }
 
 # case: STORED-BOX STORED-PLAYER EXPECT-BOX EXPECT-PLAYER, each "TOP LEFT" in

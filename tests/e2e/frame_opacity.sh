@@ -4,7 +4,7 @@
 # "TM" = "180" is written.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_player.sh"
-e2e_player_setup
+e2e_setup
 
 # check_windows ALPHA WHAT: both windows carry the opacity of ALPHA.
 check_windows() {

@@ -17,7 +17,7 @@ opened_at_least() { (($(opened_times) >= $1)); }
 e2e_point_at_line
 xdotool type --delay 15 -- "abc"
 xdotool key F1
-e2e_wait_until 10 opened_at_least 1 || e2e_fail "F1 did not open $help; xdg-open calls: $(e2e_calls xdg-open)"
+e2e_wait_call 10 xdg-open "$help"
 
 xdotool key ctrl+F1
 e2e_wait_until 10 opened_at_least 2 || e2e_fail "Ctrl+F1 did not open the help text"
@@ -25,6 +25,5 @@ e2e_wait_until 10 opened_at_least 2 || e2e_fail "Ctrl+F1 did not open the help t
 # The line still holds its text: Enter now hands "abc" to the browser rule,
 # which ends in xdg-open for lack of a browser.
 xdotool key Return
-line_confirmed() { grep -qxF abc "$E2E_SCRATCH/calls/xdg-open.log" 2>/dev/null; }
-e2e_wait_until 10 line_confirmed || e2e_fail "the line lost its text after F1; xdg-open calls: $(e2e_calls xdg-open)"
+e2e_wait_call 10 xdg-open abc
 e2e_log "ok"

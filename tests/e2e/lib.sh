@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2034 # the places below are used by the scripts that source this file
 # Harness for whole-program tests: each test script sources this file, calls
 # e2e_setup and then drives the real Zephyr on a private Xvfb with xdotool.
 #
@@ -18,9 +19,31 @@ source "$E2E_HERE/../../scripts/lib/xsession.sh"
 
 : "${ZEPHYR_PROGRAM_DIR:=$E2E_HERE/../../build/Zephyr}"
 
-# The box is 5100 x 1500 twips.
+# The box and the player window are 5100 x 1500 twips.
 E2E_BOX_WIDTH=340
 E2E_BOX_HEIGHT=100
+E2E_PLAYER_TITLE="Music Player"
+
+# Places inside the two 340 x 100 windows (pixels from their top left),
+# from the twips of their controls.
+E2E_BOX_BODY=(170 92)        # free background below the text box
+E2E_BOX_LINE=(135 66)        # middle of the text box (300,840; 3450 x 310)
+E2E_BOX_OK=(288 67)          # OK button (3840,840; 975 x 325)
+E2E_BOX_CAPTION=(120 18)     # mode caption Label4 (1150,150)
+E2E_BOX_ICON=(30 12)         # icon Image2 (0,0; 1095 x 375)
+E2E_BOX_MINI=(292 18)        # box: mini (4200,120)
+E2E_BOX_CLOSE=(322 18)       # close1 (4650,120) in both windows
+E2E_PLAYER_MINI=(265 18)     # player: mini (3800,120)
+E2E_PLAYER_MAX=(292 18)      # Max (4200,120)
+E2E_PLAYER_CLOSE=(322 18)
+E2E_PLAYER_ICON=(15 15)      # Image1 (100,90; 300 x 300)
+E2E_PLAYER_TITLE_AT=(120 16) # title line Label1 (405,160; 3255 wide)
+E2E_PLAYER_BODY=(200 36)     # background between the title line and the transport bar
+# The title line and the time line Label5 (3360,1080; 1455 x 255) as
+# "WIDTHxHEIGHT+X+Y" for cropping, and the box's mode caption.
+E2E_PLAYER_TITLE_AREA=217x18+27+8
+E2E_PLAYER_TIME_AREA=97x17+224+72
+E2E_BOX_CAPTION_AREA=100x20+76+10
 
 E2E_NAME=$(basename "$0" .sh)
 # ImageMagick's own convert, not a wrapper that may stand before it on PATH.
@@ -39,8 +62,9 @@ e2e_fail() {
   exit 1
 }
 
-# e2e_setup [--no-tray]: scratch folder, private X server (and tray), clean
-# environment, recording stand-ins, and a copy of the program folder.
+# e2e_setup [--no-tray]: scratch folder, private X server (and tray) without
+# autorepeat, clean environment, recording stand-ins, and a copy of the
+# program folder.
 e2e_setup() {
   local tray=1
   [[ ${1:-} == --no-tray ]] && tray=0
@@ -71,14 +95,26 @@ e2e_setup() {
   export LANG=C.UTF-8
   unset WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP DESKTOP_SESSION \
     SESSION_MANAGER QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
-  _e2e_stand_in xdg-open
-  _e2e_stand_in wine
+  e2e_stand_in xdg-open
+  e2e_stand_in wine
   export PATH=$s/bin:$PATH
 
   zx_start_xvfb "$s/x" || e2e_fail "no X server"
   if ((tray)); then
     zx_start_trayer "$s/logs/trayer.log" || e2e_fail "no tray"
   fi
+
+  # Held chords send one key press, not a stream (see e2e_box_chord).
+  python3 - <<'PY' || e2e_fail "could not switch autorepeat off"
+import ctypes
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+display = x11.XOpenDisplay(None)
+if not display:
+    raise SystemExit(1)
+x11.XAutoRepeatOff(ctypes.c_void_p(display))
+x11.XCloseDisplay(ctypes.c_void_p(display))
+PY
 
   E2E_PROGRAM_DIR=$s/program/Zephyr
   e2e_copy_program "$E2E_PROGRAM_DIR"
@@ -88,7 +124,7 @@ e2e_setup() {
 
 # A stand-in that appends its arguments, one a line, and a line "--" to
 # calls/NAME.log, all in one write.
-_e2e_stand_in() {
+e2e_stand_in() {
   local name=$1 log=$E2E_SCRATCH/calls/$1.log
   cat >"$E2E_SCRATCH/bin/$name" <<EOF
 #!/usr/bin/env bash
@@ -100,6 +136,30 @@ EOF
 
 # The calls recorded by a stand-in (xdg-open or wine).
 e2e_calls() { cat "$E2E_SCRATCH/calls/$1.log" 2>/dev/null || true; }
+
+# e2e_calls_count TOOL: how many calls TOOL has recorded.
+e2e_calls_count() { e2e_calls "$1" | grep -cx -- '--' || true; }
+
+# e2e_wait_call SECONDS TOOL ARG...: waits until TOOL was called with exactly
+# these arguments.
+e2e_wait_call() {
+  local seconds=$1 tool=$2; shift 2
+  zx_wait_until "$seconds" _e2e_has_call "$tool" "$@" ||
+    e2e_fail "$tool was not called with [$*]; its calls: $(e2e_calls "$tool" | tr '\n' ' ')"
+}
+
+_e2e_has_call() {
+  local tool=$1; shift
+  local expected entries
+  expected=$(printf '%s\n' "$@"; printf -- '--')
+  entries=$(_e2e_entries "$tool")
+  grep -qxF -- "$(printf '%s' "$expected" | tr '\n' '\037')" <<<"$entries"
+}
+
+# The recorded calls of TOOL, one a line, their lines joined by \037.
+_e2e_entries() {
+  e2e_calls "$1" | awk 'BEGIN { ORS = "" } { print $0; if ($0 == "--") print "\n"; else print "\037" }'
+}
 
 # e2e_copy_program DEST: a copy of the built program folder at DEST.
 e2e_copy_program() {
@@ -161,7 +221,7 @@ e2e_windows() {
 e2e_box_window() { e2e_window_titled "$1" Zephyr "$E2E_BOX_WIDTH" "$E2E_BOX_HEIGHT"; }
 
 # The player window of a process: the same size as the box, named "Music Player".
-e2e_player_window() { e2e_window_titled "$1" "Music Player" "$E2E_BOX_WIDTH" "$E2E_BOX_HEIGHT"; }
+e2e_player_window() { e2e_window_titled "$1" "$E2E_PLAYER_TITLE" "$E2E_BOX_WIDTH" "$E2E_BOX_HEIGHT"; }
 
 # e2e_window_titled PID TITLE [WIDTH HEIGHT]: the visible window of the process
 # with this title, of exactly that size when one is given, otherwise larger than
@@ -192,21 +252,72 @@ _e2e_has_box() {
   [[ -n "$(e2e_box_window "$1")" ]]
 }
 
+# e2e_wait_player PID [SECONDS]: waits until the player window shows; sets E2E_PLAYER.
+e2e_wait_player() {
+  local pid=$1 seconds=${2:-15}
+  e2e_wait_until "$seconds" _e2e_has_player "$pid" ||
+    e2e_fail "no player window of pid $pid within $seconds s"
+  E2E_PLAYER=$(e2e_player_window "$pid")
+}
+_e2e_has_player() {
+  e2e_alive "$1" || return 99
+  [[ -n $(e2e_player_window "$1") ]]
+}
+e2e_no_player() {
+  e2e_alive "$1" || return 99
+  [[ -z $(e2e_player_window "$1") ]]
+}
+
+# e2e_wait_window_titled PID TITLE [SECONDS]: sets E2E_WINDOW.
+e2e_wait_window_titled() {
+  E2E_WINDOW=
+  e2e_wait_until "${3:-10}" _e2e_has_window_titled "$1" "$2"
+}
+_e2e_has_window_titled() {
+  e2e_alive "$1" || return 99
+  E2E_WINDOW=$(e2e_window_titled "$1" "$2")
+  [[ -n $E2E_WINDOW ]]
+}
+_e2e_no_window_titled() { [[ -z $(e2e_window_titled "$1" "$2") ]]; }
+
+# e2e_answer PID TITLE TEXT: types TEXT into the dialog with that title and
+# confirms it with Return (a message box is confirmed with TEXT empty).
+e2e_answer() {
+  local pid=$1 title=$2 text=$3
+  e2e_wait_window_titled "$pid" "$title" || e2e_fail "no window \"$title\""
+  e2e_focus "$E2E_WINDOW"
+  xdotool mousemove --window "$E2E_WINDOW" 5 5
+  [[ -n $text ]] && xdotool type --delay 15 -- "$text"
+  xdotool key Return
+  e2e_wait_until 10 _e2e_no_window_titled "$pid" "$title" || e2e_fail "Return did not close \"$title\""
+}
+
+# e2e_focus WINDOW: gives the window the keyboard. Without a window manager the
+# keys follow the pointer only until some window takes the focus (the player
+# does after a press on its title line, the full-screen video when it opens).
+e2e_focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
+
 # The tray icon: a small visible window of the process inside the tray.
 e2e_tray_icon_window() {
   e2e_windows "$1" | awk '$2 <= 64 && $3 <= 64 && $2 > 1 { print $1; exit }'
 }
 
-# Balloons and any other visible windows of the process besides the box and
-# the tray icon.
-e2e_other_windows() {
-  local pid=$1 box
-  box=$(e2e_box_window "$pid")
-  e2e_windows "$pid" | awk -v box="$box" '$1 != box && ($2 > 64 || $3 > 64) { print $1 }'
-}
+e2e_tray_icon_shown() { [[ -n $(e2e_tray_icon_window "$1") ]]; }
 
-# e2e_wait_balloon PID [SECONDS] [EXCEPT_IDS]: waits for a window of the
-# process besides the box, the tray icon and the windows listed in EXCEPT_IDS;
+# Balloons, menus, dialogs: the visible windows of the process besides the
+# box, the player window and the tray icon.
+e2e_other_windows() {
+  local pid=$1 box player
+  box=$(e2e_box_window "$pid")
+  player=$(e2e_player_window "$pid")
+  e2e_windows "$pid" | awk -v box="$box" -v player="$player" \
+    '$1 != box && $1 != player && ($2 > 64 || $3 > 64) { print $1 }'
+}
+e2e_has_other_window() { [[ -n $(e2e_other_windows "$1") ]]; }
+e2e_no_other_window() { [[ -z $(e2e_other_windows "$1") ]]; }
+
+# e2e_wait_balloon PID [SECONDS] [EXCEPT_IDS]: waits for a window of
+# e2e_other_windows not listed in EXCEPT_IDS;
 # sets E2E_BALLOON.
 e2e_wait_balloon() {
   local pid=$1 seconds=${2:-10} except=${3:-}
@@ -245,11 +356,10 @@ e2e_near_tray() {
     }'
 }
 
-# e2e_hide_box PID: a click on the box's close button (4650, 120 twips;
-# 360 x 300) hides the box; waits until it is gone from the screen.
+# e2e_hide_box PID: a click on the box's close button hides the box; waits until it is gone from the screen.
 e2e_hide_box() {
   [[ -n ${E2E_BOX:-} ]] || e2e_fail "no box window known (call e2e_wait_box)"
-  xdotool mousemove --window "$E2E_BOX" 322 18 click 1
+  xdotool mousemove --window "$E2E_BOX" "${E2E_BOX_CLOSE[@]}" click 1
   zx_wait_until 10 _e2e_box_hidden "$1" || e2e_fail "the close button did not hide the box"
 }
 
@@ -291,16 +401,46 @@ e2e_type_line() {
   xdotool key Return
 }
 
-# Pointer on the middle of the box's text box (300, 840 twips; 3450 x 310).
+# Pointer on the middle of the box's text box.
 e2e_point_at_line() {
   [[ -n ${E2E_BOX:-} ]] || e2e_fail "no box window known (call e2e_wait_box)"
-  xdotool mousemove --window "$E2E_BOX" 135 66
+  xdotool mousemove --window "$E2E_BOX" "${E2E_BOX_LINE[@]}"
 }
 
 # Pointer on the line and a click, as a user puts the focus into it.
 e2e_click_line() {
   e2e_point_at_line
   xdotool click 1
+}
+
+# e2e_focus_line: gives the box the keyboard and clicks into its text box, so
+# the keys reach the line also before the box's own start-up focus step ran.
+# (e2e_click_line only clicks, as a user does, and leaves the focus alone.)
+e2e_focus_line() {
+  e2e_focus "$E2E_BOX"
+  e2e_point_at_line
+  xdotool click 1
+}
+
+# e2e_box_chord KEY COMMAND [ARGS...]: Ctrl+KEY in the box's text box, held
+# until COMMAND succeeds (5 s a try). The box reads the live keyboard when
+# it handles a key, as a user holds a chord; a chord let go at once may be up
+# again by then. Autorepeat is off (e2e_setup), so holding sends one key.
+# A chord that did nothing in 5 s is pressed once more: about once in a hundred
+# runs, right after start-up, the one key press changed nothing (cause unknown).
+e2e_box_chord() {
+  local key=$1 status try
+  shift
+  for try in 1 2; do
+    status=0
+    e2e_focus_line
+    xdotool keydown ctrl keydown "$key"
+    e2e_wait_until 5 "$@" || status=$?
+    xdotool keyup "$key" keyup ctrl
+    ((status == 0)) && return 0
+    e2e_log "Ctrl+$key did nothing in 5 s (try $try)"
+  done
+  return "$status"
 }
 
 # Pointer on the line and a double click.
@@ -329,6 +469,9 @@ e2e_ini_get() {
       if (tolower(k) == want) { print v; exit }
     }' "$file"
 }
+
+# The first-run mark is written: start-up has finished.
+e2e_one_run_written() { [[ $(e2e_ini_get OneRun) == 1 ]]; }
 
 # The keys of section Option in file order.
 e2e_ini_keys() {
@@ -363,6 +506,95 @@ e2e_colour_share() {
   import -window "$1" png:- 2>/dev/null |
     "$E2E_CONVERT" - -alpha off -fuzz 12% -fill black +opaque "#$2" -fill white -opaque "#$2" \
       -format '%[fx:mean]' info:
+}
+
+# e2e_opacity WINDOW: _NET_WM_WINDOW_OPACITY as a number ("" when not set).
+e2e_opacity() {
+  xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null | awk -F' = ' '/= / { print $2 }'
+}
+
+# The property value for an alpha 0..255 (0xffffffff is 255 * 16843009).
+e2e_opacity_for_alpha() { echo $(($1 * 16843009)); }
+
+# e2e_crop WINDOW AREA FILE: the part AREA ("WxH+X+Y") of the window as PNG.
+e2e_crop() {
+  import -window "$1" png:- 2>/dev/null | "$E2E_CONVERT" - -crop "$2" +repage "png:$3"
+}
+
+# e2e_light_share FILE: the share (0 to 1) of nearly white pixels: the white
+# text of the title and time lines on the grey window.
+e2e_light_share() {
+  "$E2E_CONVERT" "$1" -alpha off -colorspace gray -threshold 92% -format '%[fx:mean]' info:
+}
+
+# e2e_differ FILE1 FILE2: the two pictures differ in more than a few pixels.
+e2e_differ() {
+  local n
+  n=$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1) || true
+  n=${n%% *}
+  [[ $n =~ ^[0-9.e+]+$ ]] && awk -v n="$n" 'BEGIN { exit !(n > 3) }'
+}
+
+# e2e_share_above SHARE LIMIT
+e2e_share_above() { awk -v s="$1" -v l="$2" 'BEGIN { exit !(s > l) }'; }
+
+# ---- media ----------------------------------------------------------------
+
+_e2e_ffmpeg() { ffmpeg -y -v error -nostdin "$@" </dev/null || e2e_fail "ffmpeg could not make ${*: -1}"; }
+
+# e2e_make_tone FILE SECONDS [TITLE] [ARTIST]: a sine tone with its tags.
+e2e_make_tone() {
+  local file=$1 seconds=$2 title=${3:-} artist=${4:-}
+  local tags=()
+  [[ -n $title ]] && tags+=(-metadata "title=$title")
+  [[ -n $artist ]] && tags+=(-metadata "artist=$artist")
+  mkdir -p "$(dirname "$file")"
+  _e2e_ffmpeg -f lavfi -i "sine=frequency=440:duration=$seconds" "${tags[@]}" "$file"
+}
+
+# e2e_make_wav FILE SECONDS: uncompressed audio; the engine reads it as it
+# plays, so the read position of the open file shows that playback goes on.
+e2e_make_wav() {
+  mkdir -p "$(dirname "$1")"
+  _e2e_ffmpeg -f lavfi -i "sine=frequency=440:duration=$2" -ar 44100 -ac 2 "$1"
+}
+
+# e2e_make_video FILE SECONDS: colour bars with a tone.
+e2e_make_video() {
+  mkdir -p "$(dirname "$1")"
+  _e2e_ffmpeg -f lavfi -i "testsrc=size=160x120:rate=10:duration=$2" \
+    -f lavfi -i "sine=frequency=440:duration=$2" -shortest "$1"
+}
+
+# ---- what the process has open ------------------------------------------
+
+# e2e_fd_of PID FILE: the descriptor number under which PID holds FILE open
+# (empty when it does not).
+e2e_fd_of() {
+  local pid=$1 file=$2 link fd
+  for link in /proc/"$pid"/fd/*; do
+    [[ $(readlink "$link" 2>/dev/null) == "$file" ]] || continue
+    fd=${link##*/}
+    echo "$fd"
+    return 0
+  done
+}
+
+# The regular files PID has open, one a line.
+e2e_open_files() {
+  local fd target
+  for fd in /proc/"$1"/fd/*; do
+    target=$(readlink "$fd" 2>/dev/null) || continue
+    [[ $target == /* && -f $target ]] && echo "$target"
+  done
+  return 0
+}
+
+# e2e_has_open PID FILE: PID holds FILE open (the engine plays it).
+e2e_has_open() { [[ -n $(e2e_fd_of "$1" "$2") ]]; }
+e2e_has_closed() {
+  e2e_alive "$1" || return 99
+  ! e2e_has_open "$1" "$2"
 }
 
 e2e_assert_eq() {

@@ -1,7 +1,6 @@
 # shellcheck shell=bash
-# Helpers for the command-box tests, on top of lib.sh: the box and the player
-# window told apart by their titles (both are 340 x 100), what the program has
-# open while it plays, modal windows by title, key chords and recorded calls.
+# Helpers for the command-box tests, on top of lib.sh: a started copy with its
+# box, mode keys, test media, what it plays and the calls it makes.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 BOX_PID=
@@ -13,51 +12,43 @@ box_start() {
   e2e_start "$@"
   BOX_PID=$E2E_LAST_PID
   e2e_wait_box "$BOX_PID"
-  E2E_BOX=$(box_window_titled "$BOX_PID" Zephyr)
 }
 
-# box_window_titled PID TITLE: the visible window of the process with that
-# title, larger than a tray icon ("" when none).
-box_window_titled() { e2e_window_titled "$1" "$2"; }
+box_player_shown() { [[ -n $(e2e_player_window "$BOX_PID") ]]; }
 
-_box_has_window_titled() {
-  e2e_alive "$1" || return 99
-  BOX_WINDOW=$(box_window_titled "$1" "$2")
-  [[ -n $BOX_WINDOW ]]
+# box_mode_key KEY: Ctrl+KEY switches a mode on, off or over, which the mode
+# caption shows; held until the caption has changed (see e2e_box_chord).
+box_mode_key() {
+  local before=$E2E_SCRATCH/caption-before.png
+  e2e_crop "$E2E_BOX" "$E2E_BOX_CAPTION_AREA" "$before" || e2e_fail "no picture of the mode caption"
+  e2e_box_chord "$1" _box_caption_differs "$before" || {
+    e2e_screenshot "no-mode-change-$1"
+    e2e_fail "Ctrl+$1 did not change the mode caption"
+  }
 }
 
-# box_wait_window TITLE [SECONDS]: waits for a window of BOX_PID with that
-# title; sets BOX_WINDOW. Returns 1 when none comes.
-box_wait_window() {
-  BOX_WINDOW=
-  zx_wait_until "${2:-10}" _box_has_window_titled "$BOX_PID" "$1"
+_box_caption_differs() {
+  local now=$E2E_SCRATCH/caption-now.png
+  e2e_crop "$E2E_BOX" "$E2E_BOX_CAPTION_AREA" "$now" && e2e_differ "$1" "$now"
 }
 
-_box_no_window_titled() { [[ -z $(box_window_titled "$1" "$2") ]]; }
-
-# box_wait_window_gone TITLE [SECONDS]
-box_wait_window_gone() { zx_wait_until "${2:-10}" _box_no_window_titled "$BOX_PID" "$1"; }
-
-box_player_shown() { [[ -n $(box_window_titled "$BOX_PID" "Music Player") ]]; }
-
-# box_close_modal TITLE: Return on the modal window with that title (it holds
-# the keyboard focus) and waits until it is gone.
-box_close_modal() {
-  box_wait_window "$1" 10 || e2e_fail "no window '$1' to close"
-  xdotool mousemove --window "$BOX_WINDOW" 20 20
-  xdotool key Return
-  box_wait_window_gone "$1" 10 || e2e_fail "Return did not close '$1'"
-}
-
-# box_ctrl KEY: Ctrl+KEY on the line, pressed as a user does (Ctrl held while
-# the key goes down), because the box judges keys on the live keyboard.
+# box_ctrl KEY: Ctrl+KEY on the line without clicking into it first, for keys
+# that show nothing: Ctrl is held while the key goes down, as a hand does,
+# because the box judges keys on the live keyboard.
 box_ctrl() {
   e2e_point_at_line
-  # The box reads the keyboard as it is when the key arrives: hold the chord
-  # the way a hand does, not for a few microseconds.
   xdotool keydown ctrl keydown "$1"
   sleep 0.15
   xdotool keyup "$1" keyup ctrl
+}
+
+# box_open_dialog: Ctrl+O, held until the file dialog shows; sets BOX_DIALOG
+# and gives the dialog the keyboard.
+box_open_dialog() {
+  e2e_box_chord o e2e_has_other_window "$BOX_PID" || e2e_fail "Ctrl+O opened no dialog"
+  BOX_DIALOG=$(e2e_other_windows "$BOX_PID" | head -n 1)
+  e2e_focus "$BOX_DIALOG"
+  xdotool mousemove --window "$BOX_DIALOG" 100 100
 }
 
 # box_media NAME [SECONDS]: a real MP3 of a sine tone at $E2E_SCRATCH/media/NAME
@@ -65,66 +56,20 @@ box_ctrl() {
 # path. Long enough by default that it is still playing when looked at.
 box_media() {
   local name=$1 seconds=${2:-120} dir=$E2E_SCRATCH/media
-  mkdir -p "$dir"
-  ffmpeg -loglevel error -nostdin -y -f lavfi -i "sine=frequency=440:duration=$seconds" \
-    -ac 1 -b:a 32k "$dir/.making.mp3" || e2e_fail "ffmpeg could not make $name"
+  e2e_make_tone "$dir/.making.mp3" "$seconds"
   mv "$dir/.making.mp3" "$dir/$name"
   echo "$dir/$name"
 }
 
-# The regular files the process has open, one a line (what the player reads).
-box_open_files() {
-  local fd target
-  for fd in /proc/"$1"/fd/*; do
-    target=$(readlink "$fd" 2>/dev/null) || continue
-    [[ $target == /* && -f $target ]] && echo "$target"
-  done
-  return 0
-}
-
 _box_has_open() {
   e2e_alive "$BOX_PID" || return 99
-  local open
-  open=$(box_open_files "$BOX_PID")
-  grep -qxF -- "$1" <<<"$open"
+  e2e_has_open "$BOX_PID" "$1"
 }
 
 # box_wait_playing FILE [SECONDS]: waits until the program has FILE open.
 box_wait_playing() {
   zx_wait_until "${2:-15}" _box_has_open "$1" ||
-    e2e_fail "$1 is not being played; open files: $(box_open_files "$BOX_PID" | tr '\n' ' ')"
-}
-
-# box_playing_media: the open files under the scratch media folder.
-box_playing_media() { box_open_files "$BOX_PID" | grep -F -- "$E2E_SCRATCH/media/" || true; }
-
-# box_recorder NAME: a program NAME on PATH that records its arguments, one a
-# line and "--" after each call, in calls/NAME.log (see e2e_calls).
-box_recorder() { _e2e_stand_in "$1"; }
-
-# box_calls_count TOOL: how many calls TOOL has recorded.
-box_calls_count() { e2e_calls "$1" | grep -cx -- '--' || true; }
-
-_box_has_call() {
-  local tool=$1; shift
-  local expected
-  local entries
-  expected=$(printf '%s\n' "$@"; printf -- '--')
-  entries=$(_box_entries "$tool")
-  grep -qxF -- "$(printf '%s' "$expected" | tr '\n' '\037')" <<<"$entries"
-}
-
-# The recorded calls of TOOL, one a line, their lines joined by \037.
-_box_entries() {
-  e2e_calls "$1" | awk 'BEGIN { ORS = "" } { print $0; if ($0 == "--") print "\n"; else print "\037" }'
-}
-
-# box_wait_call SECONDS TOOL ARG...: waits until TOOL was called with exactly
-# these arguments.
-box_wait_call() {
-  local seconds=$1 tool=$2; shift 2
-  zx_wait_until "$seconds" _box_has_call "$tool" "$@" ||
-    e2e_fail "$tool was not called with [$*]; its calls: $(e2e_calls "$tool" | tr '\n' ' ')"
+    e2e_fail "$1 is not being played; open files: $(e2e_open_files "$BOX_PID" | tr '\n' ' ')"
 }
 
 # box_expect_line LINE TOOL ARG...: types LINE, confirms it and waits until
@@ -132,7 +77,7 @@ box_wait_call() {
 box_expect_line() {
   local line=$1; shift
   e2e_type_line "$line"
-  box_wait_call 10 "$@"
+  e2e_wait_call 10 "$@"
 }
 
 # box_settle: types a line only the browser rule takes and waits for it to
@@ -149,26 +94,13 @@ box_assert_calls() {
   e2e_assert_eq "$2" "$(e2e_calls "$1")" "calls of $1"
 }
 
-# Visible windows of BOX_PID besides the box, the player window and the tray
-# icon (menus, dialogs, balloons).
-box_popups() {
-  local box player
-  box=$(box_window_titled "$BOX_PID" Zephyr)
-  player=$(box_window_titled "$BOX_PID" "Music Player")
-  e2e_windows "$BOX_PID" | awk -v box="$box" -v player="$player" \
-    '$1 != box && $1 != player && ($2 > 64 || $3 > 64) { print $1 }'
-}
-
-_box_has_popup() { [[ -n $(box_popups) ]]; }
-_box_no_popup() { [[ -z $(box_popups) ]]; }
-
 # box_menu N: opens the box menu "Zephyr" with the right button on the box's
-# icon (0, 0 twips; 1095 x 375) and takes its Nth item with the keyboard.
+# icon and takes its Nth item with the keyboard.
 box_menu() {
   local n=$1 i
-  xdotool mousemove --window "$E2E_BOX" 20 12 click 3
-  zx_wait_until 10 _box_has_popup || e2e_fail "the box menu did not open"
+  xdotool mousemove --window "$E2E_BOX" "${E2E_BOX_ICON[@]}" click 3
+  zx_wait_until 10 e2e_has_other_window "$BOX_PID" || e2e_fail "the box menu did not open"
   for ((i = 0; i < n; i++)); do xdotool key Down; done
   xdotool key Return
-  zx_wait_until 10 _box_no_popup || e2e_fail "the box menu did not close"
+  zx_wait_until 10 e2e_no_other_window "$BOX_PID" || e2e_fail "the box menu did not close"
 }

@@ -5,7 +5,7 @@
 # icon opens the menu without moving the window.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_player.sh"
-e2e_player_setup
+e2e_setup
 e2e_write_settings "OneRun=1"
 
 e2e_start

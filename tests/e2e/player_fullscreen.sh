@@ -4,7 +4,7 @@
 # window, and the video plays on all along.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_player.sh"
-e2e_player_setup
+e2e_setup
 e2e_write_settings "OneRun=1"
 video=$E2E_SCRATCH/media/clip.mp4
 e2e_make_video "$video" 30
@@ -32,10 +32,7 @@ e2e_music_mode
 e2e_type_into_box "$video"
 e2e_wait_until 10 e2e_has_open "$pid" "$video" || e2e_fail "the video does not play"
 # Once it plays, a small picture of the video shows in the player's strip.
-preview_shown() {
-  [[ -n $(e2e_video_preview "$pid" "$player") ]]
-}
-e2e_wait_until 10 preview_shown || e2e_fail "no video picture in the player window"
+e2e_wait_until 10 e2e_preview_shown "$pid" "$player" || e2e_fail "no video picture in the player window"
 
 e2e_press "$player" "${E2E_PLAYER_MAX[@]}" 1
 e2e_wait_until 10 is_full_screen || e2e_fail "Max while a video plays did not fill the screen"

@@ -5,7 +5,7 @@
 # the next file's tags replace the title.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_player.sh"
-e2e_player_setup
+e2e_setup
 e2e_write_settings "OneRun=1"
 # Short names, long tags: the title line shows the name until the tags are read.
 first=$E2E_SCRATCH/media/a.mp3

@@ -5,7 +5,7 @@
 # same file ends.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_player.sh"
-e2e_player_setup
+e2e_setup
 song=$E2E_SCRATCH/media/one-second.mp3
 e2e_make_tone "$song" 1
 

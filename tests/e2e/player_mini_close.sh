@@ -5,7 +5,7 @@
 # next Ctrl+I creates a fresh window with nothing open.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_player.sh"
-e2e_player_setup
+e2e_setup
 e2e_write_settings "OneRun=1" "PlayerVolume=35" "MusicPath=/somewhere/else"
 song=$E2E_SCRATCH/media/long.wav
 e2e_make_wav "$song" 60

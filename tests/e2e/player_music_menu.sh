@@ -5,7 +5,7 @@
 # name then plays the list from the box.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_player.sh"
-e2e_player_setup
+e2e_setup
 e2e_write_settings "OneRun=1"
 media=$E2E_SCRATCH/media
 e2e_make_tone "$media/by-address.mp3" 30

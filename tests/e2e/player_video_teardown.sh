@@ -5,7 +5,7 @@
 # running, and the next video plays in the player window again.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_player.sh"
-e2e_player_setup
+e2e_setup
 e2e_write_settings "OneRun=1"
 short=$E2E_SCRATCH/media/short.mp4
 long=$E2E_SCRATCH/media/long.mp4
@@ -16,20 +16,13 @@ e2e_start
 pid=$E2E_LAST_PID
 e2e_wait_box "$pid"
 
-# A small picture of the video in the player's strip: a window of the player
-# named like it, smaller than it.
-preview_shown() {
-  e2e_alive "$pid" || return 99
-  [[ -n $(e2e_video_preview "$pid" "$E2E_PLAYER") ]]
-}
-
 # play_video FILE WHAT: music mode, the file typed, playing with its picture.
 play_video() {
   e2e_music_mode "$2"
   e2e_type_into_box "$1"
   e2e_wait_player "$pid"
   e2e_wait_until 10 e2e_has_open "$pid" "$1" || e2e_fail "the video does not play ($2)"
-  e2e_wait_until 10 preview_shown || e2e_fail "no video picture in the player window ($2)"
+  e2e_wait_until 10 e2e_preview_shown "$pid" "$E2E_PLAYER" || e2e_fail "no video picture in the player window ($2)"
 }
 
 # still_whole WHAT: the program runs on with its box, and its X connection

@@ -8,8 +8,7 @@ e2e_setup
 e2e_start
 first=$E2E_LAST_PID
 e2e_wait_box "$first"
-one_run_written() { [[ $(e2e_ini_get OneRun) == 1 ]]; }
-e2e_wait_until 10 one_run_written || e2e_fail "OneRun not written"
+e2e_wait_until 10 e2e_one_run_written || e2e_fail "OneRun not written"
 e2e_stop "$first" KILL
 
 e2e_start

@@ -11,8 +11,7 @@ e2e_start
 pid=$E2E_LAST_PID
 e2e_wait_box "$pid"
 
-one_run_written() { [[ $(e2e_ini_get OneRun) == 1 ]]; }
-e2e_wait_until 10 one_run_written || e2e_fail "OneRun=1 not written (OneRun='$(e2e_ini_get OneRun)')"
+e2e_wait_until 10 e2e_one_run_written || e2e_fail "OneRun=1 not written (OneRun='$(e2e_ini_get OneRun)')"
 
 e2e_assert_eq "$(cd "$E2E_PROGRAM_DIR" && pwd -P)" "$(e2e_ini_get ZephyrPath)" "ZephyrPath"
 
@@ -21,10 +20,9 @@ path_line=$(grep -nix 'ZephyrPath' <<<"$keys" | cut -d: -f1)
 run_line=$(grep -nix 'OneRun' <<<"$keys" | cut -d: -f1)
 ((path_line < run_line)) || e2e_fail "ZephyrPath must come before OneRun; keys in file order: $(tr '\n' ' ' <<<"$keys")"
 
-tray_icon_shown() { [[ -n $(e2e_tray_icon_window "$pid") ]]; }
-e2e_wait_until 10 tray_icon_shown || e2e_fail "no tray icon"
+e2e_wait_until 10 e2e_tray_icon_shown "$pid" || e2e_fail "no tray icon"
 share=$(e2e_colour_share "$(e2e_tray_icon_window "$pid")" 1f6fd6)
-awk -v s="$share" 'BEGIN { exit !(s > 0.25) }' ||
+e2e_share_above "$share" 0.25 ||
   e2e_fail "the tray icon does not look like run.ico (blue share $share)"
 
 e2e_wait_balloon "$pid" 15 || e2e_fail "no F1 hint balloon"

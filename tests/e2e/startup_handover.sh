@@ -32,6 +32,5 @@ e2e_screenshot handed-over
 # A box shown again is not focused by itself; the user clicks into it.
 e2e_click_line
 xdotool key Return
-opened() { grep -qxF -- "$doc" "$E2E_SCRATCH/calls/xdg-open.log" 2>/dev/null; }
-e2e_wait_until 10 opened || e2e_fail "Enter did not open the handed-over path; xdg-open calls: $(e2e_calls xdg-open)"
+e2e_wait_call 10 xdg-open "$doc"
 e2e_log "ok"

@@ -7,14 +7,12 @@ e2e_setup --no-tray
 e2e_start
 pid=$E2E_LAST_PID
 e2e_wait_box "$pid"
-one_run_written() { [[ $(e2e_ini_get OneRun) == 1 ]]; }
-e2e_wait_until 10 one_run_written || e2e_fail "start-up did not finish: OneRun not written"
+e2e_wait_until 10 e2e_one_run_written || e2e_fail "start-up did not finish: OneRun not written"
 e2e_screenshot no-tray
 
 mkdir -p "$E2E_SCRATCH/docs"
 e2e_type_line "$E2E_SCRATCH/docs"
-opened() { grep -qxF -- "$E2E_SCRATCH/docs" "$E2E_SCRATCH/calls/xdg-open.log" 2>/dev/null; }
-e2e_wait_until 10 opened || e2e_fail "a typed folder was not opened; xdg-open calls: $(e2e_calls xdg-open)"
+e2e_wait_call 10 xdg-open "$E2E_SCRATCH/docs"
 
 e2e_alive "$pid" || e2e_fail "Zephyr ended without a tray"
 [[ -n $(e2e_box_window "$pid") ]] || e2e_fail "the box is gone"

@@ -19,10 +19,9 @@ path_written() { [[ -n $(e2e_ini_get ZephyrPath) ]]; }
 e2e_wait_until 10 path_written || e2e_fail "ZephyrPath not written"
 e2e_assert_eq "$(cd "$dest" && pwd -P)" "$(e2e_ini_get ZephyrPath)" "ZephyrPath"
 
-tray_icon_shown() { [[ -n $(e2e_tray_icon_window "$pid") ]]; }
-e2e_wait_until 10 tray_icon_shown || e2e_fail "no tray icon"
+e2e_wait_until 10 e2e_tray_icon_shown "$pid" || e2e_fail "no tray icon"
 share=$(e2e_colour_share "$(e2e_tray_icon_window "$pid")" d62020)
-awk -v s="$share" 'BEGIN { exit !(s > 0.25) }' ||
+e2e_share_above "$share" 0.25 ||
   e2e_fail "the tray icon is not the copy's run.ico (red share $share)"
 e2e_screenshot portable
 e2e_log "ok"

@@ -17,6 +17,5 @@ e2e_wait_box "$pid"
 sleep 1
 e2e_point_at_line
 xdotool key Return
-opened() { grep -qxF -- "$doc" "$E2E_SCRATCH/calls/xdg-open.log" 2>/dev/null; }
-e2e_wait_until 10 opened || e2e_fail "Enter did not open the path from the command line; xdg-open calls: $(e2e_calls xdg-open)"
+e2e_wait_call 10 xdg-open "$doc"
 e2e_log "ok"
