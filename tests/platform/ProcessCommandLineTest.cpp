@@ -1,12 +1,11 @@
 #include "platform/process/CommandLine.h"
 
+#include "ArgumentRecord.h"
 #include "support/ScratchDir.h"
 
 #include <QProcess>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using namespace zephyr::process;
@@ -16,11 +15,7 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-void makeExecutable(const fs::path& p) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p) << "#!/bin/sh\nexit 0\n";
-    chmod(p.c_str(), 0755);
-}
+void makeExecutable(const fs::path& p) { zephyr::test::writeScript(p, "exit 0\n"); }
 
 // A scratch machine: a home folder, a bin folder on the search path holding
 // xdg-open, wine and a program, and a shortcut folder.
@@ -125,7 +120,6 @@ TEST_F(CommandLineFixture, ProgramsAreFoundOnlyThroughTheSearchPath) {
     EXPECT_EQ(findProgram("readme", bin().string()), "");
     EXPECT_EQ(findProgram("folder", bin().string()), "");
     // Without wine, the Windows-only commands run nothing.
-    ctx.searchPath = "/nonexistent";
     makeExecutable(dir / "other/xdg-open");
     ctx.searchPath = (dir / "other").string();
     EXPECT_EQ(translateCommandLine("regsvr32 \"/x.ocx\"", ctx), std::nullopt);
@@ -215,12 +209,9 @@ TEST(ShellWords, AgreeWithThePosixShell) {
     for (const auto& line : lines) {
         SCOPED_TRACE(line);
         QProcess sh;
-        sh.start("/bin/sh", {"-c", QString::fromStdString("printf '%s\\001' " + line)});
+        sh.start("/bin/sh", {"-c", QString::fromStdString(std::string(zephyr::test::kPrintArguments) + " " + line)});
         ASSERT_TRUE(sh.waitForFinished(10000));
-        Words shellWords;
-        const std::string out = sh.readAllStandardOutput().toStdString();
-        for (std::size_t start = 0, end; (end = out.find('\x01', start)) != std::string::npos; start = end + 1)
-            shellWords.push_back(out.substr(start, end - start));
-        EXPECT_EQ(splitShellWords(line, "/home/u"), shellWords);
+        EXPECT_EQ(splitShellWords(line, "/home/u"),
+                  zephyr::test::parseArgumentRecord(sh.readAllStandardOutput().toStdString()));
     }
 }

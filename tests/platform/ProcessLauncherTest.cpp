@@ -1,5 +1,6 @@
 #include "platform/process/ProcessLauncher.h"
 
+#include "ArgumentRecord.h"
 #include "platform/process/CommandLine.h"
 #include "support/ScratchDir.h"
 
@@ -7,14 +8,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using zephyr::RunEffect;
 using zephyr::WindowStyle;
 using zephyr::platform::DetachedProcessLauncher;
+using zephyr::test::ScopedEnv;
 using zephyr::test::ScratchDir;
 
 namespace {
@@ -26,18 +26,14 @@ using Words = std::vector<std::string>;
 class LauncherFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
         fs::create_directories(dir / "record");
         for (const char* name : {"xdg-open", "wine", "recorder"}) {
             const fs::path record = dir / "record" / name;
-            const fs::path script = dir.write(std::string("bin/") + name,
-                                              "#!/bin/sh\nprintf '%s\\001' \"$@\" > '" + record.string() + ".part' && mv '" +
-                                                  record.string() + ".part' '" + record.string() + "'\n");
-            chmod(script.c_str(), 0755);
+            zephyr::test::writeScript(dir / "bin" / name, std::string(zephyr::test::kPrintArguments) + " \"$@\" > '" +
+                                                              record.string() + ".part' && mv '" + record.string() +
+                                                              ".part' '" + record.string() + "'\n");
         }
-        setenv("PATH", ((dir / "bin").string() + ":/usr/bin:/bin").c_str(), 1);
     }
-    void TearDown() override { setenv("PATH", savedPath_.c_str(), 1); }
 
     // What the stand-in received; waits for the detached process to finish.
     std::optional<Words> recorded(const char* name) {
@@ -47,17 +43,12 @@ protected:
         if (!fs::exists(record)) return std::nullopt;
         const std::string out = dir.read("record/" + std::string(name));
         fs::remove(record);
-        Words words;
-        for (std::size_t start = 0, end; (end = out.find('\x01', start)) != std::string::npos; start = end + 1)
-            words.push_back(out.substr(start, end - start));
-        return words;
+        return zephyr::test::parseArgumentRecord(out);
     }
 
     ScratchDir dir;
+    ScopedEnv searchPath{"PATH", (dir / "bin").string() + ":/usr/bin:/bin"};
     DetachedProcessLauncher launcher;
-
-private:
-    std::string savedPath_;
 };
 
 }  // namespace
