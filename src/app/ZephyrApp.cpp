@@ -2,9 +2,9 @@
 
 #include "browser/BrowserRule.h"
 #include "browser/DesktopBrowserEntry.h"
-#include "commandbox/FileSystem.h"
 #include "commandbox/HandoverRules.h"
 #include "commandbox/KeyTable.h"
+#include "core/FileCopy.h"
 #include "core/Twips.h"
 #include "platform/MemoryTrim.h"
 #include "player/ui/PlayerWindow.h"
@@ -58,12 +58,10 @@ ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
     connect(boxMenu_.MuiscMode, &QAction::triggered, this, [this] { controller_->act(BoxKeyAction::ToggleMusicMode); });
     connect(boxMenu_.OpenMusic, &QAction::triggered, this, [this] { runEffects({ShowWindowEffect{AppWindow::Player}}); });
     connect(musicMenu_.OpenRun(), &QAction::triggered, this, [this] { box_.showBox(); });
+    tray_->onLeftPress = [this] { box_.showBox(); };
 }
 
-ZephyrApp::~ZephyrApp() {
-    shutdown();
-    delete form2_.data();
-}
+ZephyrApp::~ZephyrApp() { shutdown(); }
 
 bool ZephyrApp::listen(const std::filesystem::path& socketPath) { return server_.listen(socketPath); }
 
@@ -86,15 +84,9 @@ void ZephyrApp::finishStart(const std::string& commandLine) {
     browserCommand_ = browser::LoadBrowserCommand();
     WriteIni(kSection, "ZephyrPath", programFolder_.string());
 
-    // A play mode that is on reaches the player window, which is then created (hidden).
-    if (isOn(ReadIni(kSection, "RPlay"))) {
-        Form2();
-        player_->settings().setMode("loop", true);
-    }
-    if (isOn(ReadIni(kSection, "RndPlay"))) {
-        Form2();
-        player_->settings().setMode("shuffle", true);
-    }
+    // A play mode that is on needs the player window, created hidden; its
+    // creation applies the stored modes to the player.
+    if (isOn(ReadIni(kSection, "RPlay")) || isOn(ReadIni(kSection, "RndPlay"))) Form2();
 
     tray_->add(iconFile(), tray::kTip);
     if (ReadIni(kSection, "OneRun").empty()) {
@@ -160,24 +152,18 @@ void ZephyrApp::run(const Effect& effect, bool& skipBalloon) {
                 launcher_->run(e);
             } else if constexpr (std::is_same_v<T, OpenWebEffect>) {
                 OpenUrl(e.address);
-            } else if constexpr (std::is_same_v<T, PlayEffect>) {
-                Form2().showPlayer();
-                player_->setURL(e.address);
             } else if constexpr (std::is_same_v<T, MessageEffect>) {
                 dialogs_->information(e.title, e.text);
             } else if constexpr (std::is_same_v<T, CopyFileEffect>) {
-                commandbox::RealFileSystem().copyFile(e.from, e.to);
+                copyFileReplacing(e.from, e.to);
             } else if constexpr (std::is_same_v<T, ShowWindowEffect>) {
                 if (e.window == AppWindow::CommandBox) box_.showBox();
                 if (e.window == AppWindow::Player) Form2().showPlayer();
                 // the lyrics window is not part of this program yet
             } else if constexpr (std::is_same_v<T, ClearLyricsEffect>) {
-                box_.Label5->clear();
-                controller_->state().lyricLine.clear();
-                if (form2_) {
-                    form2_->List1().clear();
-                    if (e.noLyricsState) form2_->NoLrc();
-                }
+                commandsHost_->clearStatusLine();
+                commandsHost_->clearLyricList();
+                if (e.noLyricsState) commandsHost_->NoLrc();
             } else if constexpr (std::is_same_v<T, ApplyOpacityEffect>) {
                 if (e.window == AppWindow::CommandBox) box_.frame().TMSetting(box_.opacityValue);
                 if (e.window == AppWindow::Player && form2_) form2_->frame().TMSetting(box_.opacityValue);
@@ -207,7 +193,7 @@ void ZephyrApp::shutdown() {
     server_.close();
     tray_->remove();
     std::error_code ec;
-    std::filesystem::remove(programFolder_ / "playlist" / "playlist.m3u", ec);
+    std::filesystem::remove(playerCommands_->workingPlaylist(), ec);
     WriteIni(kSection, "PlayerVolume", std::to_string(player_->settings().volume()));
     delete form2_.data();
     box_.hide();

@@ -16,6 +16,41 @@
 
 namespace zephyr::commandbox {
 
+namespace {
+
+// The key table's view of a key event where the display cannot tell the live
+// state: Ctrl from the event's modifiers and the event's own key.
+KeyboardState keyboardStateFromEvent(const QKeyEvent& event) {
+    KeyboardState state;
+    state.ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+    static const std::pair<int, BoxKey> keys[] = {
+        {Qt::Key_Right, BoxKey::Right}, {Qt::Key_Left, BoxKey::Left}, {Qt::Key_Up, BoxKey::Up},
+        {Qt::Key_Down, BoxKey::Down},   {Qt::Key_P, BoxKey::P},       {Qt::Key_I, BoxKey::I},
+        {Qt::Key_N, BoxKey::N},         {Qt::Key_L, BoxKey::L},       {Qt::Key_O, BoxKey::O},
+        {Qt::Key_R, BoxKey::R},         {Qt::Key_B, BoxKey::B},       {Qt::Key_G, BoxKey::G},
+        {Qt::Key_S, BoxKey::S},         {Qt::Key_F1, BoxKey::F1},
+    };
+    for (const auto& [qtKey, key] : keys)
+        if (event.key() == qtKey) state.down.insert(key);
+    return state;
+}
+
+// The character a key event types, as the classic character codes count them
+// (Ctrl+letter is 1..26, Enter 13, Tab 9); -1 for none.
+int characterCode(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return 13;
+    if (key == Qt::Key_Tab) return 9;
+    if (key == Qt::Key_Backspace) return 8;
+    if (event.modifiers().testFlag(Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
+    const QString text = event.text();
+    if (text.isEmpty()) return -1;
+    return text.at(0).unicode();
+}
+
+}  // namespace
+
 CommandBoxController::CommandBoxController(CommandBoxWindow& box, player::MediaPlayer& player,
                                            dialogs::Dialogs& dialogs, std::string programFolder,
                                            EffectRunner runEffects)
@@ -157,33 +192,6 @@ bool CommandBoxController::eventFilter(QObject* watched, QEvent* event) {
     default: break;
     }
     return QObject::eventFilter(watched, event);
-}
-
-KeyboardState keyboardStateFromEvent(const QKeyEvent& event) {
-    KeyboardState state;
-    state.ctrl = event.modifiers().testFlag(Qt::ControlModifier);
-    static const std::pair<int, BoxKey> keys[] = {
-        {Qt::Key_Right, BoxKey::Right}, {Qt::Key_Left, BoxKey::Left}, {Qt::Key_Up, BoxKey::Up},
-        {Qt::Key_Down, BoxKey::Down},   {Qt::Key_P, BoxKey::P},       {Qt::Key_I, BoxKey::I},
-        {Qt::Key_N, BoxKey::N},         {Qt::Key_L, BoxKey::L},       {Qt::Key_O, BoxKey::O},
-        {Qt::Key_R, BoxKey::R},         {Qt::Key_B, BoxKey::B},       {Qt::Key_G, BoxKey::G},
-        {Qt::Key_S, BoxKey::S},         {Qt::Key_F1, BoxKey::F1},
-    };
-    for (const auto& [qtKey, key] : keys)
-        if (event.key() == qtKey) state.down.insert(key);
-    return state;
-}
-
-int characterCode(const QKeyEvent& event) {
-    const int key = event.key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return 13;
-    if (key == Qt::Key_Tab) return 9;
-    if (key == Qt::Key_Backspace) return 8;
-    if (event.modifiers().testFlag(Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return key - Qt::Key_A + 1;
-    const QString text = event.text();
-    if (text.isEmpty()) return -1;
-    return text.at(0).unicode();
 }
 
 }  // namespace zephyr::commandbox

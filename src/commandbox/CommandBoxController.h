@@ -62,12 +62,4 @@ private:
     CommandInterpreter interpreter_;
 };
 
-// The key table's view of a key event where the display cannot tell the live
-// state: Ctrl from the event's modifiers and the event's own key.
-KeyboardState keyboardStateFromEvent(const QKeyEvent& event);
-
-// The character a key event types, as the classic character codes count them
-// (Ctrl+letter is 1..26, Enter 13, Tab 9); -1 for none.
-int characterCode(const QKeyEvent& event);
-
 }  // namespace zephyr::commandbox

@@ -1,6 +1,8 @@
 #pragma once
 // The fixed words of the command box. Every list holds exactly the spellings
 // that count; any other mixture of letter case does not.
+#include "core/ProgramTitle.h"
+
 #include <array>
 #include <string_view>
 
@@ -36,7 +38,7 @@ inline constexpr std::string_view kShortcutFolder = "lnk";
 inline constexpr std::string_view kPlaylistFolder = "playlist";
 inline constexpr std::string_view kWorkingPlaylist = "playlist.m3u";
 
-inline constexpr std::string_view kProgramTitle = "Zephyr V5.0";
+using zephyr::kProgramTitle;
 inline constexpr std::string_view kAddSucceededBefore = "嘻嘻..播放列表添加成功！以后只需在输入框中输入 ";
 inline constexpr std::string_view kAddSucceededAfter = " 就可以播放该列表了！";
 inline constexpr std::string_view kAddFailed = "哎呀！添加失败！未找到源播放列表或创建播放列表时被拒绝！";

@@ -22,12 +22,6 @@ struct OpenWebEffect {
     bool operator==(const OpenWebEffect&) const = default;
 };
 
-// Show the player window and play an address.
-struct PlayEffect {
-    std::string address;
-    bool operator==(const PlayEffect&) const = default;
-};
-
 // A modal information message with an OK button.
 struct MessageEffect {
     std::string text;
@@ -100,7 +94,7 @@ struct SetClipboardEffect {
     bool operator==(const SetClipboardEffect&) const = default;
 };
 
-using Effect = std::variant<RunEffect, OpenWebEffect, PlayEffect, MessageEffect, CopyFileEffect, ShowWindowEffect,
+using Effect = std::variant<RunEffect, OpenWebEffect, MessageEffect, CopyFileEffect, ShowWindowEffect,
                             ClearLyricsEffect, ApplyOpacityEffect, SetPlayerUrlEffect, LoadLyricsFileEffect,
                             MoveBoxControlsEffect, BalloonEffect, SetClipboardEffect>;
 using Effects = std::vector<Effect>;

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <functional>
 #include <optional>
 
 class QSystemTrayIcon;
@@ -21,10 +20,6 @@ public:
     void add(const std::string& iconFile, std::string_view tip) override;
     void balloon(std::string_view title, std::string_view text, BalloonIcon icon) override;
     void remove() override;
-
-    // Presses on the icon: left brings up the box, right opens the main menu.
-    std::function<void()> onLeftPress;
-    std::function<void()> onRightPress;
 
 private:
     void showPendingBalloon();

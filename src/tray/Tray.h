@@ -1,12 +1,15 @@
 #pragma once
 // The program's one notification-area icon and its balloon messages.
+#include "core/ProgramTitle.h"
+
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace zephyr::tray {
 
-inline constexpr std::string_view kTip = "Zephyr V5.0";
-inline constexpr std::string_view kBalloonTitle = "Zephyr V5.0";
+inline constexpr std::string_view kTip = kProgramTitle;
+inline constexpr std::string_view kBalloonTitle = kProgramTitle;
 
 // The notification record's text fields hold at most these many bytes.
 inline constexpr std::size_t kTipBytes = 127;
@@ -22,6 +25,10 @@ public:
     virtual void add(const std::string& iconFile, std::string_view tip) = 0;
     virtual void balloon(std::string_view title, std::string_view text, BalloonIcon icon) = 0;
     virtual void remove() = 0;
+
+    // Presses on the icon: left brings up the box, right opens the main menu.
+    std::function<void()> onLeftPress;
+    std::function<void()> onRightPress;
 };
 
 }  // namespace zephyr::tray

@@ -1,14 +1,8 @@
 // Lines no one should type still go through every rule without harm.
 #include "InterpreterFixture.h"
 
-#include "commandbox/BoxEditing.h"
-#include "commandbox/KeyTable.h"
-
-#include <filesystem>
-
 using namespace zephyr;
 using namespace zephyr::test;
-namespace fs = std::filesystem;
 
 TEST_F(InterpreterFixture, HugeControlAndBrokenLinesFollowTheSameRules) {
     dir.write("Zephyr/playlist/playlist.m3u", "x");
@@ -46,7 +40,7 @@ TEST_F(InterpreterFixture, HugeControlAndBrokenLinesFollowTheSameRules) {
     // A long Add name cannot be a file name: it fails and writes nothing.
     box.setLine("Add " + letters);
     EXPECT_EQ(interpreter.Confirm(box).size(), 1u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "Zephyr/playlist"), fs::directory_iterator{}), 1);
+    EXPECT_EQ(dir.names("Zephyr/playlist"), std::vector<std::string>{"playlist.m3u"});
 }
 
 TEST_F(InterpreterFixture, BrokenCharactersCountOneEach) {

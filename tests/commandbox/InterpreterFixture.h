@@ -14,7 +14,6 @@ inline std::ostream& operator<<(std::ostream& os, const Effect& e) {
         std::ostream& os;
         void operator()(const RunEffect& x) { os << "run(" << x.commandLine << ", " << int(x.style) << ")"; }
         void operator()(const OpenWebEffect& x) { os << "open-web(" << x.address << ")"; }
-        void operator()(const PlayEffect& x) { os << "play(" << x.address << ")"; }
         void operator()(const MessageEffect& x) { os << "message(" << x.text << ", " << x.title << ")"; }
         void operator()(const CopyFileEffect& x) { os << "copy(" << x.from << " -> " << x.to << ")"; }
         void operator()(const ShowWindowEffect& x) { os << "show(" << int(x.window) << ")"; }

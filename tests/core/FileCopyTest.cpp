@@ -15,14 +15,7 @@ namespace {
 
 class FileCopy : public ::testing::Test {
 protected:
-    // Names in the folder, to see that no half-made copy is left behind.
-    std::vector<std::string> names(const fs::path& folder) const {
-        std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-    ScratchDir dir;
+    ScratchDir dir;  // its names() show that no half-made copy is left behind
 };
 
 }  // namespace
@@ -40,7 +33,7 @@ TEST_F(FileCopy, CopiesAndReplacesWithTheSourcesBytesAndMode) {
         EXPECT_EQ(dir.read(target), bytes) << target;
         EXPECT_EQ(fs::status(dir / target).permissions() & fs::perms::all, fs::perms(0644)) << target;
     }
-    EXPECT_EQ(names(dir / "out"), (std::vector<std::string>{"new.mp3", "old.mp3"}));
+    EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"new.mp3", "old.mp3"}));
 }
 
 TEST_F(FileCopy, CopyOntoItselfLeavesTheFileAlone) {
@@ -50,7 +43,7 @@ TEST_F(FileCopy, CopyOntoItselfLeavesTheFileAlone) {
         EXPECT_TRUE(copyFileReplacing(from, same).copied) << same;
         EXPECT_EQ(dir.read("m/a.mp3"), "song");
     }
-    EXPECT_EQ(names(dir / "m"), std::vector<std::string>{"a.mp3"});
+    EXPECT_EQ(dir.names("m"), std::vector<std::string>{"a.mp3"});
 }
 
 TEST_F(FileCopy, RefusesWhatIsNoPlainFileWithAReason) {
@@ -74,7 +67,7 @@ TEST_F(FileCopy, RefusesWhatIsNoPlainFileWithAReason) {
         EXPECT_EQ(outcome.reason, c.reason) << c.to;
     }
     EXPECT_EQ(dir.read("taken/inside.txt"), "keep");
-    EXPECT_EQ(names(dir.path()), (std::vector<std::string>{"a.mp3", "taken"}));
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"a.mp3", "taken"}));
 }
 
 TEST_F(FileCopy, FailureLeavesTheOldTargetWhole) {
@@ -107,5 +100,5 @@ TEST_F(FileCopy, FailureLeavesTheOldTargetWhole) {
     }
     EXPECT_EQ(dir.read("out/old.mp3"), "old");
     EXPECT_EQ(dir.read("out/kept.mp3"), "old");
-    EXPECT_EQ(names(dir / "out"), (std::vector<std::string>{"kept.mp3", "old.mp3"}));
+    EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"kept.mp3", "old.mp3"}));
 }

@@ -24,7 +24,6 @@ TEST(SettingsFile, FallsBackToTheConfigFolderWithoutWindir) {
     ScopedWindir windir;
     unsetenv("windir");
     EXPECT_EQ(settingsFilePath(), std::filesystem::path(getenv("XDG_CONFIG_HOME")) / "Zephyr.dat");
-    setenv("windir", windir.dir().path().c_str(), 1);
 }
 
 TEST(SettingsFile, LengthLimitsRespectCharacters) {
@@ -102,9 +101,7 @@ TEST(SettingsFile, WriteReplacesTheFileInOneStepAndLeavesNoTemporaryFiles) {
     WriteIni("Option", "TM", "150");
     const auto before = std::filesystem::status(windir.settingsFile()).permissions();
     for (int i = 0; i < 20; ++i) WriteIni("Option", "wl.top", std::to_string(i));
-    int files = 0;
-    for (const auto& e : std::filesystem::directory_iterator(windir.dir().path())) { (void)e; ++files; }
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(windir.dir().names(), std::vector<std::string>{"Zephyr.dat"});
     EXPECT_EQ(std::filesystem::status(windir.settingsFile()).permissions(), before);
     EXPECT_EQ(ReadIni("Option", "wl.top"), "19");
 }

@@ -1,5 +1,6 @@
 #include "support/ScratchDir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -53,6 +54,13 @@ std::string ScratchDir::read(std::string_view relative) const {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::vector<std::string> ScratchDir::names(std::string_view relative) const {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(path_ / relative)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 ScopedEnv::ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zephyr::test {
 
@@ -22,6 +23,8 @@ public:
     // Writes bytes to a file below the folder (folders made as needed); returns its path.
     std::filesystem::path write(std::string_view relative, std::string_view bytes) const;
     std::string read(std::string_view relative) const;
+    // Sorted names of what a folder below (by default the folder itself) holds.
+    std::vector<std::string> names(std::string_view relative = {}) const;
 
 private:
     std::filesystem::path path_;

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/dialogs/Dialogs.h"
 
-
 namespace zephyr::dialogs {
 
 // Qt's own dialogs (not the desktop's), so they wear the program's look.

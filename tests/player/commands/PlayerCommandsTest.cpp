@@ -205,7 +205,7 @@ TEST_P(SaveAs, CancelTheSourceItselfOrNothingCopiesNothing) {
     EXPECT_EQ(dialogs.asked.size(), 3u);
     EXPECT_EQ(askedKinds(), (std::vector<std::string>{"saveFile", "saveFile", "saveFile"}));
     EXPECT_EQ(dir.read("m/a.mp3"), "song");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "m"), fs::directory_iterator()), 1);
+    EXPECT_EQ(dir.names("m"), std::vector<std::string>{"a.mp3"});
 }
 
 TEST_P(SaveAs, BareNameIsSavedBesideTheSource) {

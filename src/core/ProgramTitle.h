@@ -1,0 +1,9 @@
+#pragma once
+// The program's name and version as its messages, balloons and tray tip show it.
+#include <string_view>
+
+namespace zephyr {
+
+inline constexpr std::string_view kProgramTitle = "Zephyr V5.0";
+
+}  // namespace zephyr
