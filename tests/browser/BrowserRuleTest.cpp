@@ -34,7 +34,6 @@ TEST(OpenUrl, TheBrowserGetsTheAddressAsOneUnchangedArgument) {
         "back\\slash", "http://s.example/search?q=中文 测试",
     };
     const std::string commands[] = {"web %1", "web \"%1\"", "web '%1'", "web -nohome", "web --new-window \"%1\" --x"};
-    zephyr::process::CommandLineContext context{"/home/u", "/usr/bin:/bin"};
     for (const auto& command : commands) {
         for (const auto& address : addresses) {
             const auto words = zephyr::process::splitShellWords(OpenUrl(command, address).commandLine, "/home/u");

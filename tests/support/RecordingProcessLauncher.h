@@ -10,10 +10,9 @@ class RecordingProcessLauncher final : public platform::ProcessLauncher {
 public:
     bool run(const RunEffect& effect) override {
         runs.push_back(effect);
-        return result;
+        return true;
     }
     std::vector<RunEffect> runs;
-    bool result = true;  // what run() answers
 };
 
 }  // namespace zephyr::test
