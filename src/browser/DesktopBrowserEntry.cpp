@@ -1,6 +1,7 @@
 #include "browser/DesktopBrowserEntry.h"
 
 #include "platform/process/DesktopEntry.h"
+#include "text/Ascii.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -34,11 +35,7 @@ std::string readText(const std::filesystem::path& path) {
     return s.str();
 }
 
-std::string trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return std::string(s);
-}
+std::string trim(std::string_view s) { return std::string(text::trimmed(s, " \t\r")); }
 
 }  // namespace
 

@@ -1,17 +1,8 @@
 #include "commandbox/LongFilename.h"
 
+#include "text/Ascii.h"
+
 namespace zephyr::commandbox {
-
-namespace {
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
-}  // namespace
 
 std::string GetLongFilename(std::string_view path, const FileSystem& files, std::string_view home) {
     std::string expanded;
@@ -36,7 +27,7 @@ std::string GetLongFilename(std::string_view path, const FileSystem& files, std:
         if (!names) return {};
         const std::string* found = nullptr;
         for (const auto& name : *names) {
-            if (!equalIgnoringCase(name, component)) continue;
+            if (!text::equalsIgnoringCase(name, component)) continue;
             if (found) return {};  // which one was meant cannot be told
             found = &name;
         }

@@ -1,6 +1,7 @@
 #include "player/LazyMediaPlayer.h"
 
 #include "player/MediaPlayerModule.h"
+#include "text/Ascii.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -8,13 +9,7 @@
 
 namespace zephyr::player {
 
-namespace {
-bool isMode(std::string_view mode, std::string_view name) {
-    return std::equal(mode.begin(), mode.end(), name.begin(), name.end(), [](char a, char b) {
-        return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
-    });
-}
-}  // namespace
+using text::equalsIgnoringCase;
 
 LazyMediaPlayer::LazyMediaPlayer(QString modulePath) : modulePath_(std::move(modulePath)) {}
 
@@ -110,14 +105,14 @@ void LazyMediaPlayer::setMute(bool on) {
 
 void LazyMediaPlayer::setMode(std::string_view mode, bool on) {
     if (engine_) return engine_->settings().setMode(mode, on);
-    if (isMode(mode, "loop")) loop_ = on;
-    else if (isMode(mode, "shuffle")) shuffle_ = on;
+    if (equalsIgnoringCase(mode, "loop")) loop_ = on;
+    else if (equalsIgnoringCase(mode, "shuffle")) shuffle_ = on;
 }
 
 bool LazyMediaPlayer::getMode(std::string_view mode) const {
     if (engine_) return engine_->settings().getMode(mode);
-    if (isMode(mode, "loop")) return loop_;
-    if (isMode(mode, "shuffle")) return shuffle_;
+    if (equalsIgnoringCase(mode, "loop")) return loop_;
+    if (equalsIgnoringCase(mode, "shuffle")) return shuffle_;
     return false;
 }
 

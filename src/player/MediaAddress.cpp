@@ -1,5 +1,8 @@
 #include "player/MediaAddress.h"
 
+#include "text/Ascii.h"
+#include "text/HomePath.h"
+
 #include <array>
 #include <cstdlib>
 
@@ -16,7 +19,7 @@ std::string urlScheme(std::string_view address) {
     std::string scheme;
     for (char c : address.substr(0, sep)) {
         if (!isSchemeChar(c)) return {};
-        scheme += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        scheme += text::lowerAscii(c);
     }
     return scheme;
 }
@@ -33,11 +36,9 @@ bool isAllowedListEntry(std::string_view entry) {
 }
 
 std::string expandHome(std::string_view path) {
-    if (path == "~" || path.starts_with("~/")) {
-        const char* home = std::getenv("HOME");
-        if (home && *home) return std::string(home) + std::string(path.substr(1));
-    }
-    return std::string(path);
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return std::string(path);
+    return text::expandHome(path, home);
 }
 
 }  // namespace zephyr::player

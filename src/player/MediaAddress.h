@@ -14,7 +14,8 @@ std::string urlScheme(std::string_view address);
 // file change what the engine does, so they are refused.
 bool isAllowedListEntry(std::string_view entry);
 
-// "~/x" and "~" with the home folder put in; anything else unchanged.
+// "~/x" and "~" with $HOME put in (see text::expandHome); the path unchanged
+// when HOME is not set.
 std::string expandHome(std::string_view path);
 
 }  // namespace zephyr::player

@@ -1,5 +1,7 @@
 #include "player/MediaFolder.h"
 
+#include "text/Ascii.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -11,7 +13,7 @@ namespace zephyr::player {
 
 namespace {
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+using text::lowerAscii;
 
 bool lessIgnoringCase(const std::string& a, const std::string& b) {
     const auto lower = [](unsigned char x, unsigned char y) {

@@ -2,10 +2,10 @@
 
 #include "player/MediaAddress.h"
 #include "settings/AtomicFile.h"
+#include "text/Ascii.h"
 #include "text/TextCodec.h"
 
 #include <cstdint>
-#include <fstream>
 
 namespace zephyr::player {
 
@@ -16,26 +16,16 @@ namespace {
 // A list bigger than this is no list: someone named a film ".m3u".
 constexpr std::uintmax_t kMaxListBytes = 64u * 1024u * 1024u;
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+using text::equalsIgnoringCase;
+using text::trimmed;
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    return true;
-}
+constexpr std::string_view kSpaces = " \t\r\n\f\v";
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
+bool isSpace(char c) { return kSpaces.find(c) != std::string_view::npos; }
 
 // One list entry as the engine gets it; nullopt when the text cannot name media.
 std::optional<std::string> resolveEntry(std::string_view raw, const fs::path& listFolder) {
-    const std::string_view entry = trimmed(raw);
+    const std::string_view entry = trimmed(raw, kSpaces);
     if (entry.empty()) return std::nullopt;
     for (unsigned char c : entry)
         if ((c < 0x20 && c != '\t') || c == 0x7F) return std::nullopt;
@@ -188,7 +178,7 @@ std::vector<std::string> m3uEntries(std::string_view text, const fs::path& listF
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = trimmed(text.substr(start, end - start));
+        const std::string_view line = trimmed(text.substr(start, end - start), kSpaces);
         if (!line.empty() && line.front() != '#')
             if (auto e = resolveEntry(line, listFolder)) entries.push_back(std::move(*e));
         start = end + 1;
@@ -231,15 +221,11 @@ std::optional<std::vector<std::string>> readPlaylistFile(const fs::path& path) {
     const auto size = fs::file_size(path, ec);
     if (ec || size > kMaxListBytes) return std::nullopt;
 
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return std::nullopt;
+    const auto bytes = settings::readWholeFile(path);
+    if (!bytes) return std::nullopt;
 
     const fs::path folder = fs::absolute(path, ec).parent_path();
-    return parsePlaylist(bytes, *kind, ec ? path.parent_path() : folder);
+    return parsePlaylist(*bytes, *kind, ec ? path.parent_path() : folder);
 }
 
 bool writeWorkingPlaylist(const fs::path& path, const std::vector<std::string>& entries) {

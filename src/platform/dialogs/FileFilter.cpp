@@ -1,23 +1,17 @@
 #include "platform/dialogs/FileFilter.h"
 
+#include "text/Ascii.h"
+
 #include <vector>
 
 namespace zephyr::dialogs {
-
-namespace {
-std::string trim(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
-}
-}  // namespace
 
 std::string toQtFilter(std::string_view pairs) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (;;) {
         const auto bar = pairs.find('|', start);
-        parts.push_back(trim(pairs.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
+        parts.emplace_back(text::trimmed(pairs.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start), " "));
         if (bar == std::string_view::npos) break;
         start = bar + 1;
     }

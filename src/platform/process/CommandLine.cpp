@@ -1,6 +1,7 @@
 #include "platform/process/CommandLine.h"
 
 #include "platform/process/DesktopEntry.h"
+#include "text/HomePath.h"
 
 #include <array>
 #include <cstdlib>
@@ -28,12 +29,7 @@ bool isExecutableFile(const fs::path& p) {
     return fs::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0;
 }
 
-// "~" and "~/..." stand for the home folder.
-std::string expandHome(std::string_view text, std::string_view home) {
-    if (text == "~") return std::string(home);
-    if (startsWith(text, "~/")) return std::string(home) + std::string(text.substr(1));
-    return std::string(text);
-}
+using text::expandHome;
 
 std::optional<Argv> withProgram(std::string_view name, std::vector<std::string> args, const CommandLineContext& context) {
     std::string program = findProgram(name, context.searchPath);

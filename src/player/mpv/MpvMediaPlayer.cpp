@@ -2,6 +2,7 @@
 
 #include "player/MediaAddress.h"
 #include "player/PlaylistFile.h"
+#include "text/Ascii.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -22,12 +23,7 @@ enum ObservedProperty : std::uint64_t {
     kMetadata,
 };
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
-}
+using text::equalsIgnoringCase;
 
 // The name of an item without folder and extension; for an address, without
 // query and fragment too. Never empty when the path is not: a media item
