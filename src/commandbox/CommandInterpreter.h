@@ -53,8 +53,4 @@ private:
     std::string home_;
 };
 
-// A name that can stand alone as one file name in a folder: no "/" or NUL,
-// not "." or "..". Names that fail are never joined to a folder path.
-bool isPlainFileName(std::string_view name);
-
 }  // namespace zephyr::commandbox

@@ -4,14 +4,10 @@
 #include "commandbox/CommandInterpreter.h"
 #include "commandbox/NumberText.h"
 #include "commandbox/Vocabulary.h"
+#include "core/FileCopy.h"
 #include "text/Utf8.h"
 
 namespace zephyr::commandbox {
-
-bool isPlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
-}
 
 void CommandInterpreter::SetZephyr(BoxState& box, Effects& out) {
     if (box.line().empty()) return;

@@ -59,4 +59,9 @@ CopyOutcome copyFileReplacing(const fs::path& from, const fs::path& to) {
     return {true, {}};
 }
 
+bool isPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
 }  // namespace zephyr

@@ -2,6 +2,7 @@
 // The byte copy behind the save commands.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zephyr {
 
@@ -18,5 +19,10 @@ struct CopyOutcome {
 // plain file (a folder, a device that never ends) is refused, and so is a
 // target that is write-protected.
 CopyOutcome copyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Whether a typed name can be one file name of its own in a folder: not empty,
+// not "." or "..", no "/" and no NUL. Names that fail are never joined to a
+// folder path as a copy target.
+bool isPlainFileName(std::string_view name);
 
 }  // namespace zephyr

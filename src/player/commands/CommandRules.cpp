@@ -1,13 +1,13 @@
 #include "player/commands/CommandRules.h"
 
+#include "commandbox/Vocabulary.h"
 #include "player/MediaAddress.h"
 #include "text/Utf8.h"
 
 namespace zephyr::player::commands {
 
 bool isWebAddress(std::string_view address) {
-    const std::string_view head = address.substr(0, 2);
-    return head == "ht" || head == "Ht" || head == "HT";
+    return commandbox::isOneOf(address.substr(0, 2), commandbox::kWebPrefixes);
 }
 
 std::string fileNamePart(std::string_view path) {
@@ -68,17 +68,12 @@ std::optional<std::filesystem::path> localFileOf(std::string_view address) {
     return std::filesystem::path(*decoded);
 }
 
-bool isPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
-}
-
 std::string savedListFileName(std::string_view name, std::string_view listUrl) {
     return std::string(name) + text::lastChars(listUrl, 4);
 }
 
 std::string savedListMessage(std::string_view name) {
-    return "嘻嘻..播放列表添加成功！以后只需在输入框中输入 " + std::string(name) + " 就可以播放该列表了！";
+    return std::string(commandbox::kAddSucceededBefore) + std::string(name) + std::string(commandbox::kAddSucceededAfter);
 }
 
 std::string_view playModeKey(std::string_view mode) {

@@ -22,10 +22,6 @@ std::string joinFolder(std::string_view folder, std::string_view name);
 // file can be named by (empty, or holding a NUL).
 std::optional<std::filesystem::path> localFileOf(std::string_view address);
 
-// Whether a typed name can be one file name of its own in a folder: not empty,
-// not "." or "..", no "/" and no NUL.
-bool isPlainFileName(std::string_view name);
-
 // The file name a saved playing list gets: the typed name followed by the last
 // four characters of the list's address, kept in their letter case.
 std::string savedListFileName(std::string_view name, std::string_view listUrl);

@@ -1,12 +1,12 @@
 #include "player/commands/PlayerCommands.h"
 
+#include "core/FileCopy.h"
 #include "platform/dialogs/Dialogs.h"
 #include "player/MediaAddress.h"
 #include "player/MediaPlayer.h"
 #include "player/PlaylistFile.h"
 #include "player/commands/CheckMark.h"
 #include "player/commands/CommandRules.h"
-#include "core/FileCopy.h"
 #include "player/commands/MediaDrop.h"
 #include "settings/Settings.h"
 
@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kMessageTitle = "Zephyr V5.0";
 constexpr std::string_view kOpenTitle = "打开多个文件";
 constexpr std::string_view kOpenFilter =
     "All File(ALL Type)| *.mp3;*.wma;*.wav;*.mid;*.midi;*.wpl;*.m3u;*.asx;*.ape;*.flac|MP3 File| *.mp3|WMA File| "
@@ -136,11 +135,11 @@ void PlayerCommands::SavePlay() {
         reportCopyFailure(target.string(), outcome.reason);
         return;
     }
-    dialogs_.information(kMessageTitle, savedListMessage(*name));
+    dialogs_.information(commandbox::kProgramTitle, savedListMessage(*name));
 }
 
 void PlayerCommands::reportCopyFailure(const std::string& target, const std::string& reason) {
-    dialogs_.information(kMessageTitle, "文件没有保存成功：" + target + "\n" + reason);
+    dialogs_.information(commandbox::kProgramTitle, "文件没有保存成功：" + target + "\n" + reason);
 }
 
 void PlayerCommands::togglePlayMode(std::string_view mode, CheckMark& item) {

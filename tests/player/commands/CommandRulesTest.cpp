@@ -1,6 +1,8 @@
 // Text rules of the open and save commands.
 #include "player/commands/CommandRules.h"
 
+#include "core/FileCopy.h"
+
 #include <gtest/gtest.h>
 
 using namespace zephyr::player::commands;
@@ -53,9 +55,9 @@ TEST(CommandRules, SavedListKeepsTheLastFourCharactersOfTheAddress) {
 }
 
 TEST(CommandRules, PlainFileNames) {
-    for (const char* ok : {"晚上", "a b", ".hidden", "x..y"}) EXPECT_TRUE(isPlainFileName(ok)) << ok;
-    for (const char* bad : {"", ".", "..", "../x", "a/b", "/etc/passwd"}) EXPECT_FALSE(isPlainFileName(bad)) << bad;
-    EXPECT_FALSE(isPlainFileName(std::string("a\0b", 3)));
+    for (const char* ok : {"晚上", "a b", ".hidden", "x..y"}) EXPECT_TRUE(zephyr::isPlainFileName(ok)) << ok;
+    for (const char* bad : {"", ".", "..", "../x", "a/b", "/etc/passwd"}) EXPECT_FALSE(zephyr::isPlainFileName(bad)) << bad;
+    EXPECT_FALSE(zephyr::isPlainFileName(std::string("a\0b", 3)));
 }
 
 TEST(CommandRules, PlayModeKeys) {
