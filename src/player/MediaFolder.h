@@ -8,16 +8,13 @@
 
 namespace zephyr::player {
 
-// The pattern the listing shows, extensions compared ignoring case.
-inline constexpr const char* kMediaFolderPattern = "*.wma;*.mp3;*.wav;*.mid;*.ape;*.flac";
-
 // Names of the plain files directly in `folder` (no subfolders, no hidden files)
-// that match kMediaFolderPattern, sorted by name ignoring case. nullopt when the
-// path is not a folder or the folder cannot be read; callers that must tell the
-// two apart test std::filesystem::is_directory first.
+// ending in .wma, .mp3, .wav, .mid, .ape or .flac (any letter case), sorted by
+// name ignoring case. nullopt when the path is not a folder or the folder cannot
+// be read; callers that must tell the two apart test std::filesystem::is_directory first.
 std::optional<std::vector<std::string>> listMediaFolder(const std::filesystem::path& folder);
 
-// Whether one file name matches kMediaFolderPattern.
+// Whether one file name ends in .wma, .mp3, .wav, .mid, .ape or .flac, in any letter case.
 bool matchesMediaFolderPattern(std::string_view fileName);
 
 }  // namespace zephyr::player

@@ -1,7 +1,6 @@
 #include "skin/DefaultPictures.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace zephyr::skin {
 

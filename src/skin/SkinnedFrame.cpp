@@ -175,11 +175,9 @@ bool SkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
 
     DragSurface kind{};
     bool isSurface = false;
-    QWidget* surface = nullptr;
     for (const auto& [widget, k] : surfaces_) {
         if (widget == watched) {
             kind = k;
-            surface = widget;
             isSurface = true;
             break;
         }
@@ -191,7 +189,7 @@ bool SkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (!drag_.active) pressOnSurface(surface, kind, mouse->button(), global);
+        if (!drag_.active) pressOnSurface(kind, mouse->button(), global);
         return true;
     case QEvent::MouseMove:
         if (drag_.active) {
@@ -207,22 +205,19 @@ bool SkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void SkinnedFrame::pressOnSurface(QWidget* surface, DragSurface kind, Qt::MouseButton button, QPoint global) {
+void SkinnedFrame::pressOnSurface(DragSurface kind, Qt::MouseButton button, QPoint global) {
     const DragPlan plan = planDrag(kind, toPointerButton(button));
     runSteps(plan.before);
     if (plan.move) {
         drag_.active = true;
-        drag_.surface = kind;
         drag_.after = plan.after;
-        beginMove(surface, global);
+        beginMove(global);
         return;
     }
     runSteps(plan.after);
-    emit dragFinished(kind);
 }
 
-void SkinnedFrame::beginMove(QWidget* surface, QPoint global) {
-    drag_.grabber = surface;
+void SkinnedFrame::beginMove(QPoint global) {
     drag_.pressGlobal = global;
     drag_.startPos = window_->pos();
     QWindow* handle = window_->windowHandle();
@@ -256,10 +251,8 @@ void SkinnedFrame::endMove() {
     if (!drag_.active) return;
     systemMoveWatch_.stop();
     const auto after = std::move(drag_.after);
-    const auto surface = drag_.surface;
     drag_ = Drag{};
     runSteps(after);
-    emit dragFinished(surface);
 }
 
 void SkinnedFrame::runSteps(const std::vector<FrameStep>& steps) {

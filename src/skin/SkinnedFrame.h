@@ -27,7 +27,6 @@ public:
     // Attaches to a frameless top-level window; the frame lives as the window's child.
     SkinnedFrame(QWidget* window, FrameRole role);
 
-    FrameRole role() const { return role_; }
     QWidget* window() const { return window_; }
 
     // An image button at its place in twips, named "mini", "close1" or "Max",
@@ -69,8 +68,6 @@ public:
 signals:
     // A left click on a frame button.
     void clicked(zephyr::skin::FrameButton which);
-    // A drag (or a press with another button) has run its follow-up steps.
-    void dragFinished(zephyr::skin::DragSurface surface);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,8 +76,6 @@ private:
     struct Drag {
         bool active = false;
         bool systemMove = false;
-        DragSurface surface = DragSurface::PlayerBody;
-        QPointer<QWidget> grabber;
         QPoint pressGlobal;
         QPoint startPos;
         std::vector<FrameStep> after;
@@ -90,8 +85,8 @@ private:
     void showFaces();
     void applyAlpha(int alpha);
     void applyTopMost(bool on);
-    void pressOnSurface(QWidget* surface, DragSurface kind, Qt::MouseButton button, QPoint global);
-    void beginMove(QWidget* surface, QPoint global);
+    void pressOnSurface(DragSurface kind, Qt::MouseButton button, QPoint global);
+    void beginMove(QPoint global);
     void checkSystemMove();
     void finishMove();
     void endMove();

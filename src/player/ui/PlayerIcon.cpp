@@ -1,7 +1,6 @@
 #include "player/ui/PlayerIcon.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace zephyr::player::ui {
 

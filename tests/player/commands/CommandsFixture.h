@@ -1,6 +1,7 @@
 #pragma once
 // The commands over a recording player and dialogs, in a program folder of
 // their own and a settings file of their own.
+#include "player/commands/CheckMark.h"
 #include "player/commands/PlayerCommands.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingMediaPlayer.h"
@@ -18,6 +19,17 @@ public:
     void clearStatusLine() override { calls.push_back("clear status"); }
     void clearLyricList() override { calls.push_back("clear lyrics"); }
     void NoLrc() override { calls.push_back("NoLrc"); }
+};
+
+// A menu item's check mark that is just a flag.
+class FlagCheckMark final : public player::commands::CheckMark {
+public:
+    explicit FlagCheckMark(bool on = false) : on_(on) {}
+    bool checked() const override { return on_; }
+    void setChecked(bool on) override { on_ = on; }
+
+private:
+    bool on_;
 };
 
 class CommandsFixture : public ::testing::Test {

@@ -2,13 +2,12 @@
 // and recording dialogs.
 #include "CommandsFixture.h"
 #include "support/UnprivilegedFiles.h"
-#include "player/commands/CheckMark.h"
 #include "settings/Settings.h"
 
 #include <fstream>
 
 using namespace zephyr;
-using player::commands::FlagCheckMark;
+using test::FlagCheckMark;
 using Commands = test::CommandsFixture;
 namespace fs = std::filesystem;
 
