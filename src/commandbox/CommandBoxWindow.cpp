@@ -3,6 +3,7 @@
 #include "core/Twips.h"
 #include "skin/ImageButton.h"
 #include "skin/SkinnedFrame.h"
+#include "skin/TwipsRect.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,9 +11,7 @@
 namespace zephyr::commandbox {
 
 namespace {
-QRect twipsRect(int left, int top, int width, int height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
+using skin::twipsRect;
 
 QPixmap drawnIcon() {
     QPixmap pm(twipsToPixels(1095), twipsToPixels(375));

@@ -1,6 +1,7 @@
 #include "player/ui/PlayerWindow.h"
 
 #include "player/MediaPlayer.h"
+#include "player/commands/CommandRules.h"
 #include "player/ui/MusicMenu.h"
 #include "player/ui/PlayerHost.h"
 #include "player/ui/PlayerIcon.h"
@@ -10,7 +11,7 @@
 #include "settings/Settings.h"
 #include "skin/ImageButton.h"
 #include "skin/SkinnedFrame.h"
-#include "core/Twips.h"
+#include "skin/TwipsRect.h"
 
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -27,11 +28,7 @@ namespace zephyr::player::ui {
 
 namespace {
 
-using zephyr::twipsToPixels;
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
+using skin::twipsRect;
 
 const QColor kBackground(0xE0, 0xE0, 0xE0);
 
@@ -133,13 +130,10 @@ void PlayerWindow::create() {
 
     if (const auto volume = storedVolume(ReadIni(kSection, "PlayerVolume"))) w1_.settings().setVolume(*volume);
 
-    if (isOn(ReadIni(kSection, "RPlay"))) {
-        host_.checkPlayModeItem("loop");
-        w1_.settings().setMode("loop", true);
-    }
-    if (isOn(ReadIni(kSection, "RndPlay"))) {
-        host_.checkPlayModeItem("shuffle");
-        w1_.settings().setMode("shuffle", true);
+    for (const std::string_view mode : {"loop", "shuffle"}) {
+        if (!isOn(ReadIni(kSection, commands::playModeKey(mode)))) continue;
+        host_.checkPlayModeItem(mode);
+        w1_.settings().setMode(mode, true);
     }
 
     host_.setPlayerOpenFlag(true);

@@ -93,8 +93,11 @@ void TransportBar::seekToSlider() { player_.controls().setCurrentPosition(seek_-
 
 void TransportBar::refresh() {
     const bool playing = player_.playState() == kPlaying;
-    playPause_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    playPause_->setToolTip(playing ? QStringLiteral("暂停") : QStringLiteral("播放"));
+    if (shownPlaying_ != playing) {
+        shownPlaying_ = playing;
+        playPause_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+        playPause_->setToolTip(playing ? QStringLiteral("暂停") : QStringLiteral("播放"));
+    }
 
     if (!seek_->isSliderDown()) {
         const QSignalBlocker block(seek_);
@@ -111,7 +114,10 @@ void TransportBar::refresh() {
         const QSignalBlocker block(mute_);
         mute_->setChecked(muted);
     }
-    mute_->setIcon(style()->standardIcon(muted ? QStyle::SP_MediaVolumeMuted : QStyle::SP_MediaVolume));
+    if (shownMuted_ != muted) {
+        shownMuted_ = muted;
+        mute_->setIcon(style()->standardIcon(muted ? QStyle::SP_MediaVolumeMuted : QStyle::SP_MediaVolume));
+    }
 }
 
 void TransportBar::showEvent(QShowEvent* event) {

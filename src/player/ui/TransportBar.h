@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QTimer>
 
+#include <optional>
+
 class QSlider;
 class QToolButton;
 
@@ -50,6 +52,9 @@ private:
     QToolButton* next_;
     QToolButton* mute_;
     QTimer refreshTimer_;
+    // What the play/pause and mute buttons show now; icons change only when these do.
+    std::optional<bool> shownPlaying_;
+    std::optional<bool> shownMuted_;
 };
 
 }  // namespace zephyr::player::ui
