@@ -4,7 +4,6 @@
 #include "text/Ascii.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
 #include <algorithm>
 
 namespace zephyr::player {
@@ -26,11 +25,7 @@ MediaPlayer* LazyMediaPlayer::engine() {
     if (engine_ || loadTried_) return engine_.get();
     loadTried_ = true;
 
-    QLibrary module(modulePath());
-    if (!module.load()) return nullptr;
-    auto create = reinterpret_cast<MediaPlayerFactory>(module.resolve(kMediaPlayerFactorySymbol));
-    if (!create) return nullptr;
-    engine_.reset(create());
+    engine_ = loadMediaPlayerModule(modulePath());
     if (!engine_) return nullptr;
 
     // What callers set so far now reaches the engine, so nothing they read changes.

@@ -4,6 +4,10 @@
 // libraries. The module exports one factory function.
 #include "player/MediaPlayer.h"
 
+#include <memory>
+
+class QString;
+
 namespace zephyr::player {
 
 inline constexpr const char* kMediaPlayerFactorySymbol = "zephyr_create_media_player";
@@ -11,5 +15,10 @@ inline constexpr const char* kMediaPlayerModuleFile = "libzephyr_mpv.so";
 
 // Returns a new engine owned by the caller, or nullptr when it cannot start.
 using MediaPlayerFactory = MediaPlayer* (*)();
+
+// Loads the module file and makes a new engine with its factory; nullptr when
+// the module does not load, has no factory or the engine cannot start. The
+// module stays loaded for the life of the process.
+std::unique_ptr<MediaPlayer> loadMediaPlayerModule(const QString& modulePath);
 
 }  // namespace zephyr::player

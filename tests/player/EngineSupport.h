@@ -1,22 +1,27 @@
 #pragma once
-// Helpers for tests that play real media through the engine module.
+// Helpers for tests that play real media through the engine module
+// (player::loadMediaPlayerModule makes the engine).
 #include "player/MediaPlayer.h"
+#include "player/MediaPlayerModule.h"
 
-#include <QString>
+#include <QTest>
 #include <chrono>
 #include <functional>
-#include <memory>
+#include <string>
 
 namespace zephyr::test {
 
-// A new engine from the module file, or nullptr when it cannot be loaded.
-std::unique_ptr<player::MediaPlayer> loadEngine(const QString& modulePath);
-
 // Runs the event loop until the condition holds; false when the time ran out.
-bool waitUntil(const std::function<bool()>& condition,
-               std::chrono::milliseconds timeout = std::chrono::seconds(20));
+inline bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+    return QTest::qWaitFor(condition, static_cast<int>(timeout.count()));
+}
 
-// Runs the event loop for a while (for checks that something does NOT happen).
-void runEventsFor(std::chrono::milliseconds duration);
+// The address of the item the player has open.
+inline std::string playingSource(const player::MediaPlayer& p) { return p.currentMedia().getItemInfo("sourceURL"); }
+
+// Waits until `expected` is the open item and plays.
+inline bool waitPlaying(const player::MediaPlayer& p, const std::string& expected) {
+    return waitUntil([&] { return playingSource(p) == expected && p.playState() == player::kPlaying; });
+}
 
 }  // namespace zephyr::test

@@ -14,7 +14,6 @@
 
 using namespace std::chrono_literals;
 using namespace zephyr::player;
-using zephyr::test::runEventsFor;
 using zephyr::test::ScratchDir;
 using zephyr::test::waitUntil;
 
@@ -48,17 +47,17 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(ok_) << "ffmpeg could not make the test media";
-        player_ = zephyr::test::loadEngine(ZEPHYR_MPV_MODULE);
+        player_ = loadMediaPlayerModule(ZEPHYR_MPV_MODULE);
         ASSERT_TRUE(player_) << "engine module did not load: " << ZEPHYR_MPV_MODULE;
     }
 
     MediaPlayer& p() { return *player_; }
-    std::string source() { return p().currentMedia().getItemInfo("sourceURL"); }
+    std::string source() { return zephyr::test::playingSource(p()); }
     bool waitState(int state, std::chrono::milliseconds timeout = 20s) {
         return waitUntil([&] { return p().playState() == state; }, timeout);
     }
     bool waitSource(const std::string& expected) {
-        return waitUntil([&] { return source() == expected && p().playState() == kPlaying; });
+        return zephyr::test::waitPlaying(p(), expected);
     }
     // A list of the ten long entries s0..s9, in file order.
     std::string tenEntryList() {
@@ -96,7 +95,7 @@ TEST_F(Engine, StartsReadyWithNothingOpen) {
     EXPECT_FALSE(p().settings().getMode("shuffle"));
     // Play with nothing open does nothing.
     p().controls().play();
-    runEventsFor(300ms);
+    QTest::qWait(300);
     EXPECT_EQ(p().playState(), kReady);
 }
 
@@ -184,11 +183,11 @@ TEST_F(Engine, PausePlayStopAndPlayAgain) {
     double held = -1;
     ASSERT_TRUE(waitUntil([&] {
         const double before = p().controls().currentPosition();
-        runEventsFor(300ms);
+        QTest::qWait(300);
         held = p().controls().currentPosition();
         return held == before;
     }));
-    runEventsFor(700ms);
+    QTest::qWait(700);
     EXPECT_DOUBLE_EQ(p().controls().currentPosition(), held);
     EXPECT_EQ(p().playState(), kPaused);
 
@@ -248,7 +247,7 @@ TEST_F(Engine, ListEntriesThatWouldDriveTheEngineAreSkipped) {
     ASSERT_TRUE(waitState(kPlaying));
     EXPECT_EQ(source(), path("s7.mp3"));
     p().controls().previous();
-    runEventsFor(500ms);
+    QTest::qWait(500);
     EXPECT_EQ(source(), path("s7.mp3"));
 }
 
@@ -349,7 +348,7 @@ TEST_F(Engine, VolumeStaysWithinRangeAndMuteToggles) {
     p().settings().setMute(false);
     EXPECT_FALSE(p().settings().mute());
     // Playback goes on through all of it.
-    runEventsFor(200ms);
+    QTest::qWait(200);
     EXPECT_EQ(p().playState(), kPlaying);
 }
 

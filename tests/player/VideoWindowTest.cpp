@@ -16,7 +16,6 @@
 
 using namespace std::chrono_literals;
 using namespace zephyr::player;
-using zephyr::test::runEventsFor;
 using zephyr::test::waitUntil;
 
 namespace {
@@ -52,7 +51,7 @@ protected:
 
     void SetUp() override {
         if (!display_) GTEST_SKIP() << "no Xvfb or no ffmpeg: video output not tested";
-        player_ = zephyr::test::loadEngine(ZEPHYR_MPV_MODULE);
+        player_ = loadMediaPlayerModule(ZEPHYR_MPV_MODULE);
         ASSERT_TRUE(player_);
     }
     void TearDown() override {
@@ -111,7 +110,7 @@ TEST_F(VideoWindow, WindowGivenOrTakenWhilePlaying) {
     player_->setURL(clip());
     ASSERT_TRUE(waitUntil([&] { return player_->playState() == kPlaying; }));
     const ::Window window = makeWindow();
-    runEventsFor(300ms);
+    QTest::qWait(300);
     ASSERT_EQ(childrenOf(window), 0);
 
     player_->setVideoWindow(window);

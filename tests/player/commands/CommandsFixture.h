@@ -46,6 +46,8 @@ protected:
     ScopedWindir windir;
     ScratchDir dir;
     RecordingMediaPlayer player;
+    // The player the commands get; a fixture may point it at a real engine.
+    player::MediaPlayer* target = &player;
     RecordingDialogs dialogs;
     RecordingCommandsHost host;
     std::vector<std::string> browsed;
@@ -56,7 +58,7 @@ protected:
         programFolder(), dialogs,
         [this]() -> player::MediaPlayer& {
             if (ensured++ == 0 && onCreate) onCreate();
-            return player;
+            return *target;
         },
         [this](const std::string& address) { browsed.push_back(address); }, host};
 };
