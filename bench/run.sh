@@ -4,18 +4,21 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
-cmake -S "$here" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" -j2 --target bench_startup bench_settings $(cmake --build "$build" --target help | awk -F: '/^bench_/ {print $1}' | grep -v -e bench_startup -e bench_settings | tr '\n' ' ') >/dev/null
+# scripts/build.sh configures the folder (keeping its generator) before the
+# build step, so asking it for the target list also prepares the folder.
+benches=$(ZEPHYR_BUILD_DIR=$build "$here/scripts/build.sh" --target help | awk -F: '/^bench_/ {print $1}')
+# shellcheck disable=SC2086 # one target a word
+ZEPHYR_BUILD_DIR=$build "$here/scripts/build.sh" --target $benches >/dev/null
 
 scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$scratch"' EXIT
+# shellcheck source=../scripts/lib/xsession.sh
+source "$here/scripts/lib/xsession.sh"
+trap 'zx_stop; rm -rf "$scratch"' EXIT
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_RUNTIME_DIR=$scratch/run windir=$scratch/windir
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$windir" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# A private X server with its own cookie on a free display.
+zx_start_xvfb "$scratch/x" || exit 1
 
 echo "== settings"
 "$build/bench/settings/bench_settings" --benchmark_min_time=0.2

@@ -4,6 +4,7 @@
 #include "commandbox/CommandInterpreter.h"
 #include "commandbox/Vocabulary.h"
 #include "platform/process/ProcessLauncher.h"
+#include "Median.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -66,10 +67,7 @@ void BM_Dispatch10000Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_Dispatch10000Lines)->Unit(benchmark::kMillisecond);
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using zephyr::bench::median;
 
 void BM_ConfirmToProcessVsDirectStart(benchmark::State& state) {
     RealFileSystem files;

@@ -12,7 +12,7 @@ e2e_setup
 rss_mib() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-ffmpeg -v error -nostdin -f lavfi -i "sine=frequency=440:duration=120" -b:a 128k "$E2E_SCRATCH/song.mp3"
+e2e_make_tone "$E2E_SCRATCH/song.mp3" 120
 
 e2e_start
 pid=$E2E_LAST_PID
@@ -21,15 +21,12 @@ sleep 2
 idle=$(rss_mib "$pid")
 
 e2e_type_line "$E2E_SCRATCH/song.mp3"
-has_player() { [[ -n $(e2e_player_window "$pid") ]]; }
-e2e_wait_until 20 has_player || true
-player=$(e2e_player_window "$pid")
-[[ -n $player ]] || e2e_fail "the player window did not show"
+e2e_wait_player "$pid" 20
 sleep 3
 playing=$(rss_mib "$pid")
 
-# The player's minimise button (3800, 120 twips) hides it; the music plays on.
-xdotool mousemove --window "$player" 265 18 click 1
+# The player's minimise button hides it; the music plays on.
+xdotool mousemove --window "$E2E_PLAYER" "${E2E_PLAYER_MINI[@]}" click 1
 sleep 2
 hz=$(getconf CLK_TCK)
 t0=$(cpu_ticks "$pid"); s0=$(date +%s%N)

@@ -7,6 +7,7 @@
 // loaded each time; the program's own start-up is not counted, as it is
 // already running when the user first plays something.
 #include "player/LazyMediaPlayer.h"
+#include "Median.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -60,10 +61,7 @@ double mpvStart(const QString& file) {
     return ms;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using zephyr::bench::median;
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 //  memory:    resident set of the idle box vs the idle bare window
 //  hand-over: a second copy started with a path while the box is hidden -> the
 //             running copy shows the box again (its action on the text)
+#include "Median.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -13,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <signal.h>
@@ -85,11 +86,7 @@ long residentKb(pid_t pid) {
     return -1;
 }
 
-double median(std::vector<double> v) {
-    if (v.empty()) return -1;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using zephyr::bench::median;
 
 struct Run {
     double startSeconds;
@@ -153,8 +150,6 @@ int main() {
     for (int i = 0; i < 15; ++i) {
         // The box sits at its designed place unless moved (17, 344); its close button
         // is 310..334 x 8..28 inside it.
-        Window root = DefaultRootWindow(d);
-        (void)root;
         const pid_t click = spawn({"xdotool", "mousemove", "339", "362", "click", "1"});
         int status;
         waitpid(click, &status, 0);
