@@ -69,12 +69,13 @@ std::string ZephyrApp::iconFile() const { return (programFolder_ / "skin" / "oth
 
 void ZephyrApp::start(const std::string& commandLine) {
     // Each step stands alone: a missing file or setting only loses that step.
-    box_.opacityValue = ReadIni(kSection, "TM");
+    std::string& opacity = controller_->state().opacityValue;
+    opacity = ReadIni(kSection, "TM");
     box_.skinName = ReadIni(kSection, "Skin");
     if (box_.skinName.empty()) box_.skinName = "00";
 
     box_.frame().restorePlace();
-    box_.frame().TMSetting(box_.opacityValue);
+    box_.frame().TMSetting(opacity);
     box_.frame().TopMost();
     box_.show();
     QTimer::singleShot(0, this, [this, commandLine] { finishStart(commandLine); });
@@ -165,8 +166,9 @@ void ZephyrApp::run(const Effect& effect, bool& skipBalloon) {
                 commandsHost_->clearLyricList();
                 if (e.noLyricsState) commandsHost_->NoLrc();
             } else if constexpr (std::is_same_v<T, ApplyOpacityEffect>) {
-                if (e.window == AppWindow::CommandBox) box_.frame().TMSetting(box_.opacityValue);
-                if (e.window == AppWindow::Player && form2_) form2_->frame().TMSetting(box_.opacityValue);
+                std::string& opacity = controller_->state().opacityValue;
+                if (e.window == AppWindow::CommandBox) box_.frame().TMSetting(opacity);
+                if (e.window == AppWindow::Player && form2_) form2_->frame().TMSetting(opacity);
             } else if constexpr (std::is_same_v<T, SetPlayerUrlEffect>) {
                 Form2();
                 player_->setURL(e.address);
@@ -200,8 +202,8 @@ void ZephyrApp::shutdown() {
 }
 
 // The player window's host.
-std::string ZephyrApp::opacityValue() const { return box_.opacityValue; }
-void ZephyrApp::setPlayerOpenFlag(bool open) { box_.playerOpenFlag = open ? "1" : "0"; }
+std::string ZephyrApp::opacityValue() const { return controller_->state().opacityValue; }
+void ZephyrApp::setPlayerOpenFlag(bool open) { controller_->state().playerOpenFlag = open ? "1" : "0"; }
 int ZephyrApp::statusLineHeight() const { return box_.Label5->height(); }
 void ZephyrApp::clearStatusLine() {
     box_.Label5->clear();

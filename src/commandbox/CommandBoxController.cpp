@@ -79,11 +79,7 @@ void CommandBoxController::showState() {
 }
 
 void CommandBoxController::confirm() {
-    state_.opacityValue = box_.opacityValue;
-    state_.playerOpenFlag = box_.playerOpenFlag;
-    state_.lyricsOpenFlag = box_.lyricsOpenFlag;
     const Effects effects = interpreter_.Confirm(state_);
-    box_.opacityValue = state_.opacityValue;
     runEffects_(effects);
     showState();
     box_.Text5->setFocus();

@@ -37,12 +37,10 @@ public:
     // Brought back by the tray, the hot key or a hand-over.
     void showBox();
 
-    // Values the box keeps for every window (hidden labels in the original design).
+    // Values the box keeps for the program (the typed line's rules keep theirs
+    // in the controller's state).
     std::string DdeText;           // pending hand-over text
     std::string skinName;          // current skin folder name
-    std::string opacityValue;      // window opacity as typed or stored
-    std::string lyricsOpenFlag = "0";
-    std::string playerOpenFlag = "0";
     std::string boxShownFlag = "0";
 
     QTimer Timer1;  // focus into the line after start

@@ -50,7 +50,7 @@ TEST_F(StartUp, StoredValuesAreTakenAsTheyStand) {
     WriteIni("Option", "RPlay", "True");
     WriteIni("Option", "RndPlay", "true");  // only "True" is on
     startAfterFirstRun();
-    EXPECT_EQ(app->box().opacityValue, "150");
+    EXPECT_EQ(app->controller().state().opacityValue, "150");
     EXPECT_EQ(app->box().skinName, "03");
     EXPECT_TRUE(player->settings().getMode("loop"));
     EXPECT_FALSE(player->settings().getMode("shuffle"));
