@@ -76,8 +76,7 @@ bool CommandInterpreter::lookUpShortcut(BoxState& box, Effects& out) {
     const std::string base = shortcutFolder() + "/" + box.line();
     for (const auto ending : kShortcutEndings) {
         if (!files_.exists(base + std::string(ending))) continue;
-        box.setLine(base);
-        out.push_back(RunEffect{std::string(browser::kFileProtocolHandler) + box.line(), WindowStyle::Normal});
+        out.push_back(RunEffect{std::string(browser::kFileProtocolHandler) + base, WindowStyle::Normal});
         box.setLine("");
         return true;
     }
