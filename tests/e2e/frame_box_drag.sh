@@ -6,11 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_player.sh"
 e2e_setup
-e2e_write_settings "OneRun=1"
-
-e2e_start
+e2e_start_returning
 pid=$E2E_LAST_PID
-e2e_wait_box "$pid"
 box=$E2E_BOX
 [[ -z $(e2e_ini_get wl.top) ]] || e2e_fail "wl.top stored before any press"
 

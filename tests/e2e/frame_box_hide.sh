@@ -5,11 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_player.sh"
 e2e_setup
-e2e_write_settings "OneRun=1"
-
-e2e_start
+e2e_start_returning
 pid=$E2E_LAST_PID
-e2e_wait_box "$pid"
 box=$E2E_BOX
 e2e_wait_until 10 e2e_tray_icon_shown "$pid" || e2e_fail "no tray icon"
 e2e_show_player "$pid"

@@ -3,11 +3,8 @@
 # shows the copy balloon; on an empty line it does nothing.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_write_settings "OneRun=1"
-
-e2e_start
+e2e_start_returning
 pid=$E2E_LAST_PID
-e2e_wait_box "$pid"
 
 printf 'before' | xclip -i -selection clipboard
 e2e_double_click_line

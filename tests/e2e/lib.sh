@@ -177,6 +177,14 @@ e2e_start() {
   e2e_log "started Zephyr (pid $E2E_LAST_PID) $*"
 }
 
+# e2e_start_returning: a start as on any day after the first (no first-start
+# hint balloon); waits for the box. Sets E2E_LAST_PID and E2E_BOX.
+e2e_start_returning() {
+  e2e_write_settings "OneRun=1"
+  e2e_start
+  e2e_wait_box "$E2E_LAST_PID"
+}
+
 # e2e_run_second SECONDS [ARGS...]: runs a copy in the foreground and waits for
 # it at most SECONDS. Sets E2E_SECOND_STATUS (124 when it had to be stopped)
 # and E2E_SECOND_MS (how long it ran).

@@ -6,11 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_player.sh"
 e2e_setup
-e2e_write_settings "OneRun=1"
-
-e2e_start
+e2e_start_returning
 pid=$E2E_LAST_PID
-e2e_wait_box "$pid"
 e2e_show_player "$pid"
 player=$E2E_PLAYER
 

@@ -4,11 +4,8 @@
 # its hidden box stays hidden.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_write_settings "OneRun=1"
-
-e2e_start
+e2e_start_returning
 pid=$E2E_LAST_PID
-e2e_wait_box "$pid"
 e2e_hide_box "$pid"
 settings_before=$(sha256sum <"$(e2e_settings_file)")
 windows_before=$(e2e_other_windows "$pid" | tr '\n' ' ')
