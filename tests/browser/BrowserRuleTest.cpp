@@ -2,7 +2,6 @@
 
 #include "platform/process/CommandLine.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace zephyr;
@@ -14,10 +13,10 @@ TEST(OpenUrl, FirstMatchingRuleBuildsTheCommandLine) {
     const Case cases[] = {
         {"quoted %1 keeps switches", "\"/usr/bin/firefox\" -new-window \"%1\"", "http://a.example/x y",
          {"\"/usr/bin/firefox\" -new-window \"http://a.example/x y\"", WindowStyle::Maximised}},
-        {"every %1 replaced", "browser %1 --also %1", "a.example", {"browser 'a.example' --also 'a.example'", WindowStyle::Maximised}},
-        {"-nohome replaced by the address", "browser -nohome", "a.example", {"browser 'a.example'", WindowStyle::Maximised}},
-        {"%1 wins over -nohome", "browser -nohome %1", "a.example", {"browser -nohome 'a.example'", WindowStyle::Maximised}},
-        {"xplore.exe gets the address after a space", "C:\\iexplore.exe", "a.example", {"C:\\iexplore.exe 'a.example'", WindowStyle::Maximised}},
+        {"every %1 replaced", "browser %1 --also %1", "a.example", {"browser \"a.example\" --also \"a.example\"", WindowStyle::Maximised}},
+        {"-nohome replaced by the address", "browser -nohome", "a.example", {"browser \"a.example\"", WindowStyle::Maximised}},
+        {"%1 wins over -nohome", "browser -nohome %1", "a.example", {"browser -nohome \"a.example\"", WindowStyle::Maximised}},
+        {"xplore.exe gets the address after a space", "C:\\iexplore.exe", "a.example", {"C:\\iexplore.exe \"a.example\"", WindowStyle::Maximised}},
         {"XPLORE.EXE does not match", "C:\\IEXPLORE.EXE", "a.example", {fallback + "a.example", WindowStyle::Normal}},
         {"%U lower-case rules are case-sensitive", "browser %U", "a.example", {fallback + "a.example", WindowStyle::Normal}},
         {"empty command falls back", "", "notepad", {fallback + "notepad", WindowStyle::Normal}},
@@ -27,20 +26,30 @@ TEST(OpenUrl, FirstMatchingRuleBuildsTheCommandLine) {
 }
 
 TEST(OpenUrl, TheBrowserGetsTheAddressAsOneUnchangedArgument) {
-    // Whatever is typed, it can only ever be the address: never a switch or a
-    // second argument of the browser's command.
+    // Whatever is typed, it can only ever be the address, where the command puts
+    // it: never a switch or a second argument of the browser's command.
     const std::string addresses[] = {
         "http://s.example/s?wd=two words", "a.example --new-instance -profile /tmp/x", "it's \"quoted\" $(id) `id`",
-        "back\\slash", "http://s.example/search?q=中文 测试",
+        "back\\slash", "http://s.example/search?q=中文 测试", "trail\\", "\\\" --x", "\"\"",
     };
-    const std::string commands[] = {"web %1", "web \"%1\"", "web '%1'", "web -nohome", "web --new-window \"%1\" --x"};
-    for (const auto& command : commands) {
+    struct Case { std::string command; std::vector<std::string> words; };  // "@" stands for the address
+    const Case cases[] = {
+        {"web %1", {"web", "@"}},
+        {"web \"%1\"", {"web", "@"}},
+        {"web '%1'", {"web", "'@'"}},
+        {"web -nohome", {"web", "@"}},
+        {"web --new-window \"%1\" --x", {"web", "--new-window", "@", "--x"}},
+        {"\"C:\\Program Files\\web.exe\" --url=%1", {"C:\\Program Files\\web.exe", "--url=@"}},
+        {"web \"C:\\in\\%1\"", {"web", "C:\\in\\@"}},
+    };
+    for (const auto& c : cases) {
         for (const auto& address : addresses) {
-            const auto words = zephyr::process::splitShellWords(OpenUrl(command, address).commandLine, "/home/u");
-            ASSERT_TRUE(words) << command << " / " << address;
-            ASSERT_GE(words->size(), 2u);
-            EXPECT_EQ(std::count(words->begin(), words->end(), address), 1) << command << " / " << address;
-            EXPECT_EQ((*words)[0], "web");
+            SCOPED_TRACE(c.command + " / " + address);
+            std::vector<std::string> expected = c.words;
+            for (auto& word : expected)
+                if (const auto at = word.find('@'); at != std::string::npos) word.replace(at, 1, address);
+            EXPECT_EQ(zephyr::process::splitWindowsCommandLine(OpenUrl(c.command, address).commandLine, "/home/u"),
+                      expected);
         }
     }
 }

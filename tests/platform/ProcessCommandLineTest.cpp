@@ -3,7 +3,6 @@
 #include "ArgumentRecord.h"
 #include "support/ScratchDir.h"
 
-#include <QProcess>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -73,7 +72,7 @@ TEST_F(CommandLineFixture, WindowsCommandsBecomeTheirDesktopCounterparts) {
     }
 }
 
-TEST_F(CommandLineFixture, RunModeLinesAreSplitLikeAShellWithoutExpansion) {
+TEST_F(CommandLineFixture, RunModeLinesAreSplitByTheWindowsRulesWithoutExpansion) {
     struct Case {
         std::string line;
         std::optional<Words> expected;
@@ -84,17 +83,20 @@ TEST_F(CommandLineFixture, RunModeLinesAreSplitLikeAShellWithoutExpansion) {
     const std::vector<Case> cases = {
         {"player", Words{player}},
         {"  player \t a   b  ", Words{player, "a", "b"}},
-        {"player 'a b' \"c \\\"d\\\"\" e\\ f", Words{player, "a b", "c \"d\"", "e f"}},
+        {"player 'a b' \"c \\\"d\\\"\" e\\ f", Words{player, "'a", "b'", "c \"d\"", "e\\", "f"}},
+        {"player don't stop", Words{player, "don't", "stop"}},
+        {"player C:\\temp\\a.txt \\\\server\\share\\", Words{player, "C:\\temp\\a.txt", "\\\\server\\share\\"}},
         {"player $(touch /tmp/x) ; rm -rf / && `id` | cat > out", Words{player, "$(touch", "/tmp/x)", ";", "rm", "-rf", "/", "&&", "`id`", "|", "cat", ">", "out"}},
         {"player $HOME *.mp3 {a,b}", Words{player, "$HOME", "*.mp3", "{a,b}"}},
-        {"player ~ ~/Music ~root a~ '~' \"~\"/x \\~", Words{player, h, h + "/Music", "~root", "a~", "~", "~/x", "~"}},
-        {"'my prog' 中文 \"\"", Words{myProg, "中文", ""}},
-        {"my\\ prog", Words{myProg}},
+        {"player ~ ~/Music ~root a~ '~' \"~\"/x \\~", Words{player, h, h + "/Music", "~root", "a~", "'~'", "~/x", "\\~"}},
+        {"\"my prog\" 中文 \"\"", Words{myProg, "中文", ""}},
+        {"'my prog'", std::nullopt},
+        {"my\\ prog", std::nullopt},
         {"~/../bin/player", Words{player}},
         {"~/player", std::nullopt},
         {(bin() / "player").string() + " x", Words{player, "x"}},
-        {"player 'unterminated", std::nullopt},
-        {"player \"unterminated", std::nullopt},
+        {"player 'unterminated", Words{player, "'unterminated"}},
+        {"player \"unterminated  two", Words{player, "unterminated  two"}},
         {"nosuchprogram arg", std::nullopt},
         {"", std::nullopt},
         {"   ", std::nullopt},
@@ -140,6 +142,7 @@ TEST_F(CommandLineFixture, AMissingPathOpensTheShortcutBesideIt) {
               "[Desktop Entry]\nType=Application\nName=Tool\nExec=\"my prog\" --open %U -x \\\\\\\\s \"a\\\\$b\"\n");
     dir.write("Zephyr/lnk/site.desktop", "# made by hand\n[Desktop Entry]\nType=Link\nURL=https://example.com/a b\n");
     dir.write("Zephyr/lnk/entry.desktop", "[Desktop Entry]\nExec=player\n");
+    dir.write("Zephyr/lnk/loud.desktop", "[Desktop Entry]\nExec=player set Master 100%\n");
     fs::create_symlink(dir.write("apps/p.desktop", "[Desktop Entry]\nExec=player %f\n"), lnk() / "app.lnk");
     fs::create_symlink(dir / "gone.mp3", lnk() / "dangling.lnk");
     dir.write("Zephyr/lnk/binary.lnk", std::string("L\0\0\0\x01\x14\x02\0", 8));
@@ -159,6 +162,7 @@ TEST_F(CommandLineFixture, AMissingPathOpensTheShortcutBesideIt) {
         {"tool", Words{(bin() / "my prog").string(), "--open", "-x", "\\s", "a$b"}},
         {"site", Words{xdgOpen(), "https://example.com/a b"}},
         {"entry", Words{player}},
+        {"loud", Words{player, "set", "Master", "100%"}},
         {"app", Words{player}},
         {"both", Words{player, "one"}},
         {"real", Words{xdgOpen(), (lnk() / "real").string()}},
@@ -185,6 +189,16 @@ TEST(DesktopExec, FieldCodesAndQuotingAreUndone) {
         {"a\\sb", Words{"a", "b"}},
         {"\"unterminated", std::nullopt},
         {"", Words{}},
+        // a "%" that starts no field code is the percent sign it was written as
+        {"amixer set Master 100%", Words{"amixer", "set", "Master", "100%"}},
+        {"%", Words{"%"}},
+        {"% app", Words{"%", "app"}},
+        {"app 100% loud", Words{"app", "100%", "loud"}},
+        {"app %z%%%", Words{"app", "%z%%"}},
+        {"app %f%", Words{"app", "%"}},
+        {"app \"100%\" \"%\"", Words{"app", "100%", "%"}},
+        {"app %\\\\", Words{"app", "%\\"}},
+        {"app \"50%", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exec);
@@ -192,26 +206,65 @@ TEST(DesktopExec, FieldCodesAndQuotingAreUndone) {
     }
 }
 
-// The splitter must agree with a real POSIX shell on every quoting form (none
-// of these lines holds anything a shell would expand).
-TEST(ShellWords, AgreeWithThePosixShell) {
+// The splitting rules of the Microsoft C runtime, with its own documented examples.
+TEST(WindowsWords, SplitAsAWindowsProgramSplitsItsCommandLine) {
+    struct Case {
+        std::string line;
+        Words expected;
+    };
+    const std::vector<Case> cases = {
+        {"\"abc\" d e", {"abc", "d", "e"}},
+        {"a\\\\b d\"e f\"g h", {"a\\\\b", "de fg", "h"}},
+        {"a\\\\\\\"b c d", {"a\\\"b", "c", "d"}},
+        {"a\\\\\\\\\"b c\" d e", {"a\\\\b c", "d", "e"}},
+        {"a\"b\"\" c d", {"ab\" c d"}},
+        {"\"a\"\"b\" \"\"\"\" \"\" x\"\"", {"a\"b", "\"", "", "x"}},
+        {"it's \"don't\" 'a b'", {"it's", "don't", "'a", "b'"}},
+        {"tail\\ \\ \"open \\", {"tail\\", "\\", "open \\"}},
+        {"\"C:\\dir\\\" next", {"C:\\dir\" next"}},
+        {" \t a\tb \n c ", {"a", "b", "c"}},
+        {"中文 \"引号 里\"", {"中文", "引号 里"}},
+        {"~ ~/x \"~\" ~\"/x\" ~\\x ~~ x~", {"/home/u", "/home/u/x", "~", "~/x", "~\\x", "~~", "x~"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(splitWindowsCommandLine(c.line, "/home/u"), c.expected);
+    }
+}
+
+// Whatever an argument holds, put into a line it comes back exactly, where the
+// line had it, and the line's own words stay as they were.
+TEST(WindowsWords, AQuotedArgumentComesBackExactly) {
+    // "@" marks where the argument goes; "ARG" stands in for it in the reference.
     const std::vector<std::string> lines = {
-        "a b  c",
-        "'a  b' \"c  d\"",
-        "a\\ b \\'c\\' \\\"d\\\"",
-        "\"a\\\\b\\\"c\\d\" 'e\\f'",
-        "x\"y\"'z' \"\"'' end",
-        "\"ab\\\ncd\" ef\\\ngh",
-        "one\\\n two",
-        "中文 '引号 里' \"双\\\"引\"",
-        "tail\\",
+        "web @",
+        "web \"@\"",
+        "web --url=@ --x",
+        "web \"a b @ c\" d",
+        "\"C:\\dir\\@\"",
+        "web C:\\x\\\\@ y",
+        "web \"@\\\" tail\"",
+        "web \"@\\\\\" tail",
+        "web \"a\"\"@\"",
+        "web \\\"@ x",
+        "web @\\",
+    };
+    const std::vector<std::string> arguments = {
+        "a.example", "two words", "it's \"quoted\" $(id)", "back\\slash", "trail\\", "\\\"lead", "\\\\",
+        "", "\"", "\"\"", "tab\there", "中文 测试", "--flag",
     };
     for (const auto& line : lines) {
-        SCOPED_TRACE(line);
-        QProcess sh;
-        sh.start("/bin/sh", {"-c", QString::fromStdString(std::string(zephyr::test::kPrintArguments) + " " + line)});
-        ASSERT_TRUE(sh.waitForFinished(10000));
-        EXPECT_EQ(splitShellWords(line, "/home/u"),
-                  zephyr::test::parseArgumentRecord(sh.readAllStandardOutput().toStdString()));
+        const auto at = line.find('@');
+        const std::string before = line.substr(0, at), after = line.substr(at + 1);
+        const Words reference = splitWindowsCommandLine(before + "ARG" + after, "/home/u");
+        for (const auto& argument : arguments) {
+            SCOPED_TRACE(line + " / " + argument);
+            Words expected = reference;
+            for (auto& word : expected)
+                if (const auto p = word.find("ARG"); p != std::string::npos) word.replace(p, 3, argument);
+            EXPECT_EQ(splitWindowsCommandLine(before + quoteForWindowsCommandLine(before, after, argument) + after, "/home/u"),
+                      expected);
+        }
     }
 }

@@ -69,7 +69,8 @@ TEST_F(LauncherFixture, StartsTheProgramWithExactlyTheArgumentsAsked) {
          {"http://h/s?q=中文 \"q\" 'x' $(touch " + marker + "); `touch " + marker + "` | y && z\\n"}},
         {{"notepad ~/Help me.txt", WindowStyle::Normal}, "xdg-open", {home + "/Help me.txt"}},
         {{"regsvr32 \"/opt/a b/x.ocx\"", WindowStyle::Minimised}, "wine", {"regsvr32", "/opt/a b/x.ocx"}},
-        {{"recorder 'a b' \"$(touch " + marker + ")\" ; *", WindowStyle::Normal}, "recorder", {"a b", "$(touch " + marker + ")", ";", "*"}},
+        {{"recorder 'a b' \"$(touch " + marker + ")\" ; *", WindowStyle::Normal}, "recorder", {"'a", "b'", "$(touch " + marker + ")", ";", "*"}},
+        {{"recorder don't C:\\temp\\a.txt \"open", WindowStyle::Normal}, "recorder", {"don't", "C:\\temp\\a.txt", "open"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.effect.commandLine);
@@ -82,7 +83,7 @@ TEST_F(LauncherFixture, StartsTheProgramWithExactlyTheArgumentsAsked) {
 TEST_F(LauncherFixture, WhatCannotRunStartsNothingAndSaysSo) {
     const std::vector<std::string> lines = {
         "nosuchprogram --flag",
-        "recorder 'unbalanced",
+        "'recorder' x",
         "",
         "recorder \xff\xfe",  // not UTF-8: it could not reach the program unchanged
         std::string(zephyr::process::kFileHandlerPrefix) + (dir / "missing/file").string(),

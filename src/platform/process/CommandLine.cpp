@@ -3,6 +3,7 @@
 #include "platform/process/DesktopEntry.h"
 #include "text/HomePath.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <system_error>
@@ -15,6 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// The field codes of an Exec= value, deprecated ones included (all dropped).
+bool isFieldCode(char c) { return c != '\0' && std::string_view("fFuUdDnNickvm").find(c) != std::string_view::npos; }
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -96,6 +100,70 @@ std::optional<Argv> underWine(std::string_view windowsProgram, std::string argum
     return withProgram("wine", {std::string(windowsProgram), std::move(argument)}, context);
 }
 
+// Reads a line by the Windows command-line rules, calling onChar(c, plain) for
+// each character that goes into a word (plain: outside quotes and not made by
+// an escape), onQuote() for each quote that groups, onBlank() for each blank
+// between words. Returns whether the line ends inside a quoted part.
+template <typename OnChar, typename OnQuote, typename OnBlank>
+bool readWindowsLine(std::string_view line, OnChar onChar, OnQuote onQuote, OnBlank onBlank) {
+    bool quoted = false;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == '\\') {
+            const std::size_t end = std::min(line.find_first_not_of('\\', i), line.size());
+            const std::size_t count = end - i;
+            if (end < line.size() && line[end] == '"') {
+                for (std::size_t k = 0; k < count / 2; ++k) onChar('\\', false);
+                if (count % 2 == 0) {
+                    i = end;  // the quote groups; read next
+                    continue;
+                }
+                onChar('"', false);
+                i = end + 1;
+            } else {
+                for (std::size_t k = 0; k < count; ++k) onChar('\\', !quoted);
+                i = end;
+            }
+        } else if (c == '"') {
+            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+                onChar('"', false);  // "" inside quotes: a quote, and the part goes on
+                i += 2;
+            } else {
+                quoted = !quoted;
+                onQuote();
+                ++i;
+            }
+        } else if (!quoted && isBlank(c)) {
+            onBlank();
+            ++i;
+        } else {
+            onChar(c, !quoted);
+            ++i;
+        }
+    }
+    return quoted;
+}
+
+// `text` as it must stand inside a quoted part: every quote escaped, and each
+// run of backslashes before a quote (or before the end, when a quote follows
+// there) doubled.
+std::string escapeInQuotes(std::string_view text, bool quoteFollows) {
+    std::string out;
+    std::size_t run = 0;
+    for (const char c : text) {
+        if (c == '\\') {
+            ++run;
+            continue;
+        }
+        out.append(c == '"' ? 2 * run + 1 : run, '\\');
+        out += c;
+        run = 0;
+    }
+    out.append(quoteFollows ? 2 * run : run, '\\');
+    return out;
+}
+
 std::string unquote(std::string_view s) {
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return std::string(s.substr(1, s.size() - 2));
     return std::string(s);
@@ -132,101 +200,49 @@ std::string findProgram(std::string_view name, std::string_view searchPath) {
     }
 }
 
-std::optional<std::vector<std::string>> splitShellWords(std::string_view line, std::string_view home) {
+std::vector<std::string> splitWindowsCommandLine(std::string_view line, std::string_view home) {
     std::vector<std::string> words;
     std::string word;
     bool inWord = false;
-    bool tildeAtStart = false;  // the word began with an unquoted "~"
-    std::size_t i = 0;
-    const std::size_t n = line.size();
+    bool tildeAlone = false;  // the word so far is an unquoted "~" at its start
 
-    // "~" counts only when what follows it is an unquoted "/" or the word's end.
-    const auto finishTilde = [&](bool endsHere) {
-        if (tildeAtStart && word == "~" && endsHere) word = std::string(home);
-        tildeAtStart = false;
-    };
     const auto endWord = [&] {
         if (!inWord) return;
-        finishTilde(true);
+        if (tildeAlone) word = std::string(home);
         words.push_back(std::move(word));
         word.clear();
         inWord = false;
+        tildeAlone = false;
     };
-
-    while (i < n) {
-        const char c = line[i];
-        if (isBlank(c)) {
-            endWord();
-            ++i;
-            continue;
-        }
-        if (!inWord && c == '~') {
-            inWord = true;
-            tildeAtStart = true;
-            word += '~';
-            ++i;
-            continue;
-        }
-        // A backslash-newline joins lines and is itself nothing, not even a word.
-        if (c == '\\' && i + 1 < n && line[i + 1] == '\n') {
-            i += 2;
-            continue;
-        }
+    const auto onChar = [&](char c, bool plain) {
+        if (tildeAlone && plain && c == '/') word = std::string(home);
+        tildeAlone = !inWord && plain && c == '~';
         inWord = true;
-        if (c == '/') {
-            finishTilde(true);
-            word += c;
-            ++i;
-        } else if (c == '\'') {
-            finishTilde(false);
-            const auto close = line.find('\'', i + 1);
-            if (close == std::string_view::npos) return std::nullopt;
-            word.append(line.substr(i + 1, close - i - 1));
-            i = close + 1;
-        } else if (c == '"') {
-            finishTilde(false);
-            ++i;
-            bool closed = false;
-            while (i < n) {
-                const char d = line[i];
-                if (d == '"') {
-                    closed = true;
-                    ++i;
-                    break;
-                }
-                if (d == '\\' && i + 1 < n) {
-                    const char e = line[i + 1];
-                    if (e == '$' || e == '`' || e == '"' || e == '\\') {
-                        word += e;
-                        i += 2;
-                        continue;
-                    }
-                    if (e == '\n') {
-                        i += 2;
-                        continue;
-                    }
-                }
-                word += d;
-                ++i;
-            }
-            if (!closed) return std::nullopt;
-        } else if (c == '\\') {
-            finishTilde(false);
-            if (i + 1 >= n) {
-                word += c;  // a backslash at the very end stays itself
-                ++i;
-                continue;
-            }
-            word += line[i + 1];
-            i += 2;
-        } else {
-            finishTilde(false);
-            word += c;
-            ++i;
-        }
-    }
+        word += c;
+    };
+    const auto onQuote = [&] {
+        inWord = true;  // even "" is a word
+        tildeAlone = false;
+    };
+    readWindowsLine(line, onChar, onQuote, endWord);
     endWord();
     return words;
+}
+
+std::string quoteForWindowsCommandLine(std::string_view before, std::string_view after, std::string_view argument) {
+    const bool inQuotes = readWindowsLine(before, [](char, bool) {}, [] {}, [] {});
+    // Backslashes of the line on either side join the argument's own runs.
+    const std::size_t backslashesBefore = before.size() - (before.find_last_not_of('\\') + 1);
+    const std::size_t afterRun = std::min(after.find_first_not_of('\\'), after.size());
+    const bool quoteAfter = afterRun < after.size() && after[afterRun] == '"';
+
+    if (!inQuotes) {
+        // The line's backslashes before the opening quote stay themselves when doubled.
+        return std::string(backslashesBefore, '\\') + '"' + escapeInQuotes(argument, true) + '"';
+    }
+    // Escaped together with the line's backslashes before it, which are already there.
+    const std::string joined = std::string(backslashesBefore, '\\') + std::string(argument);
+    return escapeInQuotes(joined, quoteAfter).substr(backslashesBefore);
 }
 
 std::optional<std::vector<std::string>> splitDesktopExec(std::string_view exec) {
@@ -258,13 +274,19 @@ std::optional<std::vector<std::string>> splitDesktopExec(std::string_view exec) 
         inWord = false;
         hadFieldCode = false;
     };
-    const auto fieldCode = [&](std::size_t& i) {
+    const auto percent = [&](std::size_t& i) {
         // i points at '%'.
-        if (i + 1 >= value.size()) return;  // a stray trailing '%' is dropped
-        const char code = value[i + 1];
-        if (code == '%') word += '%';
-        else hadFieldCode = true;
-        i += 2;
+        const char next = i + 1 < value.size() ? value[i + 1] : '\0';
+        if (next == '%') {
+            word += '%';
+            i += 2;
+        } else if (isFieldCode(next)) {
+            hadFieldCode = true;
+            i += 2;
+        } else {
+            word += '%';  // "100%": the percent sign it was written as
+            ++i;
+        }
     };
 
     for (std::size_t i = 0; i < value.size();) {
@@ -287,7 +309,7 @@ std::optional<std::vector<std::string>> splitDesktopExec(std::string_view exec) 
                     word += value[i + 1];
                     i += 2;
                 } else if (d == '%') {
-                    fieldCode(i);
+                    percent(i);
                 } else {
                     word += d;
                     ++i;
@@ -296,7 +318,7 @@ std::optional<std::vector<std::string>> splitDesktopExec(std::string_view exec) 
             if (!closed) return std::nullopt;
         } else if (c == '%') {
             inWord = true;
-            fieldCode(i);
+            percent(i);
         } else if (c == '\\' && i + 1 < value.size()) {
             inWord = true;
             word += value[i + 1];
@@ -322,11 +344,11 @@ std::optional<Argv> translateCommandLine(std::string_view line, const CommandLin
     if (startsWith(line, kConsolePrefix))
         return underWine("mmc.exe", expandHome(line.substr(kConsolePrefix.size()), context.home), context);
 
-    auto words = splitShellWords(line, context.home);
-    if (!words || words->empty()) return std::nullopt;
-    const std::string program = words->front();
-    words->erase(words->begin());
-    return withProgram(program, std::move(*words), context);
+    auto words = splitWindowsCommandLine(line, context.home);
+    if (words.empty()) return std::nullopt;
+    const std::string program = words.front();
+    words.erase(words.begin());
+    return withProgram(program, std::move(words), context);
 }
 
 }  // namespace zephyr::process

@@ -8,9 +8,10 @@
 //   "notepad " + file                               ->  xdg-open file
 //   "regsvr32 \"x\""                                ->  wine regsvr32 x   (only with wine on PATH)
 //   "mmc.exe " + x                                  ->  wine mmc.exe x    (only with wine on PATH)
-//   anything else                                   ->  words split as a POSIX shell would
-//                                                       (quotes, backslashes, a leading "~"),
-//                                                       the program found through PATH
+//   anything else                                   ->  words split by the Windows rules the
+//                                                       lines were written for (see
+//                                                       splitWindowsCommandLine), the program
+//                                                       found through PATH
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,23 +36,34 @@ inline constexpr std::string_view kRegistrarPrefix = "regsvr32 ";
 inline constexpr std::string_view kConsolePrefix = "mmc.exe ";
 
 // The argument vector for a command line, or nullopt when nothing can run
-// (program not found, unbalanced quotes, an empty line, a NUL byte, a shortcut
-// that leads nowhere).
+// (program not found, an empty line, a NUL byte, a shortcut that leads nowhere).
 std::optional<Argv> translateCommandLine(std::string_view commandLine, const CommandLineContext& context);
 
-// Shell-style word splitting: blanks separate words; '...' is literal; "..."
-// keeps $ ` " \ and newline escapable by a backslash; a backslash outside quotes
-// takes the next character literally (backslash-newline joins lines); an unquoted
-// "~" or "~/" at the start of a word becomes the home folder. Nothing else is
-// expanded. nullopt for an unterminated quote.
-std::optional<std::vector<std::string>> splitShellWords(std::string_view line, std::string_view home);
+// Splits a line into words as a Windows program splits its command line (the
+// rules of the Microsoft C runtime): blanks separate words; only double quotes
+// group words, and they may start or end anywhere in a word; an apostrophe is
+// an ordinary character. Backslashes are ordinary unless a double quote follows
+// them: then 2n backslashes give n and the quote groups, 2n+1 give n and a
+// literal quote. Inside a quoted part "" is a literal quote and the part goes
+// on. An unbalanced quote runs to the end of the line. An unquoted "~" or "~/"
+// at the start of a word becomes the home folder. Nothing else is expanded.
+std::vector<std::string> splitWindowsCommandLine(std::string_view line, std::string_view home);
+
+// The text to put between `before` and `after` so that the word splitting above
+// gives back `argument` exactly, as part of the word it lands in: no blank,
+// quote or backslash in it can end that word or reach past it. The rest of the
+// line keeps its words too, unless a quote touches the argument outside a quoted
+// part (two quotes in a row read as a literal one).
+std::string quoteForWindowsCommandLine(std::string_view before, std::string_view after, std::string_view argument);
 
 // The full path of an executable: a name holding "/" is taken as it stands,
 // any other name is looked up in the ':'-separated search path. "" when none.
 std::string findProgram(std::string_view name, std::string_view searchPath);
 
 // The words of a desktop entry's Exec= value: its escapes and quoting undone,
-// field codes (%f %u %i ...) dropped, "%%" kept as "%". nullopt when malformed.
+// field codes (%f %u %i ...) dropped, "%%" kept as "%". A "%" that starts no
+// field code (a lone one, as in "100%") is taken as the "%" it was meant to be.
+// nullopt when malformed.
 std::optional<std::vector<std::string>> splitDesktopExec(std::string_view exec);
 
 }  // namespace zephyr::process
