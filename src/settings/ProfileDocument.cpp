@@ -1,15 +1,13 @@
 #include "settings/ProfileDocument.h"
 
 #include "text/Ascii.h"
-#include "text/TextCodec.h"
 #include "text/Utf8.h"
-
-#include <algorithm>
 
 namespace zephyr::settings {
 
 namespace {
 
+using text::Encoding;
 using text::equalsIgnoringCase;
 
 std::string_view trimBlanks(std::string_view s) { return text::trimmed(s, " \t"); }
@@ -34,53 +32,109 @@ std::optional<KeyLine> keyLine(std::string_view line) {
     return KeyLine{trimBlanks(line.substr(0, eq)), line.substr(eq + 1)};
 }
 
+std::string storedValue(std::string_view v) { return trimSpaces(v.substr(0, v.find('\0'))); }
+
+// The encoding a BOM announces; plain UTF-8 without one, where each line then
+// decides between UTF-8 and GB18030 on its own.
+Encoding encodingByBom(std::string_view bytes) {
+    const Encoding e = text::detectEncoding(bytes.substr(0, 3));
+    return e == Encoding::Gb18030 ? Encoding::Utf8 : e;
+}
+
+std::string_view bomOf(Encoding e) {
+    switch (e) {
+    case Encoding::Utf8Bom: return "\xEF\xBB\xBF";
+    case Encoding::Utf16LE: return "\xFF\xFE";
+    case Encoding::Utf16BE: return "\xFE\xFF";
+    default: return {};
+    }
+}
+
+bool isUtf16(Encoding e) { return e == Encoding::Utf16LE || e == Encoding::Utf16BE; }
+
+struct RawLine {
+    std::string_view bytes;
+    std::string_view ending;  // ASCII, whatever the file's encoding
+};
+
+// The line of single-byte-ended text starting at `pos`; moves `pos` past its end.
+RawLine nextLine(std::string_view body, std::size_t& pos) {
+    const auto end = body.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) {
+        RawLine line{body.substr(pos), {}};
+        pos = body.size();
+        return line;
+    }
+    RawLine line{body.substr(pos, end - pos), {}};
+    if (body[end] == '\r' && end + 1 < body.size() && body[end + 1] == '\n') {
+        line.ending = "\r\n";
+        pos = end + 2;
+    } else {
+        line.ending = body[end] == '\r' ? "\r" : "\n";
+        pos = end + 1;
+    }
+    return line;
+}
+
+// The same for UTF-16 text, whose line ends are two-byte units.
+RawLine nextUtf16Line(std::string_view body, std::size_t& pos, Encoding e) {
+    const auto unit = [&](std::size_t i) {
+        const auto lo = static_cast<unsigned char>(body[e == Encoding::Utf16LE ? i : i + 1]);
+        const auto hi = static_cast<unsigned char>(body[e == Encoding::Utf16LE ? i + 1 : i]);
+        return static_cast<unsigned>(lo | hi << 8);
+    };
+    for (std::size_t i = pos; i + 1 < body.size(); i += 2) {
+        const unsigned u = unit(i);
+        if (u != '\r' && u != '\n') continue;
+        RawLine line{body.substr(pos, i - pos), {}};
+        if (u == '\r' && i + 3 < body.size() && unit(i + 2) == '\n') {
+            line.ending = "\r\n";
+            pos = i + 4;
+        } else {
+            line.ending = u == '\r' ? "\r" : "\n";
+            pos = i + 2;
+        }
+        return line;
+    }
+    RawLine line{body.substr(pos), {}};
+    pos = body.size();
+    return line;
+}
+
+// A line of a file without a UTF-16 BOM: UTF-8 when it is valid UTF-8,
+// otherwise GB18030, so one hand-edited line cannot turn the rest into mojibake.
+std::string decodeLine(std::string_view bytes) {
+    if (text::isValidUtf8(bytes)) return std::string(bytes);
+    return text::decodeAs(bytes, Encoding::Gb18030);
+}
+
+// ASCII text (a line ending) in the file's encoding.
+std::string asciiIn(Encoding e, std::string_view ascii) {
+    if (!isUtf16(e)) return std::string(ascii);
+    std::string out;
+    for (const char c : ascii) {
+        if (e == Encoding::Utf16BE) out += '\0';
+        out += c;
+        if (e == Encoding::Utf16LE) out += '\0';
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string trimSpaces(std::string_view s) { return std::string(text::trimmed(s, " ")); }
 
 ProfileDocument ProfileDocument::parse(std::string_view bytes) {
-    using text::Encoding;
-    const Encoding encoding = text::detectEncoding(bytes);
-    // UTF-16 and UTF-8 with a BOM are converted whole; the rest line by line so a
-    // line that does not decode can still be written back byte for byte.
-    std::string converted;
-    std::string_view body = bytes;
-    if (encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE || encoding == Encoding::Utf8Bom) {
-        converted = text::decodeToUtf8(bytes);
-        body = converted;
-    }
-    const bool perLine = text::detectEncoding(body) == Encoding::Gb18030;
-
     ProfileDocument doc;
-    std::size_t start = 0;
-    while (start < body.size()) {
-        std::size_t end = body.find('\n', start);
+    doc.encoding_ = encodingByBom(bytes);
+    const std::string_view body = bytes.substr(bomOf(doc.encoding_).size());
+    const bool wide = isUtf16(doc.encoding_);
+    for (std::size_t pos = 0; pos < body.size();) {
+        const RawLine raw = wide ? nextUtf16Line(body, pos, doc.encoding_) : nextLine(body, pos);
         Line line;
-        std::string_view raw;
-        if (end == std::string_view::npos) {
-            raw = body.substr(start);
-            start = body.size();
-        } else {
-            raw = body.substr(start, end - start);
-            line.ending = "\n";
-            start = end + 1;
-        }
-        if (!raw.empty() && raw.back() == '\r') {
-            raw.remove_suffix(1);
-            line.ending = "\r" + line.ending;
-        }
-        if (perLine) {
-            if (auto strict = text::convertToUtf8(raw, Encoding::Gb18030)) {
-                line.text = *strict;
-                line.written = *strict;
-            } else {
-                line.text = text::decodeToUtf8(raw);
-                line.written = std::string(raw);
-            }
-        } else {
-            line.text = std::string(raw);
-            line.written = line.text;
-        }
+        line.text = wide ? text::decodeAs(raw.bytes, doc.encoding_) : decodeLine(raw.bytes);
+        line.bytes = std::string(raw.bytes);
+        line.ending = std::string(raw.ending);
         doc.lines_.push_back(std::move(line));
     }
     return doc;
@@ -88,17 +142,19 @@ ProfileDocument ProfileDocument::parse(std::string_view bytes) {
 
 std::optional<std::string> ProfileDocument::lookup(std::string_view bytes, std::string_view section,
                                                    std::string_view key) {
-    // Plain UTF-8 (the files this program writes) is scanned in place; other
-    // encodings go through the full decoding.
-    if (text::detectEncoding(bytes) != text::Encoding::Utf8) return parse(bytes).value(section, key);
+    // Files of single-byte-ended lines (all this program writes) are scanned in
+    // place, decoding only the lines that are not UTF-8.
+    const Encoding encoding = encodingByBom(bytes);
+    if (isUtf16(encoding)) return parse(bytes).value(section, key);
+    const std::string_view body = bytes.substr(bomOf(encoding).size());
     bool inSection = false;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string decoded;
+    for (std::size_t pos = 0; pos < body.size();) {
+        std::string_view line = nextLine(body, pos).bytes;
+        if (!text::isValidUtf8(line)) {
+            decoded = decodeLine(line);
+            line = decoded;
+        }
         if (const auto name = sectionName(line)) {
             if (inSection) return std::nullopt;  // only the first matching section counts
             inSection = equalsIgnoringCase(*name, section);
@@ -106,9 +162,7 @@ std::optional<std::string> ProfileDocument::lookup(std::string_view bytes, std::
         }
         if (!inSection) continue;
         const auto kv = keyLine(line);
-        if (!kv || !equalsIgnoringCase(kv->key, key)) continue;
-        std::string_view v = kv->value;
-        return trimSpaces(v.substr(0, v.find('\0')));
+        if (kv && equalsIgnoringCase(kv->key, key)) return storedValue(kv->value);
     }
     return std::nullopt;
 }
@@ -127,10 +181,7 @@ std::optional<std::string> ProfileDocument::value(std::string_view section, std:
     for (std::size_t i = *header + 1; i < lines_.size(); ++i) {
         if (sectionName(lines_[i].text)) break;
         const auto kv = keyLine(lines_[i].text);
-        if (!kv || !equalsIgnoringCase(kv->key, key)) continue;
-        std::string_view v = kv->value;
-        v = v.substr(0, v.find('\0'));
-        return trimSpaces(v);
+        if (kv && equalsIgnoringCase(kv->key, key)) return storedValue(kv->value);
     }
     return std::nullopt;
 }
@@ -142,16 +193,22 @@ std::string ProfileDocument::newline() const {
     return "\r\n";
 }
 
+ProfileDocument::Line ProfileDocument::newLine(std::string text) const {
+    return Line{std::move(text), {}, newline(), true};
+}
+
 void ProfileDocument::set(std::string_view section, std::string_view key, std::string_view value) {
     const std::string entry = std::string(key) + "=" + std::string(value);
-    const std::string nl = newline();
-    auto makeLine = [&](std::string text) { return Line{text, text, nl}; };
+    // A last line without an ending gets one before anything goes after it.
+    const auto endLine = [this](Line& line) {
+        if (line.ending.empty()) line.ending = newline();
+    };
 
     const auto header = findSection(section);
     if (!header) {
-        if (!lines_.empty() && lines_.back().ending.empty()) lines_.back().ending = nl;
-        lines_.push_back(makeLine("[" + std::string(section) + "]"));
-        lines_.push_back(makeLine(entry));
+        if (!lines_.empty()) endLine(lines_.back());
+        lines_.push_back(newLine("[" + std::string(section) + "]"));
+        lines_.push_back(newLine(entry));
         return;
     }
     std::size_t lastContent = *header;
@@ -159,23 +216,27 @@ void ProfileDocument::set(std::string_view section, std::string_view key, std::s
         if (sectionName(lines_[i].text)) break;
         const auto kv = keyLine(lines_[i].text);
         if (kv && equalsIgnoringCase(kv->key, key)) {
-            const std::string storedKey(kv->key);
-            lines_[i].text = storedKey + "=" + std::string(value);
-            lines_[i].written = lines_[i].text;
-            if (lines_[i].ending.empty()) lines_[i].ending = nl;
+            Line& line = lines_[i];
+            std::string text = std::string(kv->key) + "=" + std::string(value);
+            // The same value stays as it was written, in its own encoding.
+            if (text == line.text) return;
+            line.text = std::move(text);
+            line.changed = true;
+            endLine(line);
             return;
         }
         if (!trimBlanks(lines_[i].text).empty()) lastContent = i;
     }
-    if (lines_[lastContent].ending.empty()) lines_[lastContent].ending = nl;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastContent + 1), makeLine(entry));
+    endLine(lines_[lastContent]);
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastContent + 1), newLine(entry));
 }
 
 std::string ProfileDocument::serialize() const {
-    std::string out;
+    std::string out(bomOf(encoding_));
     for (const auto& line : lines_) {
-        out += line.written;
-        out += line.ending;
+        if (!line.changed) out += line.bytes;
+        else out += isUtf16(encoding_) ? text::encodeFromUtf8(line.text, encoding_) : line.text;
+        out += asciiIn(encoding_, line.ending);
     }
     return out;
 }

@@ -2,7 +2,9 @@
 // An INI ("profile") file held as its lines, read and edited by the same rules
 // as the classic profile-string functions: section and key names match without
 // regard to letter case, the first match wins, and every line we do not change
-// is written back as it was.
+// is written back byte for byte.
+#include "text/TextCodec.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,9 @@ namespace zephyr::settings {
 
 class ProfileDocument {
 public:
+    // CR LF, LF and a lone CR each end a line. Each line of a UTF-8 file (BOM or
+    // not) is read as UTF-8 when it is valid UTF-8, otherwise as GB18030; a file
+    // with a UTF-16 BOM is read as UTF-16.
     static ProfileDocument parse(std::string_view fileBytes);
 
     // The stored text after "=" of the first matching key in the first matching
@@ -26,18 +31,22 @@ public:
     static std::optional<std::string> lookup(std::string_view fileBytes, std::string_view section,
                                              std::string_view key);
 
-    // The file's new bytes: UTF-8, untouched lines as they were read.
+    // The file's new bytes: untouched lines exactly as they were read, changed and
+    // new lines in UTF-8, or in UTF-16 for a UTF-16 file; a BOM stays.
     std::string serialize() const;
 
 private:
     struct Line {
         std::string text;     // UTF-8, as decoded, without its line ending
-        std::string written;  // what serialize() writes for the line
-        std::string ending;   // "\r\n", "\n" or "" for a last line without one
+        std::string bytes;    // the line as read; written back while the line is unchanged
+        std::string ending;   // "\r\n", "\n", "\r", or "" for a last line without one
+        bool changed = false;  // written from text
     };
     std::optional<std::size_t> findSection(std::string_view section) const;
     std::string newline() const;
+    Line newLine(std::string text) const;
 
+    text::Encoding encoding_ = text::Encoding::Utf8;  // never Gb18030: that is decided per line
     std::vector<Line> lines_;
 };
 

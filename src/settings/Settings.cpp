@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include "settings/AtomicFile.h"
+#include "settings/ProblemLog.h"
 #include "settings/ProfileDocument.h"
 #include "text/Utf8.h"
 
@@ -15,6 +16,13 @@ constexpr std::size_t kWriteLimitChars = 128;
 std::string env(const char* name) {
     const char* v = std::getenv(name);
     return v ? std::string(v) : std::string();
+}
+
+// Names the setting, never its value: values can be private paths.
+bool refused(std::string_view section, std::string_view key, std::string_view why) {
+    reportProblem(ProblemLevel::Warning,
+                  "[" + std::string(section) + "] " + std::string(key) + " not stored: " + std::string(why));
+    return false;
 }
 }  // namespace
 
@@ -38,7 +46,8 @@ bool WriteIni(std::string_view section, std::string_view key, std::string_view v
     std::string bytes;
     if (std::filesystem::exists(path, ec)) {
         auto existing = readWholeFile(path);
-        if (!existing) return false;  // never replace a file we could not read
+        // Never replace a file we could not read.
+        if (!existing) return refused(section, key, path.string() + ": cannot be read as a file");
         bytes = std::move(*existing);
     }
     std::string stored = text::firstChars(value, kWriteLimitChars);
@@ -50,7 +59,16 @@ bool WriteIni(std::string_view section, std::string_view key, std::string_view v
     // Most writes store what is already there (the program folder, the opacity
     // at every start): leave the file alone then.
     if (updated == bytes) return true;
-    return replaceFileAtomically(path, updated);
+    std::string problem;
+    if (!replaceFileAtomically(path, updated, &problem)) return refused(section, key, problem);
+    return true;
+}
+
+void removeLeftoverTemporaryFiles() {
+    const auto path = settingsFilePath();
+    if (const std::size_t removed = removeStaleTemporaryFiles(path))
+        reportProblem(ProblemLevel::Info, "removed " + std::to_string(removed) +
+                                              " temporary file(s) left by interrupted writes beside " + path.string());
 }
 
 }  // namespace zephyr::settings

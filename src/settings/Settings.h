@@ -15,8 +15,13 @@ std::filesystem::path settingsFilePath();
 // or unreadable.
 std::string ReadIni(std::string_view section, std::string_view key);
 
-// Stores at most 128 characters of the value; true when the file was written.
+// Stores at most 128 characters of the value; true when the file was written
+// (or already held the value). A refused write is logged (see ProblemLog.h).
 bool WriteIni(std::string_view section, std::string_view key, std::string_view value);
+
+// Clears away temporary files that writes killed half-way left beside the
+// settings file. Meant for start-up.
+void removeLeftoverTemporaryFiles();
 
 // "True" is the only text that means on.
 inline bool isOn(std::string_view value) { return value == "True"; }

@@ -27,10 +27,19 @@ std::string_view withoutBom(std::string_view bytes, Encoding e) {
     }
 }
 
+std::string replacementCharacter(Encoding e) {
+    switch (e) {
+    case Encoding::Utf16LE: return std::string("\xFD\xFF", 2);
+    case Encoding::Utf16BE: return std::string("\xFF\xFD", 2);
+    case Encoding::Gb18030: return std::string("\x84\x31\xA4\x37", 4);
+    default: return "\xEF\xBF\xBD";
+    }
+}
+
 // Runs iconv over the input; with lenient set, an undecodable byte becomes U+FFFD
 // and decoding goes on, otherwise the whole conversion fails.
-std::optional<std::string> runIconv(std::string_view in, Encoding from, bool lenient) {
-    iconv_t cd = iconv_open("UTF-8", iconvName(from));
+std::optional<std::string> runIconv(std::string_view in, Encoding from, bool lenient, Encoding to = Encoding::Utf8) {
+    iconv_t cd = iconv_open(iconvName(to), iconvName(from));
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
     std::string out;
     out.reserve(in.size() * 3 / 2 + 16);
@@ -47,7 +56,7 @@ std::optional<std::string> runIconv(std::string_view in, Encoding from, bool len
         if (errno == E2BIG) continue;
         if (!lenient) { ok = false; break; }
         // EILSEQ or EINVAL (truncated tail): replace one byte and go on.
-        out += "\xEF\xBF\xBD";
+        out += replacementCharacter(to);
         ++src;
         --srcLeft;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -72,6 +81,23 @@ std::optional<std::string> convertToUtf8(std::string_view bytes, Encoding from) 
         return std::string(bytes);
     }
     return runIconv(bytes, from, false);
+}
+
+std::string decodeAs(std::string_view bytes, Encoding from) {
+    if ((from == Encoding::Utf8 || from == Encoding::Utf8Bom) && isValidUtf8(bytes)) return std::string(bytes);
+    auto out = runIconv(bytes, from, true);
+    return out ? *out : std::string();
+}
+
+std::string encodeFromUtf8(std::string_view utf8, Encoding to) {
+    if ((to == Encoding::Utf8 || to == Encoding::Utf8Bom) && isValidUtf8(utf8)) return std::string(utf8);
+    auto out = runIconv(utf8, Encoding::Utf8, true, to);
+    return out ? *out : std::string();
+}
+
+std::string decodeLineToUtf8(std::string_view line) {
+    if (isValidUtf8(line)) return std::string(line);
+    return runIconv(line, Encoding::Gb18030, true).value_or(std::string());
 }
 
 std::string decodeToUtf8(std::string_view bytes) {

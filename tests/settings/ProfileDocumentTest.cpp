@@ -3,6 +3,20 @@
 #include <gtest/gtest.h>
 
 using zephyr::settings::ProfileDocument;
+using namespace std::string_literals;
+
+namespace {
+// Text in UTF-16 of either byte order, BOM included when the text starts with one.
+std::string utf16(std::u16string_view text, bool littleEndian) {
+    std::string out;
+    for (const char16_t u : text) {
+        const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+        out += littleEndian ? lo : hi;
+        out += littleEndian ? hi : lo;
+    }
+    return out;
+}
+}  // namespace
 
 TEST(ProfileDocument, FindsSectionsAndKeysWhateverTheirCase) {
     struct Case { const char* name; std::string file; std::string section; std::string key; std::optional<std::string> value; };
@@ -20,6 +34,13 @@ TEST(ProfileDocument, FindsSectionsAndKeysWhateverTheirCase) {
         {"empty value", "[Option]\nTM=\n", "Option", "TM", ""},
         {"value with equals", "[Option]\nMusicPath=/a=b\n", "Option", "MusicPath", "/a=b"},
         {"missing", "", "Option", "TM", std::nullopt},
+        {"UTF-8 line beside a Latin-1 line", "[Option]\r\nName=caf\xE9\r\nZephyrPath=/home/\xE7\x94\xA8\xE6\x88\xB7/Zephyr\r\n",
+         "Option", "ZephyrPath", "/home/\xE7\x94\xA8\xE6\x88\xB7/Zephyr"},  // 用户
+        {"GBK line beside a UTF-8 line", "[Option]\r\nX=\xE7\x94\xA8\r\nMusicPath=\xD2\xF4\xC0\xD6\r\n", "Option", "MusicPath",
+         "\xE9\x9F\xB3\xE4\xB9\x90"},  // 音乐
+        {"lone CR ends a line", "[Option]\rTM=1\rSkin=2\r", "Option", "Skin", "2"},
+        {"UTF-8 BOM", "\xEF\xBB\xBF[Option]\nTM=5\n", "Option", "TM", "5"},
+        {"UTF-16 with a lone CR", utf16(u"\uFEFF[Option]\rTM=6\r\nSkin=7", true), "Option", "Skin", "7"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ProfileDocument::parse(c.file).value(c.section, c.key), c.value) << c.name;
@@ -49,9 +70,43 @@ TEST(ProfileDocument, Gb18030FileIsReadAndUndecodableLinesSurviveAWrite) {
     const std::string file = "[Option]\r\nMusicPath=C:\\\xD2\xF4\xC0\xD6\\a\r\njunk=\x80\xFF\r\n";
     auto doc = ProfileDocument::parse(file);
     EXPECT_EQ(doc.value("Option", "MusicPath"), "C:\\\xE9\x9F\xB3\xE4\xB9\x90\\a");  // 音乐
+    // Storing what the line already says leaves it in its own encoding.
+    doc.set("Option", "MusicPath", "C:\\\xE9\x9F\xB3\xE4\xB9\x90\\a");
+    EXPECT_EQ(doc.serialize(), file);
     doc.set("Option", "TM", "99");
     const std::string out = doc.serialize();
-    EXPECT_NE(out.find("MusicPath=C:\\\xE9\x9F\xB3\xE4\xB9\x90\\a\r\n"), std::string::npos);
+    EXPECT_NE(out.find("MusicPath=C:\\\xD2\xF4\xC0\xD6\\a\r\n"), std::string::npos);
     EXPECT_NE(out.find("junk=\x80\xFF\r\n"), std::string::npos);
     EXPECT_NE(out.find("TM=99\r\n"), std::string::npos);
+}
+
+TEST(ProfileDocument, UnchangedLinesComeBackByteForByteWhateverTheirEncoding) {
+    struct Case { const char* name; std::string file; std::string afterSettingTm; };
+    const std::vector<Case> cases = {
+        {"GB18030 comment and value", "; \xD7\xA2\xCA\xCD\r\n[Option]\r\nMusicPath=C:\\\xD2\xF4\xC0\xD6\r\n",
+         "; \xD7\xA2\xCA\xCD\r\n[Option]\r\nMusicPath=C:\\\xD2\xF4\xC0\xD6\r\nTM=200\r\n"},
+        {"binary junk", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\r\n[Option]\r\nTM=1\r\n"s,
+         "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\r\n[Option]\r\nTM=200\r\n"s},
+        {"Latin-1 beside UTF-8", "[Option]\nName=caf\xE9\nPath=/home/\xE7\x94\xA8\n",
+         "[Option]\nName=caf\xE9\nPath=/home/\xE7\x94\xA8\nTM=200\n"},
+        {"UTF-8 with a BOM", "\xEF\xBB\xBF[Option]\r\nTM=1\r\nSkin=03\r\n", "\xEF\xBB\xBF[Option]\r\nTM=200\r\nSkin=03\r\n"},
+        {"ends in a lone CR", "[Option]\r\nOneRun=1\r", "[Option]\r\nOneRun=1\rTM=200\r\n"},
+        {"only lone CRs", "[Option]\rOneRun=1\r", "[Option]\rOneRun=1\rTM=200\r"},
+        {"UTF-16LE", utf16(u"\uFEFF[Option]\r\nSkin=\u97F3\r\nTM=1\r\n", true),
+         utf16(u"\uFEFF[Option]\r\nSkin=\u97F3\r\nTM=200\r\n", true)},
+        {"UTF-16BE, key added", utf16(u"\uFEFF[Option]\nSkin=\u97F3", false),
+         utf16(u"\uFEFF[Option]\nSkin=\u97F3\nTM=200\n", false)},
+    };
+    for (const auto& c : cases) {
+        auto doc = ProfileDocument::parse(c.file);
+        doc.set("Option", "TM", "200");
+        const std::string out = doc.serialize();
+        EXPECT_EQ(out, c.afterSettingTm) << c.name;
+        // What was written reads back right, both ways of reading.
+        EXPECT_EQ(ProfileDocument::parse(out).value("Option", "TM"), "200") << c.name;
+        EXPECT_EQ(ProfileDocument::lookup(out, "Option", "TM"), "200") << c.name << " (in place)";
+        for (const char* key : {"OneRun", "Skin"})
+            EXPECT_EQ(ProfileDocument::lookup(out, "Option", key), ProfileDocument::lookup(c.file, "Option", key))
+                << c.name << " " << key;
+    }
 }
