@@ -83,6 +83,7 @@ void ZephyrApp::start(const std::string& commandLine) {
 
 void ZephyrApp::finishStart(const std::string& commandLine) {
     browserCommand_ = browser::LoadBrowserCommand();
+    settings::removeLeftoverTemporaryFiles();  // what writes killed half-way left behind
     WriteIni(kSection, "ZephyrPath", programFolder_.string());
 
     // A play mode that is on needs the player window, created hidden; its

@@ -8,6 +8,7 @@
 #include "platform/handover/HandoverWire.h"
 #include "platform/dialogs/QtDialogs.h"
 #include "player/LazyMediaPlayer.h"
+#include "settings/SettingsLog.h"
 #include "tray/SystemTray.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");  // the media engine needs C number formatting
     QApplication::setQuitOnLastWindowClosed(false);
     platform::quitOnTerminationSignals(&app);
+    settings::logSettingsProblems();
 
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
     app::ZephyrApp zephyr(programFolder, {std::make_unique<player::LazyMediaPlayer>(),
