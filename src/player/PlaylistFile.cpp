@@ -17,22 +17,53 @@ namespace {
 constexpr std::uintmax_t kMaxListBytes = 64u * 1024u * 1024u;
 
 using text::equalsIgnoringCase;
-using text::trimmed;
 
 constexpr std::string_view kSpaces = " \t\r\n\f\v";
 
 bool isSpace(char c) { return kSpaces.find(c) != std::string_view::npos; }
 
 // One list entry as the engine gets it; nullopt when the text cannot name media.
+// Blanks before it are the indentation of a hand-written list (the program itself
+// writes full paths and addresses, which never start with one); blanks after it
+// and control bytes can be part of a file name and stay. CR, LF and NUL cannot
+// stand in a line of the working playlist nor in a path handed to the engine.
 std::optional<std::string> resolveEntry(std::string_view raw, const fs::path& listFolder) {
-    const std::string_view entry = trimmed(raw, kSpaces);
-    if (entry.empty()) return std::nullopt;
-    for (unsigned char c : entry)
-        if ((c < 0x20 && c != '\t') || c == 0x7F) return std::nullopt;
+    const std::size_t start = raw.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return std::nullopt;
+    const std::string_view entry = raw.substr(start);
+    if (entry.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) return std::nullopt;
     if (!urlScheme(entry).empty() || entry.front() == '/') return std::string(entry);
     if (entry == "~" || entry.starts_with("~/")) return expandHome(entry);
     return (listFolder / fs::path(std::string(entry))).lexically_normal().string();
 }
+
+// Entries in list order, up to kMaxListEntries.
+class EntryList {
+public:
+    explicit EntryList(const fs::path& listFolder) : listFolder_(listFolder) {}
+
+    // False once an entry past the cap turns up: the reader stops there.
+    bool add(std::string_view raw) {
+        auto entry = resolveEntry(raw, listFolder_);
+        if (!entry) return true;
+        if (entries_.size() == kMaxListEntries) {
+            cut_ = true;
+            return false;
+        }
+        entries_.push_back(std::move(*entry));
+        return true;
+    }
+
+    std::vector<std::string> take(bool* cut) {
+        if (cut) *cut = cut_;
+        return std::move(entries_);
+    }
+
+private:
+    const fs::path& listFolder_;
+    std::vector<std::string> entries_;
+    bool cut_ = false;
+};
 
 void appendUtf8(std::string& out, std::uint32_t cp) {
     if (cp < 0x80) {
@@ -107,12 +138,11 @@ std::string decodeEntities(std::string_view s) {
 
 bool isNameChar(char c) { return !isSpace(c) && c != '>' && c != '/' && c != '<' && c != '='; }
 
-// Values of `attribute` on every `tag` element, in document order, tag and
-// attribute names compared ignoring case. A forgiving one-pass scan: it never
-// looks back, so junk and huge files cost linear time, and an unterminated
-// construct ends the scan with what was found so far.
-std::vector<std::string> scanAttribute(std::string_view text, std::string_view tag, std::string_view attribute) {
-    std::vector<std::string> values;
+// Adds the value of `attribute` on every `tag` element to `out`, in document
+// order, tag and attribute names compared ignoring case. A forgiving one-pass
+// scan: it never looks back, so junk and huge files cost linear time, and an
+// unterminated construct, or a full list, ends the scan with what was found so far.
+void scanAttribute(std::string_view text, std::string_view tag, std::string_view attribute, EntryList& out) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while ((i = text.find('<', i)) != std::string_view::npos) {
@@ -137,7 +167,7 @@ std::vector<std::string> scanAttribute(std::string_view text, std::string_view t
         // Attributes up to the end of the tag.
         while (i < n) {
             while (i < n && isSpace(text[i])) ++i;
-            if (i >= n) return values;
+            if (i >= n) return;
             const char c = text[i];
             if (c == '>') { ++i; break; }
             if (c == '<') break;  // a tag that never closed; start over at the next one
@@ -150,11 +180,11 @@ std::vector<std::string> scanAttribute(std::string_view text, std::string_view t
             if (i >= n || text[i] != '=') continue;
             ++i;
             while (i < n && isSpace(text[i])) ++i;
-            if (i >= n) return values;
+            if (i >= n) return;
             std::string_view value;
             if (text[i] == '"' || text[i] == '\'') {
                 const std::size_t close = text.find(text[i], i + 1);
-                if (close == std::string_view::npos) return values;
+                if (close == std::string_view::npos) return;
                 value = text.substr(i + 1, close - i - 1);
                 i = close + 1;
             } else {
@@ -164,26 +194,27 @@ std::vector<std::string> scanAttribute(std::string_view text, std::string_view t
                 i = k;
             }
             if (wanted && !taken && equalsIgnoringCase(name, attribute)) {
-                values.push_back(decodeEntities(value));
+                // Padding around a value is layout of the XML, as it always was here.
+                if (!out.add(text::trimmed(decodeEntities(value), kSpaces))) return;
                 taken = true;
             }
         }
     }
-    return values;
 }
 
-std::vector<std::string> m3uEntries(std::string_view text, const fs::path& listFolder) {
-    std::vector<std::string> entries;
+// Lines end at CR, LF or both (lists from old Macs end them with CR alone); each
+// line is decoded on its own, so a line in another encoding spoils no other.
+void m3uEntries(std::string_view bytes, EntryList& out) {
     std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = trimmed(text.substr(start, end - start), kSpaces);
-        if (!line.empty() && line.front() != '#')
-            if (auto e = resolveEntry(line, listFolder)) entries.push_back(std::move(*e));
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = bytes.size();
+        const std::string_view raw = bytes.substr(start, end - start);
         start = end + 1;
+        const std::size_t first = raw.find_first_not_of(" \t");
+        if (first == std::string_view::npos || raw[first] == '#') continue;
+        if (!out.add(text::decodeLineToUtf8(raw))) return;
     }
-    return entries;
 }
 
 }  // namespace
@@ -200,19 +231,22 @@ std::optional<PlaylistKind> playlistKindOf(std::string_view path) {
     return std::nullopt;
 }
 
-std::vector<std::string> parsePlaylist(std::string_view bytes, PlaylistKind kind, const fs::path& listFolder) {
-    const std::string text = text::decodeToUtf8(bytes);
-    if (kind == PlaylistKind::M3u) return m3uEntries(text, listFolder);
-
-    const auto raw = kind == PlaylistKind::Wpl ? scanAttribute(text, "media", "src") : scanAttribute(text, "ref", "href");
-    std::vector<std::string> entries;
-    entries.reserve(raw.size());
-    for (const auto& value : raw)
-        if (auto e = resolveEntry(value, listFolder)) entries.push_back(std::move(*e));
-    return entries;
+std::vector<std::string> parsePlaylist(std::string_view bytes, PlaylistKind kind, const fs::path& listFolder, bool* cut) {
+    EntryList entries(listFolder);
+    if (kind == PlaylistKind::M3u) {
+        // Only a byte-order mark is looked for: the lines decode one by one, and
+        // those past the cap are never looked at.
+        if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) m3uEntries(text::decodeToUtf8(bytes), entries);
+        else m3uEntries(bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes, entries);
+    } else {
+        const std::string text = text::decodeToUtf8(bytes);
+        if (kind == PlaylistKind::Wpl) scanAttribute(text, "media", "src", entries);
+        else scanAttribute(text, "ref", "href", entries);
+    }
+    return entries.take(cut);
 }
 
-std::optional<std::vector<std::string>> readPlaylistFile(const fs::path& path) {
+std::optional<std::vector<std::string>> readPlaylistFile(const fs::path& path, bool* cut) {
     const auto kind = playlistKindOf(path.string());
     if (!kind) return std::nullopt;
     std::error_code ec;
@@ -225,7 +259,7 @@ std::optional<std::vector<std::string>> readPlaylistFile(const fs::path& path) {
     if (!bytes) return std::nullopt;
 
     const fs::path folder = fs::absolute(path, ec).parent_path();
-    return parsePlaylist(*bytes, *kind, ec ? path.parent_path() : folder);
+    return parsePlaylist(*bytes, *kind, ec ? path.parent_path() : folder, cut);
 }
 
 bool writeWorkingPlaylist(const fs::path& path, const std::vector<std::string>& entries) {

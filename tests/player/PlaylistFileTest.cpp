@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"/lists/a.mp3", "/music/b.wav", "/lists/sub/c.flac", "/d.mp3"}},
         ParseCase{"m3u_lf_no_final_newline", PlaylistKind::M3u, "/m/a.mp3\n/m/b.mp3", {"/m/a.mp3", "/m/b.mp3"}},
         ParseCase{"m3u_comments_blank_lines_and_spaces", PlaylistKind::M3u,
-                  "#EXTM3U\r\n#EXTINF:123,Artist - Title\r\n  /m/a.mp3  \r\n\r\n   \r\n\t#not an entry\r\n/m/b.mp3\r\n",
+                  "#EXTM3U\r\n#EXTINF:123,Artist - Title\r\n  /m/a.mp3\r\n\r\n   \r\n\t#not an entry\r\n/m/b.mp3\r\n",
                   {"/m/a.mp3", "/m/b.mp3"}},
         ParseCase{"m3u_addresses_kept_as_written", PlaylistKind::M3u,
                   "http://radio.example/live?x=1\r\nMMS://host/a\r\nfile:///m/a.mp3\r\n",
@@ -50,8 +50,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {"/lists/歌曲.mp3", "/m/歌.wav"}},
         ParseCase{"m3u_utf16le_with_bom", PlaylistKind::M3u, "\xFF\xFE/\0a\0.\0m\0p\0\x33\0\r\0\n\0"s,
                   {"/a.mp3"}},
-        ParseCase{"m3u_lines_with_control_bytes_left_out", PlaylistKind::M3u,
-                  "/m/a.mp3\r\n/m/b\0c.mp3\r\n/m/\x01x.mp3\r\n/m/d.mp3\r\n"s, {"/m/a.mp3", "/m/d.mp3"}},
+        ParseCase{"m3u_nul_line_left_out_other_control_bytes_kept", PlaylistKind::M3u,
+                  "/m/a.mp3\r\n/m/b\0c.mp3\r\n/m/\x01x\x1B\x7F.mp3\r\n/m/d.mp3\r\n"s,
+                  {"/m/a.mp3", "/m/\x01x\x1B\x7F.mp3", "/m/d.mp3"}},
+        ParseCase{"m3u_each_line_decoded_on_its_own", PlaylistKind::M3u,
+                  "/music/歌 one.mp3\r\n/music/\xB8\xE8.mp3\r\n/music/二.mp3\r\n",
+                  {"/music/歌 one.mp3", "/music/歌.mp3", "/music/二.mp3"}},
+        ParseCase{"m3u_trailing_blanks_belong_to_the_name", PlaylistKind::M3u,
+                  "/m/a.mp3 \r\n/m/b.mp3\t\r\n/m/ c.mp3  \n/m/d.mp3",
+                  {"/m/a.mp3 ", "/m/b.mp3\t", "/m/ c.mp3  ", "/m/d.mp3"}},
+        ParseCase{"m3u_hand_written_indentation_dropped", PlaylistKind::M3u,
+                  "\t /m/a.mp3\r\n  sub/b.mp3\r\n   # indented comment\r\n \t\r\n",
+                  {"/m/a.mp3", "/lists/sub/b.mp3"}},
+        ParseCase{"m3u_cr_only_line_ends", PlaylistKind::M3u, "/m/a.mp3\r/m/b.mp3\r", {"/m/a.mp3", "/m/b.mp3"}},
+        ParseCase{"m3u_utf8_bom_then_gb18030_line", PlaylistKind::M3u, "\xEF\xBB\xBF/m/歌.mp3\r\n/m/\xB8\xE8 2.mp3\r\n",
+                  {"/m/歌.mp3", "/m/歌 2.mp3"}},
         ParseCase{"m3u_empty", PlaylistKind::M3u, "", {}},
         ParseCase{"wpl_media_src_with_entities", PlaylistKind::Wpl,
                   R"(<?wpl version="1.0"?>
@@ -87,31 +100,36 @@ TEST(ParsePlaylist, HomeShorthandMeansHomeFolder) {
     EXPECT_THAT(parsePlaylist("~/m/a.mp3\r\n", PlaylistKind::M3u, "/lists"), ElementsAre(home + "/m/a.mp3"));
 }
 
-TEST(ParsePlaylist, BinaryJunkNeverGivesControlCharacters) {
+// Other control bytes can be part of a file name; these three cannot stand in
+// one line of the working playlist nor in a C string handed to the engine.
+TEST(ParsePlaylist, BinaryJunkNeverGivesLineBreaksOrNul) {
     std::mt19937 random(7);
     std::string junk(1 << 20, '\0');
     for (auto& c : junk) c = static_cast<char>(random());
     for (auto kind : {PlaylistKind::M3u, PlaylistKind::Wpl, PlaylistKind::Asx}) {
         for (const auto& entry : parsePlaylist(junk, kind, "/lists")) {
             ASSERT_FALSE(entry.empty());
-            for (unsigned char c : entry) ASSERT_TRUE(c >= 0x20 || c == '\t') << "entry holds byte " << int(c);
+            ASSERT_EQ(entry.find_first_of("\r\n\0"s), std::string::npos) << entry;
         }
     }
 }
 
-// A quadratic reader would not finish these within the test's time limit.
-TEST(ParsePlaylist, HundredThousandEntriesOfEachKind) {
-    constexpr int n = 100000;
+// Lists of each kind with `n` entries song0.mp3 .. song<n-1>.mp3.
+std::vector<std::pair<PlaylistKind, std::string>> songLists(std::size_t n) {
     std::string m3u, wpl = "<smil><body><seq>", asx = "<asx>";
-    for (int i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         const std::string name = "song" + std::to_string(i) + ".mp3";
         m3u += name + "\r\n";
         wpl += "<media src=\"" + name + "\"/>";
         asx += "<entry><ref href=\"" + name + "\"/></entry>";
     }
-    const std::vector<std::pair<PlaylistKind, std::string>> lists{
-        {PlaylistKind::M3u, m3u}, {PlaylistKind::Wpl, wpl}, {PlaylistKind::Asx, asx}};
-    for (const auto& [kind, bytes] : lists) {
+    return {{PlaylistKind::M3u, m3u}, {PlaylistKind::Wpl, wpl}, {PlaylistKind::Asx, asx}};
+}
+
+// A quadratic reader would not finish these within the test's time limit.
+TEST(ParsePlaylist, HundredThousandEntriesOfEachKind) {
+    constexpr int n = 100000;
+    for (const auto& [kind, bytes] : songLists(n)) {
         const auto entries = parsePlaylist(bytes, kind, "/l");
         ASSERT_EQ(entries.size(), static_cast<std::size_t>(n));
         EXPECT_EQ(entries.front(), "/l/song0.mp3");
@@ -122,6 +140,25 @@ TEST(ParsePlaylist, HundredThousandEntriesOfEachKind) {
     std::string opened;
     for (int i = 0; i < n; ++i) opened += "<media x=a ";
     EXPECT_THAT(parsePlaylist(opened, PlaylistKind::Wpl, "/l"), IsEmpty());
+}
+
+TEST(ParsePlaylist, EntriesPastTheCapAreNotRead) {
+    const std::string last = "/l/song" + std::to_string(kMaxListEntries - 1) + ".mp3";
+    for (const std::size_t n : {kMaxListEntries, kMaxListEntries + 1, kMaxListEntries + 1000}) {
+        for (const auto& [kind, bytes] : songLists(n)) {
+            bool cut = !(n > kMaxListEntries);  // the wrong answer, so that it must be set
+            const auto entries = parsePlaylist(bytes, kind, "/l", &cut);
+            ASSERT_EQ(entries.size(), kMaxListEntries) << n;
+            EXPECT_EQ(entries.back(), last) << n;
+            EXPECT_EQ(cut, n > kMaxListEntries) << n;
+        }
+    }
+    // Lines that are no entries do not count.
+    std::string m3u = "#EXTM3U\r\n";
+    for (std::size_t i = 0; i < kMaxListEntries; ++i) m3u += "#EXTINF:1,t\r\n/m/a.mp3\r\n\r\n";
+    bool cut = true;
+    EXPECT_EQ(parsePlaylist(m3u, PlaylistKind::M3u, "/l", &cut).size(), kMaxListEntries);
+    EXPECT_FALSE(cut);
 }
 
 TEST(PlaylistKindOf, ByExtensionInAnyCase) {
@@ -192,6 +229,30 @@ TEST(WriteWorkingPlaylist, WrittenListReadsBack) {
     const std::vector<std::string> entries{(dir / "x y.mp3").string(), (dir / "子/歌.wav").string(), "http://h/a.mp3"};
     ASSERT_TRUE(writeWorkingPlaylist(dir / "playlist.m3u", entries));
     EXPECT_EQ(readPlaylistFile(dir / "playlist.m3u"), entries);
+}
+
+TEST(WriteWorkingPlaylist, NamesReadBackExactlyAsWritten) {
+    ScratchDir dir;
+    const std::vector<std::string> entries{
+        "/music/歌 one.mp3", "/m/ends in a space ", "/m/ends in a tab\t", "/m/\x01\x1B\x7F.mp3",
+        "/m/#hash.mp3",      "/m/ two  spaces.mp3", "http://h/a b ",    "/m/\xC2\xA0nbsp\xC2\xA0"};
+    ASSERT_TRUE(writeWorkingPlaylist(dir / "playlist/playlist.m3u", entries));
+    EXPECT_EQ(readPlaylistFile(dir / "playlist/playlist.m3u"), entries);
+
+    // A line from another writer in the local encoding spoils none of the others.
+    ASSERT_TRUE(writeWorkingPlaylist(dir / "mixed.m3u", {"/music/歌 one.mp3", "/m/\xB8\xE8.mp3", "/m/b.mp3 "}));
+    EXPECT_EQ(readPlaylistFile(dir / "mixed.m3u"), (std::vector<std::string>{"/music/歌 one.mp3", "/m/歌.mp3", "/m/b.mp3 "}));
+}
+
+TEST(ReadPlaylistFile, TellsWhenTheListWasCut) {
+    ScratchDir dir;
+    std::string bytes;
+    for (std::size_t i = 0; i <= kMaxListEntries; ++i) bytes += "/m/" + std::to_string(i) + ".mp3\r\n";
+    bool cut = false;
+    const auto entries = readPlaylistFile(dir.write("long.m3u", bytes), &cut);
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(entries->size(), kMaxListEntries);
+    EXPECT_TRUE(cut);
 }
 
 TEST(WriteWorkingPlaylist, FailsWhenTheFolderCannotBeMade) {

@@ -24,3 +24,16 @@ TEST(TextCodec, JunkNeverFailsAndKeepsWhatDecodes) {
     EXPECT_NE(out.find("tail"), std::string::npos);
     EXPECT_FALSE(convertToUtf8("\x80", Encoding::Gb18030).has_value());
 }
+
+TEST(TextCodec, OneLineIsUtf8WhenValidElseGb18030) {
+    struct Case { const char* name; std::string bytes; std::string expected; };
+    const Case cases[] = {
+        {"utf8 kept", "/m/\xE6\xAD\x8C one.mp3", "/m/\xE6\xAD\x8C one.mp3"},
+        {"gb18030 decoded", "/m/\xB8\xE8.mp3", "/m/\xE6\xAD\x8C.mp3"},
+        // A line never carries a byte-order mark: these bytes are text.
+        {"no bom sniffing", "\xFF\xFE", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"spaces and control bytes kept", " a\x01 ", " a\x01 "},
+        {"undecodable byte replaced", "a\x80" "b", "a\xEF\xBF\xBD" "b"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decodeLineToUtf8(c.bytes), c.expected) << c.name;
+}
