@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace zephyr::dialogs {
 
@@ -13,9 +14,15 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<i
 }  // namespace
 
 void QtDialogs::information(std::string_view title, std::string_view text) {
+    // A message already on screen says it all: opening it again inside its own
+    // modal loop would only stack boxes (and stack frames) without end.
+    std::pair<std::string, std::string> message {title, text};
+    if (std::find(openMessages_.begin(), openMessages_.end(), message) != openMessages_.end()) return;
+    openMessages_.push_back(message);
     QMessageBox box(QMessageBox::Information, q(title), q(text), QMessageBox::Ok);
     box.setObjectName("ZephyrMessage");
     box.exec();
+    openMessages_.erase(std::find(openMessages_.begin(), openMessages_.end(), message));
 }
 
 std::optional<std::string> QtDialogs::askText(std::string_view prompt, std::string_view title, std::string_view initial) {
