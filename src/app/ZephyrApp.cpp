@@ -7,6 +7,7 @@
 #include "core/FileCopy.h"
 #include "core/Twips.h"
 #include "platform/MemoryTrim.h"
+#include "platform/handover/HandoverLog.h"
 #include "player/ui/PlayerWindow.h"
 #include "settings/Settings.h"
 #include "skin/SkinnedFrame.h"
@@ -99,34 +100,45 @@ void ZephyrApp::finishStart(const std::string& commandLine) {
     box_.prepareLyricLine();
     box_.boxShownFlag = "1";
 
-    box_.DdeText = commandLine;
-    if (!box_.DdeText.empty()) {
-        box_.DdeText = commandbox::withoutQuotes(box_.DdeText);
-        box_.Timer3.start();
-    }
+    if (!commandLine.empty()) queueHandover(commandbox::withoutQuotes(commandLine));
     platform::RFSize();
     box_.Timer1.start();
     startedUp_ = true;
 }
 
 void ZephyrApp::execute(const std::string& executeString) {
-    if (auto text = commandbox::handOverTextOf(executeString)) box_.DdeText = *text;
+    if (auto text = commandbox::handOverTextOf(executeString); text && !text->empty()) queueHandover(*text);
+    box_.Timer3.start();
+}
+
+// Copies started together hand over faster than the timer acts: each text
+// waits its turn. DdeText shows the one next in line.
+void ZephyrApp::queueHandover(const std::string& text) {
+    qCDebug(handover::lcHandover).noquote() << "hand-over queued:" << QString::fromStdString(text);
+    pendingHandovers_.push_back(text);
+    box_.DdeText = pendingHandovers_.front();
     box_.Timer3.start();
 }
 
 void ZephyrApp::onHandoverTimer() {
-    if (commandbox::onHandoverTimer(box_.DdeText) == commandbox::HandoverTimerOutcome::RunHandover) {
-        const std::string text = box_.DdeText;
+    box_.Timer3.stop();
+    const std::string next = pendingHandovers_.empty() ? std::string() : pendingHandovers_.front();
+    if (commandbox::onHandoverTimer(next) == commandbox::HandoverTimerOutcome::RunHandover) {
+        pendingHandovers_.pop_front();
         box_.Timer4.stop();
-        box_.DdeText.clear();
-        controller_->handOver(text);
+        box_.DdeText = pendingHandovers_.empty() ? std::string() : pendingHandovers_.front();
+        // The rest get their own rounds, also while this one's action waits in a dialog.
+        if (!pendingHandovers_.empty()) box_.Timer3.start();
+        qCDebug(handover::lcHandover).noquote() << "hand-over acted on:" << QString::fromStdString(next);
+        controller_->handOver(next);
     } else {
         box_.Timer4.start();
     }
 }
 
 void ZephyrApp::onBalloonTimer() {
-    if (!box_.DdeText.empty()) return;
+    box_.Timer4.stop();
+    if (!pendingHandovers_.empty()) return;
     tray_->add(iconFile(), tray::kTip);
     tray_->balloon(tray::kBalloonTitle, kAlreadyRunning, tray::BalloonIcon::Information);
 }

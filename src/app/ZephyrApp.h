@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -72,6 +73,7 @@ public:
 private:
     void finishStart(const std::string& commandLine);
     void onHandoverTimer();
+    void queueHandover(const std::string& text);
     void onBalloonTimer();
     std::string iconFile() const;
     void run(const Effect& effect, bool& skipBalloon);
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<player::commands::PlayerWindowCommandsHost> commandsHost_;
     std::unique_ptr<player::commands::PlayerCommands> playerCommands_;
     handover::HandoverServer server_;
+    std::deque<std::string> pendingHandovers_;  // oldest first; DdeText is its front
     bool startedUp_ = false;
     bool shutDown_ = false;
 };

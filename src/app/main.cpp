@@ -3,8 +3,7 @@
 #include "app/ZephyrApp.h"
 #include "commandbox/HandoverRules.h"
 #include "platform/QuitOnSignal.h"
-#include "platform/handover/HandoverClient.h"
-#include "platform/handover/HandoverServer.h"
+#include "platform/handover/SecondCopy.h"
 #include "platform/handover/HandoverWire.h"
 #include "platform/dialogs/QtDialogs.h"
 #include "player/LazyMediaPlayer.h"
@@ -13,6 +12,9 @@
 
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
+#include <memory>
+#include <vector>
 #include <optional>
 
 namespace {
@@ -32,15 +34,17 @@ int main(int argc, char** argv) {
     const std::string commandLine = joinedArguments(argc, argv);
 
     const auto socketPath = handover::socketPath();
-    std::optional<handover::InstanceGuard> guard;
+    std::unique_ptr<handover::InstanceGuard> guard;
     if (socketPath) {
-        guard.emplace(*socketPath);
-        handover::HandoverClient running;
-        if (running.connect(*socketPath)) {
-            guard->release();
-            running.execute(commandbox::kCountString);
-            if (!commandLine.empty()) running.execute(commandbox::commandLineString(commandLine));
-            return 0;
+        std::vector<std::string> strings {std::string(commandbox::kCountString)};
+        if (!commandLine.empty()) strings.push_back(commandbox::commandLineString(commandLine));
+        auto decision = handover::handOverOrLead(*socketPath, strings);
+        switch (decision.kind) {
+        case handover::StartDecision::Kind::HandedOver: return 0;
+        case handover::StartDecision::Kind::Failed:
+            std::fprintf(stderr, "Zephyr: could not hand over to the running copy: %s\n", decision.problem.c_str());
+            return 1;
+        case handover::StartDecision::Kind::First: guard = std::move(decision.guard); break;
         }
     }
 

@@ -142,3 +142,32 @@ TEST_F(StartUp, TheBoxHasItsDesignedGeometry) {
 }
 
 }  // namespace
+
+namespace {
+using HandOver = test::AppFixture;
+
+TEST_F(HandOver, CopiesStartedTogetherAreEachActedOnOnceInTheirOrder) {
+    startAfterFirstRun();
+    std::vector<std::string> sent;
+    for (int i = 0; i < 30; ++i) {
+        sent.push_back("http://host/" + std::to_string(i) + ".mp3");
+        app->execute("Count");
+        app->execute("CommandLine=\"" + sent.back() + "\"");
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player->urls.size() >= sent.size(); }, 10000));
+    QTest::qWait(100);
+    EXPECT_EQ(player->urls, sent);
+    EXPECT_TRUE(app->box().DdeText.empty());
+    QTest::qWait(1300);
+    EXPECT_TRUE(tray->balloons.empty()) << "a Count among pending texts brings no balloon";
+}
+
+TEST_F(HandOver, ACountAfterTheQueueEmptiedStillBringsTheBalloon) {
+    startAfterFirstRun();
+    app->execute("CommandLine=http://host/a.mp3");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->urls.size() == 1; }, 2000));
+    app->execute("Count");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tray->balloons.empty(); }, 3000));
+    EXPECT_EQ(tray->balloons.back().text, kAlreadyRunning);
+}
+}  // namespace

@@ -199,3 +199,266 @@ TEST(HandoverChannel, AnotherUsersConnectionIsRefused) {
     QTest::qWait(50);
     EXPECT_TRUE(received.empty());
 }
+
+namespace {
+// A private folder of `length` characters (at least) below `parent`.
+std::filesystem::path folderOfLength(const std::filesystem::path& parent, std::size_t length) {
+    const std::size_t used = parent.string().size() + 1;
+    auto dir = parent / std::string(length > used ? length - used : 1, 'r');
+    std::filesystem::create_directories(dir);
+    chmod(dir.c_str(), 0700);
+    return dir;
+}
+
+// Where the socket goes is a private folder of ours whose address fits.
+void expectUsable(const std::filesystem::path& socket) {
+    EXPECT_TRUE(socketAddress(socket)) << socket;
+    struct stat st {};
+    ASSERT_EQ(lstat(socket.parent_path().c_str(), &st), 0) << socket;
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_uid, getuid());
+    EXPECT_EQ(st.st_mode & 077, 0u);
+}
+}  // namespace
+
+TEST(HandoverWire, ARuntimeFolderTooLongForASocketFallsBackToTheTemporaryFolder) {
+    ScratchDir dir;
+    const ScopedEnv tmp("TMPDIR", dir.path().string());
+    const auto runtime = folderOfLength(dir.path(), 100);
+    ASSERT_EQ(runtime.string().size(), 100u);
+    const ScopedEnv env("XDG_RUNTIME_DIR", runtime.string());
+    const auto path = socketPath();
+    ASSERT_TRUE(path);
+    expectUsable(*path);
+    EXPECT_EQ(socketPath(), path) << "every copy finds the same place";
+}
+
+TEST(HandoverWire, AFallbackFolderSomeoneElseCanReachIsPassedOver) {
+    struct Case {
+        const char* what;
+        uid_t owner;  // of the first fallback candidate
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"another user's folder", 65534, 0700},
+        {"our folder, open to others", getuid(), 0755},
+        {"another user's open folder", 65534, 0777},
+    };
+    for (const Case& c : cases) {
+        if (c.owner != getuid() && geteuid() != 0) continue;  // needs root to give a folder away
+        ScratchDir dir;
+        const ScopedEnv tmp("TMPDIR", dir.path().string());
+        const ScopedEnv runtime("XDG_RUNTIME_DIR", std::nullopt);
+        const auto squatted = dir / ("zephyr-" + std::to_string(getuid()));
+        std::filesystem::create_directories(squatted);
+        ASSERT_EQ(chown(squatted.c_str(), c.owner, c.owner), 0) << c.what;
+        ASSERT_EQ(chmod(squatted.c_str(), c.mode), 0) << c.what;
+
+        const auto path = socketPath();
+        ASSERT_TRUE(path) << c.what;
+        EXPECT_NE(path->parent_path(), squatted) << c.what;
+        expectUsable(*path);
+        EXPECT_EQ(socketPath(), path) << c.what << ": every copy finds the same place";
+    }
+}
+
+TEST(HandoverChannel, AnExecuteStringWithANulByteIsRefused) {
+    ScratchDir dir;
+    const auto path = dir / "Zephyr.FormDDE";
+    std::vector<std::string> received;
+    HandoverServer server([&](const std::string& s) { received.push_back(s); });
+    ASSERT_TRUE(server.listen(path));
+    const std::string withNul("CommandLine=/tmp/a.mp3\0/etc/passwd", 34);
+    EXPECT_FALSE(onClientThread([&] { return sendAll(path, {"Count", withNul}); })) << "no acknowledgement";
+    EXPECT_EQ(received, std::vector<std::string>{"Count"});
+}
+
+TEST(HandoverChannel, AConnectionThatSendsNoWholeFrameIsClosed) {
+    ScratchDir dir;
+    const auto path = dir / "Zephyr.FormDDE";
+    HandoverServer server([](const std::string&) {});
+    ASSERT_TRUE(server.listen(path));
+    const auto addr = socketAddress(path);
+    for (const std::string& sent : {std::string(), encodeFrame("Count").substr(0, 6)}) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&*addr), sizeof *addr), 0);
+        if (!sent.empty()) {
+            ASSERT_EQ(::send(fd, sent.data(), sent.size(), MSG_NOSIGNAL), ssize_t(sent.size()));
+        }
+        const auto closedByServer = [fd] {
+            char c;
+            return ::recv(fd, &c, 1, 0) == 0;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(closedByServer, 10000)) << "sent " << sent.size() << " bytes";
+        ::close(fd);
+    }
+}
+
+#include <QAbstractEventDispatcher>
+#include <sys/resource.h>
+
+namespace {
+// Counts the socket notifications the event loop delivers.
+class SocketActivity : public QObject {
+public:
+    SocketActivity() { qApp->installEventFilter(this); }
+    ~SocketActivity() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::SockAct) ++count;
+        return false;
+    }
+};
+
+// Uses up every free file descriptor below a lowered limit, and gives them back.
+class NoFreeDescriptors {
+public:
+    NoFreeDescriptors() {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit low = saved_;
+        low.rlim_cur = static_cast<rlim_t>(highestOpen() + 16);
+        setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) held_.push_back(fd);
+    }
+    ~NoFreeDescriptors() {
+        for (int fd : held_) ::close(fd);
+        setrlimit(RLIMIT_NOFILE, &saved_);
+    }
+
+private:
+    static int highestOpen() {
+        int highest = 0;
+        for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd"))
+            highest = std::max(highest, std::stoi(e.path().filename().string()));
+        return highest;
+    }
+    rlimit saved_ {};
+    std::vector<int> held_;
+};
+}  // namespace
+
+TEST(HandoverChannel, WithNoFileDescriptorLeftTheServerWaitsInsteadOfSpinning) {
+    ScratchDir dir;
+    const auto path = dir / "Zephyr.FormDDE";
+    std::vector<std::string> received;
+    HandoverServer server([&](const std::string& s) { received.push_back(s); });
+    ASSERT_TRUE(server.listen(path));
+    const auto addr = socketAddress(path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    {
+        NoFreeDescriptors full;
+        ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&*addr), sizeof *addr), 0);
+        const std::string frame = encodeFrame("Count");
+        ASSERT_EQ(::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL), ssize_t(frame.size()));
+        SocketActivity activity;
+        QTest::qWait(300);
+        EXPECT_LT(activity.count, 50) << "the listening socket kept waking the loop";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() == 1; }, 5000)) << "the waiting copy was served later";
+    ::close(fd);
+}
+
+TEST(HandoverChannel, OpenConnectionsAreCappedAndTheRestWaitTheirTurn) {
+    ScratchDir dir;
+    const auto path = dir / "Zephyr.FormDDE";
+    std::vector<std::string> received;
+    HandoverServer server([&](const std::string& s) { received.push_back(s); });
+    ASSERT_TRUE(server.listen(path));
+    const auto addr = socketAddress(path);
+    std::vector<int> idle;
+    for (std::size_t i = 0; i < kMaxConnections + 5; ++i) {
+        idle.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        ASSERT_EQ(::connect(idle.back(), reinterpret_cast<const sockaddr*>(&*addr), sizeof *addr), 0);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == kMaxConnections; }, 2000));
+    QTest::qWait(100);
+    EXPECT_EQ(server.openConnections(), kMaxConnections);
+    for (int fd : idle) ::close(fd);
+    EXPECT_TRUE(onClientThread([&] { return sendAll(path, {"Count"}); }));
+    EXPECT_EQ(received, std::vector<std::string>{"Count"});
+}
+
+#include "platform/handover/SecondCopy.h"
+
+namespace {
+// Listens at `path` and never takes a connection, as a stopped running copy does.
+class StoppedCopy {
+public:
+    StoppedCopy(const std::filesystem::path& path, int queue) {
+        const auto addr = socketAddress(path);
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        EXPECT_EQ(::bind(fd_, reinterpret_cast<const sockaddr*>(&*addr), sizeof *addr), 0);
+        EXPECT_EQ(::listen(fd_, queue), 0);
+    }
+    ~StoppedCopy() { stop(); }
+    void stop() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// Fills the one place in a stopped copy's queue of length 0.
+int fillQueue(const std::filesystem::path& path) {
+    const auto addr = socketAddress(path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&*addr), sizeof *addr), 0);
+    return fd;
+}
+}  // namespace
+
+TEST(SecondCopy, ItLeadsOnlyWhenNothingListensAndTheLockIsItsOwn) {
+    enum class Other { None, Running, Stopped, StoppedAndFull, Starting };
+    using Kind = StartDecision::Kind;
+    struct Case {
+        const char* what;
+        Other other;
+        Kind expected;
+    };
+    const Case cases[] = {
+        {"no other copy", Other::None, Kind::First},
+        {"a running copy", Other::Running, Kind::HandedOver},
+        {"a stopped copy", Other::Stopped, Kind::Failed},
+        {"a stopped copy with a full queue", Other::StoppedAndFull, Kind::Failed},
+        {"a copy still starting, holding the lock", Other::Starting, Kind::Failed},
+    };
+    const Bounds bounds {300, 300, 300};
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        const auto path = dir / "Zephyr.FormDDE";
+        std::vector<std::string> received;
+        HandoverServer running([&](const std::string& s) { received.push_back(s); });
+        std::optional<StoppedCopy> stopped;
+        std::optional<InstanceGuard> starting;
+        int filler = -1;
+        if (c.other == Other::Running) {
+            ASSERT_TRUE(running.listen(path));
+        }
+        if (c.other == Other::Stopped || c.other == Other::StoppedAndFull) stopped.emplace(path, 0);
+        if (c.other == Other::StoppedAndFull) filler = fillQueue(path);
+        if (c.other == Other::Starting) starting.emplace(path);
+
+        auto decision = std::async(std::launch::async, [&] { return handOverOrLead(path, {"Count", "CommandLine=x"}, bounds); });
+        bool ended = false;
+        for (int i = 0; i < 2000 && !ended; ++i) {
+            QTest::qWait(10);
+            ended = decision.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
+        }
+        // Let a start that hangs go, so the failure shows instead of a stuck test.
+        stopped.reset();
+        if (starting) starting->release();
+        EXPECT_TRUE(ended) << c.what << ": the start did not end";
+        const StartDecision d = decision.get();
+        EXPECT_EQ(d.kind, c.expected) << c.what << ": " << d.problem;
+        EXPECT_EQ(d.problem.empty(), c.expected != Kind::Failed) << c.what;
+        EXPECT_EQ(d.guard && d.guard->held(), c.expected == Kind::First) << c.what;
+        if (c.other == Other::Running) {
+            EXPECT_EQ(received, (std::vector<std::string>{"Count", "CommandLine=x"}));
+        }
+        if (filler >= 0) ::close(filler);
+    }
+}

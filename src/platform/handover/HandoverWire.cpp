@@ -5,11 +5,13 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zephyr::handover {
 
 namespace {
 constexpr const char* kSocketName = "Zephyr.FormDDE";
+constexpr int kFallbackNames = 16;
 
 // A folder that exists, is a real folder (not a link), belongs to us and is
 // closed to everyone else.
@@ -43,17 +45,45 @@ std::optional<std::string> FrameReader::next() {
     if (buffer_.size() < 4 + n) return std::nullopt;
     std::string payload = buffer_.substr(4, n);
     buffer_.erase(0, 4 + n);
+    // No command line holds a NUL byte, and one would cut the text short
+    // further on: such a frame comes from no copy of this program.
+    if (payload.find('\0') != std::string::npos) {
+        broken_ = true;
+        return std::nullopt;
+    }
     return payload;
 }
 
 std::optional<std::filesystem::path> socketPath() {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-        if (isPrivateFolder(runtime)) return std::filesystem::path(runtime) / kSocketName;
+        const auto path = std::filesystem::path(runtime) / kSocketName;
+        if (isPrivateFolder(runtime) && socketAddress(path)) return path;
     }
-    const auto dir = std::filesystem::temp_directory_path() / ("zephyr-" + std::to_string(::getuid()));
-    ::mkdir(dir.c_str(), 0700);
-    if (!isPrivateFolder(dir)) return std::nullopt;
-    return dir / kSocketName;
+    // Every copy walks the same names in the same order and stops at the first
+    // private folder of ours, so all of them meet in one place. A name someone
+    // else took (or left open) only costs that name. A folder that already holds
+    // a socket wins over an earlier one, which may have come free since the
+    // running copy chose.
+    std::vector<std::filesystem::path> bases {std::filesystem::temp_directory_path()};
+    if (bases.front() != "/tmp") bases.emplace_back("/tmp");  // when TMPDIR is too deep for a socket
+    const std::string name = "zephyr-" + std::to_string(::getuid());
+    std::vector<std::filesystem::path> candidates;
+    for (const auto& base : bases) {
+        for (int i = 0; i < kFallbackNames; ++i) {
+            const auto path = base / (i == 0 ? name : name + "-" + std::to_string(i)) / kSocketName;
+            if (!socketAddress(path)) break;
+            candidates.push_back(path);
+        }
+    }
+    for (const auto& path : candidates) {
+        struct stat st {};
+        if (isPrivateFolder(path.parent_path()) && ::lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) return path;
+    }
+    for (const auto& path : candidates) {
+        ::mkdir(path.parent_path().c_str(), 0700);
+        if (isPrivateFolder(path.parent_path())) return path;
+    }
+    return std::nullopt;
 }
 
 bool peerIsSameUser(int socketFd) {

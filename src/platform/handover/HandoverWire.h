@@ -22,7 +22,8 @@ class FrameReader {
 public:
     void append(std::string_view bytes) { buffer_ += bytes; }
     // The next whole frame, or nullopt while incomplete. Sets broken() on a frame
-    // longer than kMaxFrame; the connection should then be dropped.
+    // longer than kMaxFrame or one holding a NUL byte; the connection should then
+    // be dropped without an acknowledgement.
     std::optional<std::string> next();
     bool broken() const { return broken_; }
 
@@ -32,8 +33,10 @@ private:
 };
 
 // Where the running copy listens: $XDG_RUNTIME_DIR when it is a private folder of
-// this user, otherwise a private folder of this user in the temporary folder.
-// nullopt when no such folder can be had (another user owns it).
+// this user and short enough for a socket address, otherwise the first of
+// zephyr-UID, zephyr-UID-1, ... in the temporary folder (then in /tmp) that is a
+// private folder of this user, made when missing. Every copy finds the same one.
+// nullopt when none can be had.
 std::optional<std::filesystem::path> socketPath();
 
 // The socket address of `path`; nullopt when the path is too long for one.

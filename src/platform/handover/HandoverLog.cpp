@@ -1,0 +1,6 @@
+#include "platform/handover/HandoverLog.h"
+
+namespace zephyr::handover {
+// Debug lines name what a user handed over: off unless asked for.
+Q_LOGGING_CATEGORY(lcHandover, "zephyr.handover", QtInfoMsg)
+}
