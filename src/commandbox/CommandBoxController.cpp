@@ -49,6 +49,15 @@ int characterCode(const QKeyEvent& event) {
     return text.at(0).unicode();
 }
 
+// The local files a drag carries, in its order, as paths.
+std::vector<std::string> localFiles(const QMimeData* data) {
+    std::vector<std::string> paths;
+    if (!data) return paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) paths.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());
+    return paths;
+}
+
 }  // namespace
 
 CommandBoxController::CommandBoxController(CommandBoxWindow& box, player::MediaPlayer& player,
@@ -146,10 +155,11 @@ bool CommandBoxController::keyPress(QKeyEvent* event) {
 }
 
 bool CommandBoxController::drop(QDropEvent* event) {
-    std::vector<std::string> paths;
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) paths.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());
-    if (paths.empty()) return false;
+    const std::vector<std::string> paths = localFiles(event->mimeData());
+    if (paths.empty()) {
+        event->ignore();
+        return false;
+    }
     DropOnBox(state_, paths);
     showState();
     event->acceptProposedAction();
@@ -173,18 +183,18 @@ bool CommandBoxController::eventFilter(QObject* watched, QEvent* event) {
         if (watched == box_.Label5 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             runEffects_({ShowWindowEffect{AppWindow::Lyrics}});
         break;
+    // Only local files may be dropped. Anything else (text, a link) gets no drop
+    // cursor, and the line's own drop handling never sees it: it would insert it.
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* e = static_cast<QDragMoveEvent*>(event);
-        if (e->mimeData()->hasUrls()) {
-            e->acceptProposedAction();
-            return true;
-        }
-        break;
+        if (localFiles(e->mimeData()).empty()) e->ignore();
+        else e->acceptProposedAction();
+        return true;
     }
     case QEvent::Drop:
-        if (drop(static_cast<QDropEvent*>(event))) return true;
-        break;
+        drop(static_cast<QDropEvent*>(event));
+        return true;
     default: break;
     }
     return QObject::eventFilter(watched, event);

@@ -142,6 +142,26 @@ TEST_F(Box, DropsOnEveryTargetPutTheFirstPathInTheLine) {
     EXPECT_TRUE(player->urls.empty()) << "a drop is not confirmed";
 }
 
+TEST_F(Box, DropsWithoutFilesAreRefusedAndChangeNothing) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box()));
+    type("keep");
+    const test::FilelessDrops drops;
+    QWidget* targets[] = {box().Text5, box().Label4, box().Label5, box().Command1, box().Image2, &box()};
+    for (QWidget* target : targets) {
+        for (const QMimeData* data : {&drops.text, &drops.link}) {
+            SCOPED_TRACE(target->objectName().toStdString() + " / " + data->formats().join(' ').toStdString());
+            EXPECT_FALSE(test::sendDropOver(target, *data)) << "no drop cursor without a file";
+            EXPECT_EQ(box().Text5->text(), "keep");
+            // Sent straight to the widget, past the window's own choice of target.
+            EXPECT_FALSE(test::sendDrop(target, target->rect().center(), *data));
+            EXPECT_EQ(box().Text5->text(), "keep");
+        }
+    }
+    // Files still come through the same way.
+    EXPECT_TRUE(test::dropFilesOver(box().Text5, {"/music/a.mp3"}));
+    EXPECT_EQ(box().Text5->text(), "/music/a.mp3");
+}
+
 TEST_F(Box, CtrlOPlaysMediaAtOnceAndPutsOtherFilesInTheLine) {
     dialogs->openAnswers = {{"/music/song.MP3"}, {"/docs/readme.txt"}, {}};
     ctrl(Qt::Key_O);

@@ -8,6 +8,8 @@
 #include <QPointF>
 #include <QStringList>
 #include <QUrl>
+#include <QWidget>
+#include <QWindow>
 
 namespace zephyr::test {
 
@@ -22,13 +24,47 @@ inline bool sendDrop(QObject* receiver, QPointF at, const QMimeData& data) {
     return enter.isAccepted();
 }
 
-// Drops local files (given as paths) on `receiver` at `at`; see sendDrop.
-inline bool dropFiles(QObject* receiver, QPointF at, const QStringList& paths) {
+// The drag data of local files (given as paths).
+inline void setLocalFiles(QMimeData& data, const QStringList& paths) {
     QList<QUrl> urls;
     for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
-    QMimeData data;
     data.setUrls(urls);
+}
+
+// Drops local files (given as paths) on `receiver` at `at`; see sendDrop.
+inline bool dropFiles(QObject* receiver, QPointF at, const QStringList& paths) {
+    QMimeData data;
+    setLocalFiles(data, paths);
     return sendDrop(receiver, at, data);
 }
+
+// Drags `data` over the middle of `target`, a part of a shown window, and drops
+// it there: both go to the window's native window the way the desktop delivers
+// them, so the window itself finds which widget takes them. Returns whether the
+// enter was accepted (false too when the window has no native window yet).
+inline bool sendDropOver(QWidget* target, const QMimeData& data) {
+    QWidget* window = target->window();
+    QWindow* native = window->windowHandle();
+    if (!native) return false;
+    return sendDrop(native, QPointF(target->mapTo(window, target->rect().center())), data);
+}
+
+// Drops local files (given as paths) over `target`; see sendDropOver.
+inline bool dropFilesOver(QWidget* target, const QStringList& paths) {
+    QMimeData data;
+    setLocalFiles(data, paths);
+    return sendDropOver(target, data);
+}
+
+// Drags and drops that carry no local file: plain text, and a link as a browser
+// gives it (the address as a URL and as text).
+struct FilelessDrops {
+    FilelessDrops() {
+        text.setText("http://example.com/dropped");
+        link.setUrls({QUrl("http://example.com/dropped")});
+        link.setText("http://example.com/dropped");
+    }
+    QMimeData text, link;
+};
 
 }  // namespace zephyr::test

@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
-#include <QWindow>
 
 using namespace zephyr;
 using player::commands::connectPlayerCommands;
@@ -34,15 +33,11 @@ protected:
     }
     void TearDown() override { delete window.data(); }
 
-    // A drag over `target` (a part of the window) and its drop, delivered to the
-    // window's native window the way the desktop delivers them, so the window
-    // itself finds which widget takes the drop.
+    // A drag over `target` (a part of the window) and its drop, as the desktop delivers them.
     void dropOn(QWidget* target, const std::vector<std::string>& paths) {
-        QWindow* native = window->windowHandle();
-        ASSERT_NE(native, nullptr);
         QStringList files;
         for (const auto& p : paths) files << QString::fromStdString(p);
-        ASSERT_TRUE(test::dropFiles(native, QPointF(target->mapTo(window, QPoint(3, 3))), files));
+        ASSERT_TRUE(test::dropFilesOver(target, files));
     }
 
     test::RecordingHost box;

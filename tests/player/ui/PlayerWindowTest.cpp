@@ -348,3 +348,20 @@ TEST_F(PlayerWindowTest, DroppedFilesAreHandedOn) {
     EXPECT_FALSE(zephyr::test::sendDrop(&w, QPointF(50, 15), text));
     EXPECT_EQ(dropped.count(), 1);
 }
+
+TEST_F(PlayerWindowTest, DropsWithoutFilesAreRefusedOnEveryPart) {
+    auto& w = createShown();
+    QSignalSpy dropped(&w, &PlayerWindow::mediaDropped);
+    const auto callsBefore = player.calls;
+    const zephyr::test::FilelessDrops drops;
+    QWidget* targets[] = {w.Label1(), w.Label5(), &w};
+    for (QWidget* target : targets) {
+        for (const QMimeData* data : {&drops.text, &drops.link}) {
+            SCOPED_TRACE(target->objectName().toStdString() + " / " + data->formats().join(' ').toStdString());
+            EXPECT_FALSE(zephyr::test::sendDropOver(target, *data));
+            EXPECT_EQ(w.Label1()->text(), "Music Player");
+        }
+    }
+    EXPECT_EQ(dropped.count(), 0);
+    EXPECT_EQ(player.calls, callsBefore);
+}
