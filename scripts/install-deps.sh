@@ -13,8 +13,10 @@ packages=(
   xdg-utils
   # unit tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # sanitized unit tests and fuzz targets: clang, its runtimes, its symbolizer
+  clang libclang-rt-14-dev llvm-14
   # whole-program tests, screenshots and test media
-  xvfb xauth xdotool x11-utils xclip imagemagick trayer ffmpeg mpv procps python3
+  xvfb xauth xdotool x11-utils xclip imagemagick trayer ffmpeg mpv procps python3 strace
   # a CJK font for the Chinese texts
   fonts-wqy-microhei
 )

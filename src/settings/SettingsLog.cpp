@@ -4,9 +4,9 @@
 
 #include <QString>
 
-Q_LOGGING_CATEGORY(lcSettings, "zephyr.settings")
-
 namespace zephyr::settings {
+
+Q_LOGGING_CATEGORY(lcSettings, "zephyr.settings")
 
 void logSettingsProblems() {
     setProblemLog([](ProblemLevel level, std::string_view message) {

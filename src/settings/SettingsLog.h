@@ -1,11 +1,12 @@
 #pragma once
+// The settings file's logging category, fed by the settings code's problem log.
 #include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 
 namespace zephyr::settings {
 
-// Sends the settings file's problems to the "zephyr.settings" log category.
+Q_DECLARE_LOGGING_CATEGORY(lcSettings)
+
+// Sends the settings code's problems to the "zephyr.settings" category.
 void logSettingsProblems();
 
 }  // namespace zephyr::settings
