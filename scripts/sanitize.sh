@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UBSan (clang, build-asan/) and runs
+# the unit and widget tests there; the whole-program tests stay in the normal
+# build. Any sanitizer finding fails the run. Extra arguments go to ctest.
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/lib/paths.sh"
+source "$here/lib/sanitizers.sh"
+
+"$here/install-deps.sh"
+zs_build
+cd "$ZEPHYR_SANITIZE_BUILD"
+ctest --output-on-failure -j "$(nproc)" --timeout 600 -LE e2e "$@"
