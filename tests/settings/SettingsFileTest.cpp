@@ -65,6 +65,7 @@ TEST(SettingsFile, BadFilesReadWithoutHarm) {
         {"junk then section", binary + "\n[Option]\nTM=77\n", "77"},
         {"megabyte line", "[Option]\nX=" + std::string(1 << 20, 'y') + "\nTM=66\n", "66"},
         {"crlf", "[Option]\r\nTM=55\r\n", "55"},
+        {"ends in a bare CR", "[Option]\r\nTM=54\r", "54"},
         {"utf16", std::string("\xFF\xFE[\0O\0p\0t\0i\0o\0n\0]\0\n\0T\0M\0=\0" "4\0" "4\0", 30), "44"},
     };
     for (const auto& c : cases) {
