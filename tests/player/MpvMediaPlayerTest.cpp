@@ -25,12 +25,12 @@ protected:
         media_ = new ScratchDir();
         const auto tone = [](const std::string& name, double seconds, int frequency, std::string title = {},
                              std::string artist = {}) {
-            zephyr::test::Tone tone;
-            tone.seconds = seconds;
-            tone.frequency = frequency;
-            tone.title = std::move(title);
-            tone.artist = std::move(artist);
-            return zephyr::test::makeTone(path(name), tone);
+            zephyr::test::Tone sound;
+            sound.seconds = seconds;
+            sound.frequency = frequency;
+            sound.title = std::move(title);
+            sound.artist = std::move(artist);
+            return zephyr::test::makeTone(path(name), sound);
         };
         ok_ = tone("tone.wav", 3, 440) && tone("tagged.mp3", 2, 550, "春天", "歌手") && tone("plain.flac", 2, 660) &&
               tone("long.mp3", 20, 330);
@@ -114,8 +114,8 @@ TEST_P(EngineFormats, PlaysAtOnceAndPositionAdvances) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, EngineFormats, ::testing::Values("tone.wav", "tagged.mp3", "plain.flac"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& test) {
+                             std::string name = test.param;
                              std::replace(name.begin(), name.end(), '.', '_');
                              return name;
                          });
@@ -249,6 +249,34 @@ TEST_F(Engine, ListEntriesThatWouldDriveTheEngineAreSkipped) {
     p().controls().previous();
     QTest::qWait(500);
     EXPECT_EQ(source(), path("s7.mp3"));
+}
+
+TEST_F(Engine, EntriesPastTheListCapAreNotPlayed) {
+    // Entries the engine refuses fill the list up to the cap; one playable entry
+    // comes right at the cap or just past it.
+    const auto listWithLastEntryAt = [&](std::size_t position, const std::string& name) {
+        std::string text;
+        for (std::size_t i = 1; i < position; ++i) text += "fd://0\r\n";
+        return media_->write(name, text + "short1.wav\r\n").string();
+    };
+    p().setURL(listWithLastEntryAt(kMaxListEntries, "at_cap.m3u"));
+    EXPECT_TRUE(waitSource(path("short1.wav")));
+
+    p().setURL(listWithLastEntryAt(kMaxListEntries + 1, "past_cap.m3u"));
+    EXPECT_TRUE(waitState(kReady));
+    EXPECT_EQ(source(), "");
+}
+
+TEST_F(Engine, ListReplacedWhileLoadingLeavesNoEntryBehind) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += "long.mp3\r\n";
+    p().setURL(media_->write("many.m3u", text).string());
+    QTest::qWait(20);  // part of it is in the engine by now
+    p().setURL(media_->write("pair.m3u", "short1.wav\r\nshort2.wav\r\n").string());
+    ASSERT_TRUE(waitSource(path("short1.wav")));
+    ASSERT_TRUE(waitSource(path("short2.wav")));
+    ASSERT_TRUE(waitState(kStopped));
+    EXPECT_EQ(source(), path("short2.wav"));
 }
 
 TEST_F(Engine, ListEndsStoppedWithoutLoop) {

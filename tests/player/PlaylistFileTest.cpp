@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"wpl_newline_reference_cannot_be_an_entry", PlaylistKind::Wpl,
                   R"(<media src="/m/a&#10;b.mp3"/><media src="/m/&#0;.mp3"/>)", {"/m/&#0;.mp3"}},
         ParseCase{"wpl_angle_bracket_soup", PlaylistKind::Wpl, "<<<<>>>< = / ' \" <media src=<media/>", {"/lists/<media/"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ParsePlaylist, HomeShorthandMeansHomeFolder) {
     const std::string home = std::getenv("HOME");

@@ -4,6 +4,8 @@
 #include "player/PlaylistFile.h"
 #include "text/Ascii.h"
 
+#include <QDateTime>
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QObject>
 
@@ -11,6 +13,8 @@
 #include <clocale>
 #include <dlfcn.h>
 #include <filesystem>
+
+Q_LOGGING_CATEGORY(lcPlayer, "zephyr.player")
 
 namespace zephyr::player {
 
@@ -22,6 +26,9 @@ enum ObservedProperty : std::uint64_t {
     kDuration,
     kMetadata,
 };
+
+// Marks the replies to the commands of a load.
+constexpr std::uint64_t kLoadStep = 100;
 
 using text::equalsIgnoringCase;
 
@@ -150,6 +157,12 @@ void MpvMediaPlayer::handleEvent(const mpv_event& event) {
     case MPV_EVENT_FILE_LOADED: onFileLoaded(); break;
     case MPV_EVENT_END_FILE: onEndFile(*static_cast<const mpv_event_end_file*>(event.data)); break;
     case MPV_EVENT_IDLE: onIdle(); break;
+    case MPV_EVENT_COMMAND_REPLY:
+        if (event.reply_userdata == kLoadStep) {
+            loadInFlight_ = false;
+            sendLoadStep();
+        }
+        break;
     case MPV_EVENT_SHUTDOWN:
         // Something ended the core; stay silent from now on.
         mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
@@ -303,7 +316,11 @@ void MpvMediaPlayer::setURL(std::string_view url) {
     if (local && playlistKindOf(target)) {
         // Lists are read here, not by mpv, so they play the same on every build
         // and their entries pass our own checks.
-        auto entries = readPlaylistFile(target);
+        bool cut = false;
+        auto entries = readPlaylistFile(target, &cut);
+        if (cut)
+            qCWarning(lcPlayer) << "list" << target.c_str() << "holds more than" << kMaxListEntries
+                                << "entries; the rest are not played";
         std::vector<std::string> playable;
         if (entries) {
             playable.reserve(entries->size());
@@ -311,25 +328,61 @@ void MpvMediaPlayer::setURL(std::string_view url) {
                 if (isAllowedListEntry(e)) playable.push_back(std::move(e));
         }
         if (playable.empty()) {
-            command({"stop"});
             forgetItem();
             fileLoaded_ = false;
             state_ = kReady;
-            return;
         }
-        loadEntries(playable);
+        startLoad(std::move(playable));
         return;
     }
-    command({"loadfile", target.c_str(), "replace"});
+    startLoad({std::move(target)});
 }
 
-void MpvMediaPlayer::loadEntries(const std::vector<std::string>& entries) {
-    commandNow({"loadfile", entries.front().c_str(), "replace"});
-    for (std::size_t i = 1; i < entries.size(); ++i) commandNow({"loadfile", entries[i].c_str(), "append"});
-    if (shuffle_ && entries.size() > 1) {
-        commandNow({"playlist-shuffle"});
-        commandNow({"playlist-play-index", "0"});
+// A new load drops what is left of the one before; a command of it still in
+// flight is answered before the new replace runs, which clears it away.
+void MpvMediaPlayer::startLoad(std::vector<std::string> entries) {
+    loading_ = std::move(entries);
+    loadSent_ = 0;
+    loadActive_ = true;
+    loadMixed_ = false;
+    jumpWhenMixed_ = shuffle_;
+    loadStartedMs_ = QDateTime::currentMSecsSinceEpoch();
+    sendLoadStep();
+}
+
+void MpvMediaPlayer::sendLoadStep() {
+    while (mpv_ && loadActive_ && !loadInFlight_) {
+        if (loading_.empty() && loadSent_ == 0) {
+            ++loadSent_;
+            sendLoadCommand({"stop"});  // nothing to play: close what played before
+        } else if (loadSent_ < loading_.size()) {
+            const char* mode = loadSent_ == 0 ? "replace" : "append";
+            sendLoadCommand({"loadfile", loading_[loadSent_++].c_str(), mode});
+        } else if (shuffle_ && !loadMixed_ && loading_.size() > 1) {
+            loadMixed_ = true;
+            sendLoadCommand({"playlist-shuffle"});
+        } else if (!shuffle_ && loadMixed_) {
+            // Shuffle went off while the list loaded.
+            loadMixed_ = false;
+            jumpWhenMixed_ = false;
+            sendLoadCommand({"playlist-unshuffle"});
+        } else if (loadMixed_ && jumpWhenMixed_) {
+            jumpWhenMixed_ = false;
+            sendLoadCommand({"playlist-play-index", "0"});
+        } else {
+            loadActive_ = false;
+            qCDebug(lcPlayer) << loading_.size() << "entries handed to the engine in"
+                              << QDateTime::currentMSecsSinceEpoch() - loadStartedMs_ << "ms";
+            std::vector<std::string>().swap(loading_);
+        }
     }
+}
+
+// A command mpv refuses outright gets no reply; the load goes on without it.
+void MpvMediaPlayer::sendLoadCommand(std::initializer_list<const char*> args) {
+    std::vector<const char*> argv(args);
+    argv.push_back(nullptr);
+    loadInFlight_ = mpv_command_async(mpv_, kLoadStep, argv.data()) >= 0;
 }
 
 // ---- controls ----
@@ -412,6 +465,8 @@ void MpvMediaPlayer::setMode(std::string_view mode, bool on) {
     } else if (equalsIgnoringCase(mode, "shuffle")) {
         if (shuffle_ == on) return;  // unshuffle can undo only one shuffle
         shuffle_ = on;
+        // A list still loading is mixed, or not, once all of it is in.
+        if (loadActive_) return;
         command({on ? "playlist-shuffle" : "playlist-unshuffle"});
     }
 }
@@ -461,15 +516,6 @@ void MpvMediaPlayer::command(std::initializer_list<const char*> args) {
     std::vector<const char*> argv(args);
     argv.push_back(nullptr);
     mpv_command_async(mpv_, 0, argv.data());
-}
-
-// For list loading: the order of a long run of appends must hold, and the async
-// queue is bounded, so these wait for the core.
-void MpvMediaPlayer::commandNow(std::initializer_list<const char*> args) {
-    if (!mpv_) return;
-    std::vector<const char*> argv(args);
-    argv.push_back(nullptr);
-    mpv_command(mpv_, argv.data());
 }
 
 void MpvMediaPlayer::setFlag(const char* name, bool on) {

@@ -74,9 +74,10 @@ private:
     void forgetItem();
     bool hasOpenItem() const;
 
-    void loadEntries(const std::vector<std::string>& entries);
+    void startLoad(std::vector<std::string> entries);
+    void sendLoadStep();
+    void sendLoadCommand(std::initializer_list<const char*> args);
     void command(std::initializer_list<const char*> args);
-    void commandNow(std::initializer_list<const char*> args);
     void setFlag(const char* name, bool on);
     void setText(const char* name, const char* value);
     std::string readText(const char* name) const;
@@ -102,6 +103,18 @@ private:
     std::string artist_;
     std::string title_;
     bool hasVideo_ = false;
+
+    // What setURL hands to the engine: a replace, then appends, then the mixing
+    // when shuffle is on. Sent one command at a time, each when the one before
+    // has been answered: mpv keeps no order among asynchronous calls, and
+    // waiting on each would hold up the interface on a long list.
+    std::vector<std::string> loading_;
+    std::size_t loadSent_ = 0;   // entries of loading_ sent so far
+    bool loadActive_ = false;    // steps are left, or one is in flight
+    bool loadInFlight_ = false;
+    bool loadMixed_ = false;     // the load's entries have been shuffled
+    bool jumpWhenMixed_ = false; // shuffle was on from the start: play from the mixed top
+    std::int64_t loadStartedMs_ = 0;
 
     int volume_ = 50;
     bool mute_ = false;
