@@ -15,9 +15,9 @@ e2e_hide_box "$pid"
 copies=20
 bound_s=25 # lock 10 s, two connects of 2 s, two acknowledgements of 5 s, plus start
 results=$E2E_SCRATCH/logs/busy.txt
+resumed=$E2E_SCRATCH/logs/resumed
 : >"$results"
 kill -STOP "$pid"
-stopped_at=$(date +%s)
 for i in $(seq 1 "$copies"); do
   (
     s=${EPOCHREALTIME/./}
@@ -25,24 +25,33 @@ for i in $(seq 1 "$copies"); do
     timeout --kill-after=2 $((bound_s + 10)) "$E2E_PROGRAM" "busy-text-$i" \
       >"$E2E_SCRATCH/logs/busy-$i.out" 2>"$E2E_SCRATCH/logs/busy-$i.err" </dev/null || rc=$?
     e=${EPOCHREALTIME/./}
-    echo "$i $rc $(((e - s) / 1000))" >>"$results"
+    when=stopped
+    [[ -e $resumed ]] && when=resumed
+    echo "$i $rc $(((e - s) / 1000)) $when" >>"$results"
   ) &
 done
-all_ended() { (($(wc -l <"$results") == copies)); }
-e2e_wait_until 15 all_ended || true
-ended=$(wc -l <"$results")
-sleep $((15 - ($(date +%s) - stopped_at))) 2>/dev/null || true
+sleep 15
+touch "$resumed"
 kill -CONT "$pid"
-((ended == copies)) || e2e_fail "only $ended of $copies copies ended while the running copy was stopped"
-e2e_log "copies (copy status ms): $(tr '\n' ' ' <"$results")"
+# A copy slow to start may reach the running copy after it goes on; it must
+# still end within its bound.
+all_ended() { (($(wc -l <"$results") == copies)); }
+e2e_wait_until "$bound_s" all_ended || e2e_fail "only $(wc -l <"$results") of $copies copies ended"
+e2e_log "copies (copy status ms when): $(tr '\n' ' ' <"$results")"
 
-while read -r i rc ms; do
-  ((rc != 0 && rc != 124 && rc != 137)) || e2e_fail "copy $i ended with status $rc after $ms ms"
+while read -r i rc ms when; do
+  ((rc != 124 && rc != 137)) || e2e_fail "copy $i hung and was stopped after $ms ms"
   ((ms < bound_s * 1000)) || e2e_fail "copy $i took $ms ms"
   err=$E2E_SCRATCH/logs/busy-$i.err
-  (($(wc -l <"$err") == 1)) || e2e_fail "copy $i said on standard error: $(cat "$err")"
-  grep -q '^Zephyr: ' "$err" || e2e_fail "copy $i said on standard error: $(cat "$err")"
+  if [[ $when == stopped ]]; then
+    ((rc != 0)) || e2e_fail "copy $i ended with 0 while the running copy was stopped"
+  fi
+  if ((rc != 0)); then
+    (($(wc -l <"$err") == 1)) && grep -q '^Zephyr: ' "$err" ||
+      e2e_fail "copy $i ended with $rc and said on standard error: $(cat "$err")"
+  fi
 done <"$results"
+grep -q ' stopped$' "$results" || e2e_fail "no copy ended while the running copy was stopped"
 e2e_log "copy 1 said: $(cat "$E2E_SCRATCH/logs/busy-1.err")"
 others=$(pgrep -f -- "$E2E_PROGRAM" | grep -vx "$pid" || true)
 [[ -z $others ]] || e2e_fail "another copy is running: $others"

@@ -412,7 +412,7 @@ int fillQueue(const std::filesystem::path& path) {
 }  // namespace
 
 TEST(SecondCopy, ItLeadsOnlyWhenNothingListensAndTheLockIsItsOwn) {
-    enum class Other { None, Running, Stopped, StoppedAndFull, Starting };
+    enum class Other { None, Running, Stopped, StoppedAndFull, Starting, NoLockFile };
     using Kind = StartDecision::Kind;
     struct Case {
         const char* what;
@@ -425,6 +425,7 @@ TEST(SecondCopy, ItLeadsOnlyWhenNothingListensAndTheLockIsItsOwn) {
         {"a stopped copy", Other::Stopped, Kind::Failed},
         {"a stopped copy with a full queue", Other::StoppedAndFull, Kind::Failed},
         {"a copy still starting, holding the lock", Other::Starting, Kind::Failed},
+        {"no other copy and no lock to be had", Other::NoLockFile, Kind::First},
     };
     const Bounds bounds {300, 300, 300};
     for (const Case& c : cases) {
@@ -441,6 +442,7 @@ TEST(SecondCopy, ItLeadsOnlyWhenNothingListensAndTheLockIsItsOwn) {
         if (c.other == Other::Stopped || c.other == Other::StoppedAndFull) stopped.emplace(path, 0);
         if (c.other == Other::StoppedAndFull) filler = fillQueue(path);
         if (c.other == Other::Starting) starting.emplace(path);
+        if (c.other == Other::NoLockFile) std::filesystem::create_directories(path.string() + ".lock");
 
         auto decision = std::async(std::launch::async, [&] { return handOverOrLead(path, {"Count", "CommandLine=x"}, bounds); });
         bool ended = false;
@@ -455,7 +457,10 @@ TEST(SecondCopy, ItLeadsOnlyWhenNothingListensAndTheLockIsItsOwn) {
         const StartDecision d = decision.get();
         EXPECT_EQ(d.kind, c.expected) << c.what << ": " << d.problem;
         EXPECT_EQ(d.problem.empty(), c.expected != Kind::Failed) << c.what;
-        EXPECT_EQ(d.guard && d.guard->held(), c.expected == Kind::First) << c.what;
+        EXPECT_EQ(d.guard != nullptr, c.expected == Kind::First) << c.what;
+        if (d.guard && c.other != Other::NoLockFile) {
+            EXPECT_FALSE(lockIsFree(path)) << c.what << ": the new running copy holds the lock until it listens";
+        }
         if (c.other == Other::Running) {
             EXPECT_EQ(received, (std::vector<std::string>{"Count", "CommandLine=x"}));
         }

@@ -151,7 +151,11 @@ void HandoverServer::drop(Connection* connection) {
 InstanceGuard::InstanceGuard(const std::filesystem::path& socketPath, int timeoutMs) {
     const std::string lockPath = socketPath.string() + ".lock";
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return;
+    if (fd < 0) {
+        // Without a lock file the start goes on unguarded rather than never.
+        qCWarning(lcHandover) << "cannot open the instance lock:" << std::strerror(errno);
+        return;
+    }
     // flock has no time-out of its own: try, and try again in small steps.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
@@ -159,7 +163,10 @@ InstanceGuard::InstanceGuard(const std::filesystem::path& socketPath, int timeou
             lockFd_ = fd;
             return;
         }
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) break;
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+            timedOut_ = true;
+            break;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ::close(fd);

@@ -58,13 +58,14 @@ public:
     ~InstanceGuard();
     InstanceGuard(const InstanceGuard&) = delete;
     InstanceGuard& operator=(const InstanceGuard&) = delete;
-    // Whether the lock was had within the time-out.
-    bool held() const { return lockFd_ >= 0; }
+    // True when another copy held the lock for the whole time-out.
+    bool timedOut() const { return timedOut_; }
     // Lets go of the lock (after the server listens).
     void release();
 
 private:
     int lockFd_ = -1;
+    bool timedOut_ = false;
 };
 
 }  // namespace zephyr::handover

@@ -18,7 +18,7 @@ StartDecision handOverOrLead(const std::filesystem::path& socketPath, const std:
         // A copy that held the lock may have started listening meanwhile.
         reached = client.reach(socketPath, bounds.connectMs);
         if (reached == HandoverClient::Reach::NoRunningCopy) {
-            if (guard->held()) return {StartDecision::Kind::First, {}, std::move(guard)};
+            if (!guard->timedOut()) return {StartDecision::Kind::First, {}, std::move(guard)};
             return failed("another copy is starting and did not answer within " + seconds(bounds.lockMs));
         }
     }
