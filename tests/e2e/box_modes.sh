@@ -12,11 +12,13 @@ box_start
 baidu="http://www.baidu.com/s?wd="
 google="http://www.google.com/search?hl=zh-CN&source=hp&q="
 
-# Run mode: shell-style words, no shell; the mode ends with the line.
+# Run mode: words split as a Windows command line is (only double quotes group,
+# an apostrophe and a backslash are plain characters), no shell; the mode ends
+# with the line.
 box_mode_key r
 # shellcheck disable=SC2016  # "$HOME" in quotes stays as it is
-box_expect_line "recorder \"two words\" plain '\$HOME' ~/file 中文 a\\ b" \
-  recorder "two words" plain '$HOME' "$HOME/file" 中文 "a b"
+box_expect_line "recorder \"two words\" plain '\$HOME' ~/file 中文 a\\ b don't C:\\temp\\a.txt \"open end" \
+  recorder "two words" plain "'\$HOME'" "$HOME/file" 中文 'a\' b "don't" 'C:\temp\a.txt' "open end"
 box_expect_line "after-run" xdg-open "after-run"
 box_mode_key r
 box_expect_line "console.msc" wine mmc.exe console.msc
