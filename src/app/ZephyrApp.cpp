@@ -100,7 +100,12 @@ void ZephyrApp::finishStart(const std::string& commandLine) {
     box_.prepareLyricLine();
     box_.boxShownFlag = "1";
 
-    if (!commandLine.empty()) queueHandover(commandbox::withoutQuotes(commandLine));
+    if (!commandLine.empty()) {
+        // A line of nothing but quotes leaves nothing to act on: the timer then
+        // finds the queue empty, as after a "Count".
+        if (const std::string text = commandbox::withoutQuotes(commandLine); !text.empty()) queueHandover(text);
+        box_.Timer3.start();
+    }
     platform::RFSize();
     box_.Timer1.start();
     startedUp_ = true;

@@ -170,4 +170,13 @@ TEST_F(HandOver, ACountAfterTheQueueEmptiedStillBringsTheBalloon) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !tray->balloons.empty(); }, 3000));
     EXPECT_EQ(tray->balloons.back().text, kAlreadyRunning);
 }
+TEST_F(HandOver, AnOwnCommandLineOfOnlyQuotesLeavesLaterHandOversWorking) {
+    settings::WriteIni("Option", "OneRun", "1");
+    makeApp();
+    startApp("\"\"");
+    app->execute("CommandLine=http://host/a.mp3");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player->urls.size() == 1; }, 3000));
+    EXPECT_EQ(player->urls, std::vector<std::string>{"http://host/a.mp3"});
+    EXPECT_TRUE(app->box().DdeText.empty());
+}
 }  // namespace
