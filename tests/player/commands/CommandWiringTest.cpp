@@ -33,11 +33,11 @@ protected:
     }
     void TearDown() override { delete window.data(); }
 
-    // A drag over `target` (a part of the window) and its drop, as the desktop delivers them.
-    void dropOn(QWidget* target, const std::vector<std::string>& paths) {
+    // A drag over `part` (a part of the window) and its drop, as the desktop delivers them.
+    void dropOn(QWidget* part, const std::vector<std::string>& paths) {
         QStringList files;
         for (const auto& p : paths) files << QString::fromStdString(p);
-        ASSERT_TRUE(test::dropFilesOver(target, files));
+        ASSERT_TRUE(test::dropFilesOver(part, files));
     }
 
     test::RecordingHost box;
