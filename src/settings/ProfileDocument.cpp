@@ -199,9 +199,13 @@ ProfileDocument::Line ProfileDocument::newLine(std::string text) const {
 
 void ProfileDocument::set(std::string_view section, std::string_view key, std::string_view value) {
     const std::string entry = std::string(key) + "=" + std::string(value);
-    // A last line without an ending gets one before anything goes after it.
+    // A last line without an ending gets one before anything goes after it. In a
+    // UTF-16 file cut inside a character, the line is written anew from its text,
+    // or the odd byte would shift every character after it.
     const auto endLine = [this](Line& line) {
-        if (line.ending.empty()) line.ending = newline();
+        if (!line.ending.empty()) return;
+        line.ending = newline();
+        if (isUtf16(encoding_) && line.bytes.size() % 2 != 0) line.changed = true;
     };
 
     const auto header = findSection(section);

@@ -96,6 +96,8 @@ TEST(ProfileDocument, UnchangedLinesComeBackByteForByteWhateverTheirEncoding) {
          utf16(u"\uFEFF[Option]\r\nSkin=\u97F3\r\nTM=200\r\n", true)},
         {"UTF-16BE, key added", utf16(u"\uFEFF[Option]\nSkin=\u97F3", false),
          utf16(u"\uFEFF[Option]\nSkin=\u97F3\nTM=200\n", false)},
+        {"UTF-16 cut inside its last character", utf16(u"\uFEFF[Option]\r\nSkin=1", true) + "\x97",
+         utf16(u"\uFEFF[Option]\r\nSkin=1\uFFFD\r\nTM=200\r\n", true)},
     };
     for (const auto& c : cases) {
         auto doc = ProfileDocument::parse(c.file);
