@@ -467,3 +467,20 @@ TEST(SecondCopy, ItLeadsOnlyWhenNothingListensAndTheLockIsItsOwn) {
         if (filler >= 0) ::close(filler);
     }
 }
+
+TEST(HandoverWire, AFallbackNameThatCameFreeDoesNotSplitCopiesFromTheRunningOne) {
+    // The running copy chose the second name while the first was taken; the
+    // first has come free since. Later copies must still find the running one.
+    ScratchDir dir;
+    const ScopedEnv tmp("TMPDIR", dir.path().string());
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const auto name = "zephyr-" + std::to_string(getuid());
+    for (const auto& folder : {dir / name, dir / (name + "-1")}) {
+        std::filesystem::create_directories(folder);
+        chmod(folder.c_str(), 0700);
+    }
+    const auto running = dir / (name + "-1") / "Zephyr.FormDDE";
+    HandoverServer server([](const std::string&) {});
+    ASSERT_TRUE(server.listen(running));
+    EXPECT_EQ(socketPath(), running);
+}
