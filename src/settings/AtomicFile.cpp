@@ -114,7 +114,7 @@ bool replaceFileAtomically(const std::filesystem::path& path, std::string_view b
         return false;
     };
     const auto target = linkTarget(path);
-    if (!target) return fail(because(path, "the link leads nowhere", ELOOP));
+    if (!target) return fail(because(path, "its links loop or cannot be read", ELOOP));
     const auto folder = folderOf(*target);
 
     // Keep the permissions of the file we replace; a new file gets the usual 0644.
