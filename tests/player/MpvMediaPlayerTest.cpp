@@ -279,6 +279,14 @@ TEST_F(Engine, ListReplacedWhileLoadingLeavesNoEntryBehind) {
     EXPECT_EQ(source(), path("short2.wav"));
 }
 
+TEST_F(Engine, ListGoesOnPastEntriesThatCannotBeOpened) {
+    // The engine may fail an entry before the next one has reached it.
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "missing" + std::to_string(i) + ".mp3\r\nbroken.mp3\r\n";
+    p().setURL(media_->write("holes.m3u", text + "short1.wav\r\n").string());
+    EXPECT_TRUE(waitSource(path("short1.wav")));
+}
+
 TEST_F(Engine, ListEndsStoppedWithoutLoop) {
     p().setURL(media_->write("two.m3u", "short1.wav\r\nshort2.wav\r\n").string());
     ASSERT_TRUE(waitSource(path("short1.wav")));

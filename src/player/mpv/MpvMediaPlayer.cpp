@@ -238,6 +238,8 @@ void MpvMediaPlayer::onEndFile(const mpv_event_end_file& end) {
 }
 
 void MpvMediaPlayer::onIdle() {
+    // The stop that opens a shuffled load: it plays once all of it is in.
+    if (loadActive_ && loadCleared_ && !loading_.empty()) return;
     fileLoaded_ = false;
     timePos_ = 0;
     if (playedSinceSet_) {
@@ -344,19 +346,25 @@ void MpvMediaPlayer::startLoad(std::vector<std::string> entries) {
     loading_ = std::move(entries);
     loadSent_ = 0;
     loadActive_ = true;
+    loadCleared_ = false;
     loadMixed_ = false;
-    jumpWhenMixed_ = shuffle_;
+    // With shuffle on, nothing plays until the list is in and mixed: else its
+    // first entry would start and then give way to the mixed first one.
+    startWhenLoaded_ = shuffle_ && loading_.size() > 1;
+    appendsPlay_ = !startWhenLoaded_;
     loadStartedMs_ = QDateTime::currentMSecsSinceEpoch();
     sendLoadStep();
 }
 
 void MpvMediaPlayer::sendLoadStep() {
     while (mpv_ && loadActive_ && !loadInFlight_) {
-        if (loading_.empty() && loadSent_ == 0) {
-            ++loadSent_;
-            sendLoadCommand({"stop"});  // nothing to play: close what played before
+        if (!loadCleared_ && loadSent_ == 0 && (loading_.empty() || startWhenLoaded_)) {
+            loadCleared_ = true;
+            sendLoadCommand({"stop"});
         } else if (loadSent_ < loading_.size()) {
-            const char* mode = loadSent_ == 0 ? "replace" : "append";
+            // The engine may fail entries faster than they arrive and go idle; an
+            // append then goes on playing, unless playing should wait.
+            const char* mode = loadSent_ == 0 && !loadCleared_ ? "replace" : appendsPlay_ ? "append-play" : "append";
             sendLoadCommand({"loadfile", loading_[loadSent_++].c_str(), mode});
         } else if (shuffle_ && !loadMixed_ && loading_.size() > 1) {
             loadMixed_ = true;
@@ -364,10 +372,9 @@ void MpvMediaPlayer::sendLoadStep() {
         } else if (!shuffle_ && loadMixed_) {
             // Shuffle went off while the list loaded.
             loadMixed_ = false;
-            jumpWhenMixed_ = false;
             sendLoadCommand({"playlist-unshuffle"});
-        } else if (loadMixed_ && jumpWhenMixed_) {
-            jumpWhenMixed_ = false;
+        } else if (startWhenLoaded_) {
+            startWhenLoaded_ = false;
             sendLoadCommand({"playlist-play-index", "0"});
         } else {
             loadActive_ = false;
@@ -408,6 +415,8 @@ void MpvMediaPlayer::pause() {
 
 void MpvMediaPlayer::stop() {
     if (!mpv_) return;
+    // The rest of a list still loading joins it without playing.
+    appendsPlay_ = false;
     command({"stop", "keep-playlist"});
 }
 

@@ -109,11 +109,13 @@ private:
     // has been answered: mpv keeps no order among asynchronous calls, and
     // waiting on each would hold up the interface on a long list.
     std::vector<std::string> loading_;
-    std::size_t loadSent_ = 0;   // entries of loading_ sent so far
-    bool loadActive_ = false;    // steps are left, or one is in flight
+    std::size_t loadSent_ = 0;    // entries of loading_ sent so far
+    bool loadActive_ = false;     // steps are left, or one is in flight
     bool loadInFlight_ = false;
-    bool loadMixed_ = false;     // the load's entries have been shuffled
-    bool jumpWhenMixed_ = false; // shuffle was on from the start: play from the mixed top
+    bool loadCleared_ = false;    // the old list was closed with a stop
+    bool loadMixed_ = false;      // the load's entries have been shuffled
+    bool startWhenLoaded_ = false;  // entries went in without playing; start at the top at the end
+    bool appendsPlay_ = false;    // an append starts playing when the engine has run dry
     std::int64_t loadStartedMs_ = 0;
 
     int volume_ = 50;
