@@ -287,6 +287,17 @@ TEST_F(Engine, ListGoesOnPastEntriesThatCannotBeOpened) {
     EXPECT_TRUE(waitSource(path("short1.wav")));
 }
 
+TEST_F(Engine, StopWhileAListLoadsHolds) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += "long.mp3\r\n";
+    p().setURL(media_->write("many.m3u", text).string());
+    ASSERT_TRUE(waitState(kPlaying));
+    p().controls().stop();
+    ASSERT_TRUE(waitState(kStopped));
+    QTest::qWait(1000);  // the rest of the list goes in meanwhile
+    EXPECT_EQ(p().playState(), kStopped);
+}
+
 TEST_F(Engine, ListEndsStoppedWithoutLoop) {
     p().setURL(media_->write("two.m3u", "short1.wav\r\nshort2.wav\r\n").string());
     ASSERT_TRUE(waitSource(path("short1.wav")));
