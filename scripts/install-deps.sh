@@ -17,6 +17,7 @@ packages=(
   clang libclang-rt-14-dev llvm-14
   # whole-program tests, screenshots and test media
   xvfb xauth xdotool x11-utils xclip imagemagick trayer ffmpeg mpv procps python3 strace
+  openbox
   # a CJK font for the Chinese texts
   fonts-wqy-microhei
 )

@@ -177,7 +177,9 @@ void ZephyrApp::run(const Effect& effect, bool& skipBalloon) {
                 copyFileReplacing(e.from, e.to);
             } else if constexpr (std::is_same_v<T, ShowWindowEffect>) {
                 if (e.window == AppWindow::CommandBox) box_.showBox();
-                if (e.window == AppWindow::Player) Form2().showPlayer();
+                using Keyboard = player::ui::PlayerWindow::Keyboard;
+                if (e.window == AppWindow::Player)
+                    Form2().showPlayer(controller_->lineKeepsKeyboard() ? Keyboard::Leave : Keyboard::Take);
                 // the lyrics window is not part of this program yet
             } else if constexpr (std::is_same_v<T, ClearLyricsEffect>) {
                 commandsHost_->clearStatusLine();

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 namespace zephyr::commandbox {
@@ -88,6 +89,7 @@ void CommandBoxController::showState() {
 }
 
 void CommandBoxController::confirm() {
+    const QScopedValueRollback keepKeyboard(lineKeepsKeyboard_, true);
     const Effects effects = interpreter_.Confirm(state_);
     runEffects_(effects);
     showState();
@@ -137,6 +139,7 @@ void CommandBoxController::act(BoxKeyAction action) {
 }
 
 bool CommandBoxController::keyPress(QKeyEvent* event) {
+    const QScopedValueRollback keepKeyboard(lineKeepsKeyboard_, true);
     const auto live = keyboard::liveKeyboardState();
     const BoxKeyAction action = keyTableAction(live ? *live : keyboardStateFromEvent(*event));
     if (action != BoxKeyAction::None) act(action);

@@ -44,6 +44,10 @@ public:
     void act(BoxKeyAction action);
     // Puts the rules' state into the controls.
     void showState();
+    // True while the line's own work runs (a confirmed line, a key of the key
+    // table): that work ends with the keyboard in the line, so a window it
+    // shows must not take the keyboard.
+    bool lineKeepsKeyboard() const { return lineKeepsKeyboard_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +62,7 @@ private:
     std::string programFolder_;
     EffectRunner runEffects_;
     BoxState state_;
+    bool lineKeepsKeyboard_ = false;
     RealFileSystem files_;
     CommandInterpreter interpreter_;
 };

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 
@@ -153,7 +154,11 @@ void SkinnedFrame::restorePlace() {
 
 void SkinnedFrame::hideMinimised() {
     window_->hide();
-    window_->setWindowState(window_->windowState() | Qt::WindowMinimized);
+    // Minimised for the program only. Told to the native window, the state
+    // stays in its hints while it is hidden; when shown again Qt maps it
+    // before it clears them, and a window manager reading them in between
+    // iconifies the window, which then hides itself.
+    window_->overrideWindowState(window_->windowState() | Qt::WindowMinimized);
 }
 
 void SkinnedFrame::showNormal() {
@@ -193,7 +198,7 @@ bool SkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::MouseMove:
         if (drag_.active) {
-            if (!drag_.systemMove) window_->move(drag_.startPos + (global - drag_.pressGlobal));
+            if (!drag_.systemMove) followPointer(global);
             return true;
         }
         if (watched == window_) RS();
@@ -220,9 +225,20 @@ void SkinnedFrame::pressOnSurface(DragSurface kind, Qt::MouseButton button, QPoi
 void SkinnedFrame::beginMove(QPoint global) {
     drag_.pressGlobal = global;
     drag_.startPos = window_->pos();
-    QWindow* handle = window_->windowHandle();
+}
+
+// The move starts once the pointer has gone a little way with the button
+// held: a window manager asked to move on a mere click may see the button
+// already up and hold the pointer and keyboard until the next press or key.
+void SkinnedFrame::followPointer(QPoint global) {
+    const QPoint moved = global - drag_.pressGlobal;
+    if (!drag_.moving && moved.manhattanLength() < QGuiApplication::styleHints()->startDragDistance()) return;
+    window_->move(drag_.startPos + moved);
+    if (drag_.moving) return;
+    drag_.moving = true;
     // The window manager moves the window when it can; without one (or when it
     // refuses) the window follows the pointer's moves itself.
+    QWindow* handle = window_->windowHandle();
     if (handle && handle->startSystemMove()) {
         drag_.systemMove = true;
         systemMoveWatch_.start();

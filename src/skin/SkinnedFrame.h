@@ -75,6 +75,7 @@ protected:
 private:
     struct Drag {
         bool active = false;
+        bool moving = false;  // the pointer has left the press point
         bool systemMove = false;
         QPoint pressGlobal;
         QPoint startPos;
@@ -87,6 +88,7 @@ private:
     void applyTopMost(bool on);
     void pressOnSurface(DragSurface kind, Qt::MouseButton button, QPoint global);
     void beginMove(QPoint global);
+    void followPointer(QPoint global);
     void checkSystemMove();
     void finishMove();
     void endMove();

@@ -100,6 +100,11 @@ e2e_setup() {
   export PATH=$s/bin:$PATH
 
   zx_start_xvfb "$s/x" || e2e_fail "no X server"
+  case ${E2E_WM:-} in
+  "") ;;
+  openbox) e2e_start_openbox ;;
+  *) e2e_fail "unknown window manager E2E_WM=$E2E_WM" ;;
+  esac
   if ((tray)); then
     zx_start_trayer "$s/logs/trayer.log" || e2e_fail "no tray"
   fi
@@ -120,6 +125,23 @@ PY
   e2e_copy_program "$E2E_PROGRAM_DIR"
   E2E_PROGRAM=$E2E_PROGRAM_DIR/Zephyr
   e2e_log "scratch $s, display $DISPLAY"
+}
+
+# E2E_WM=openbox runs the test under a window manager, as a user's desktop
+# has one: it decides which window gets the keyboard when one is mapped.
+E2E_WM_PID=
+e2e_start_openbox() {
+  # The theme is read from the system's data folders, not the scratch ones.
+  XDG_DATA_DIRS=/usr/share openbox --sm-disable >"$E2E_SCRATCH/logs/openbox.log" 2>&1 &
+  E2E_WM_PID=$!
+  zx_wait_until 15 _e2e_wm_running || e2e_fail "openbox did not start (see logs/openbox.log)"
+  e2e_log "window manager openbox (pid $E2E_WM_PID)"
+}
+
+# A window manager has announced itself on the root window.
+_e2e_wm_running() {
+  kill -0 "$E2E_WM_PID" 2>/dev/null || return 99
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # A stand-in that appends its arguments, one a line, and a line "--" to
@@ -616,6 +638,7 @@ _e2e_cleanup() {
   for pid in "${E2E_PIDS[@]}"; do
     e2e_alive "$pid" && e2e_stop "$pid"
   done
+  [[ -n $E2E_WM_PID ]] && zx_end "$E2E_WM_PID"
   zx_stop
   if ((status != 0)) || [[ ${ZEPHYR_E2E_KEEP:-} == 1 ]]; then
     if ((status != 0)); then

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace zephyr::skin;
@@ -135,6 +136,16 @@ TEST_F(FrameFixture, DraggingTheBodyMovesTheWindowAndStoresThePlace) {
     EXPECT_EQ(window.pos(), QPoint(130, 120));
     EXPECT_EQ(ReadIni("Option", "player.top"), "1800");
     EXPECT_EQ(ReadIni("Option", "player.left"), "1950");
+    EXPECT_FALSE(frame->dragging());
+}
+
+// A click that wobbles by a pixel is no drag: no move starts (a window
+// manager asked to move on a click holds the keyboard until the next key).
+TEST_F(FrameFixture, APressThatBarelyMovesIsAClick) {
+    drag(&window, {150, 60}, {1, 1});
+    EXPECT_EQ(window.pos(), QPoint(100, 100));
+    EXPECT_EQ(ReadIni("Option", "player.top"), "1500");
+    EXPECT_EQ(ReadIni("Option", "player.left"), "1500");
     EXPECT_FALSE(frame->dragging());
 }
 
@@ -266,9 +277,13 @@ TEST_F(FrameFixture, MinimiseHidesAndShowingRestoresTheNormalState) {
     frame->hideMinimised();
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(window.windowState().testFlag(Qt::WindowMinimized));
+    // The native window is not told: a window manager that maps it again
+    // while it still reads minimised would iconify it, and the box hides.
+    EXPECT_FALSE(window.windowHandle()->windowStates().testFlag(Qt::WindowMinimized));
     frame->showNormal();
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.windowState().testFlag(Qt::WindowMinimized));
+    EXPECT_EQ(window.windowHandle()->windowStates(), Qt::WindowNoState);
 
     // A window minimised by other means hides itself when asked to.
     frame->setHideWhenMinimised(true);

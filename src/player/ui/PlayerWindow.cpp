@@ -165,7 +165,15 @@ PlayerWindow::~PlayerWindow() {
     delete video_;
 }
 
-void PlayerWindow::showPlayer() { frame_->showNormal(); }
+void PlayerWindow::showPlayer(Keyboard keyboard) {
+    const bool leave = keyboard == Keyboard::Leave;
+    setAttribute(Qt::WA_ShowWithoutActivating, leave);
+    // The native window keeps the first choice it was made with; each showing
+    // tells it again (on X11 a user time of 0 makes the manager pass it over).
+    winId();
+    windowHandle()->setProperty("_q_showWithoutActivating", leave);
+    frame_->showNormal();
+}
 
 void PlayerWindow::NoLrc() {
     timer1_.stop();

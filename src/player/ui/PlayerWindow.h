@@ -37,8 +37,12 @@ public:
     // Stores the volume in "PlayerVolume", stops playback and clears the player-open flag.
     ~PlayerWindow() override;
 
-    // Show the player: window state normal, then shown.
-    void showPlayer();
+    // Whether a showing gives the window the keyboard. A window manager hands
+    // it to each window it maps unless the window declines.
+    enum class Keyboard { Take, Leave };
+    // Show the player: window state normal, then shown. Shown by the box's
+    // line, it leaves the keyboard where it is, so typing goes on in the line.
+    void showPlayer(Keyboard keyboard = Keyboard::Take);
     // The no-lyrics state: the matcher (Timer1) stops and the host shows no lyrics.
     void NoLrc();
     // The 500 ms tick's own work: time line, title line and its tooltip, video preview.
