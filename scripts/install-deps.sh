@@ -9,6 +9,7 @@ packages=(
   # libraries of the two programs
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev
   libmpv-dev libpng-dev libgif-dev libx11-dev libxss-dev
+  qt6-translations-l10n
   # what the program starts to open files, folders and addresses
   xdg-utils
   # unit tests and benchmarks

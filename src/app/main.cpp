@@ -2,6 +2,8 @@
 // command line to the running one and leaves before touching anything else.
 #include "app/ZephyrApp.h"
 #include "commandbox/HandoverRules.h"
+#include "platform/DisplayCheck.h"
+#include "platform/QtTranslations.h"
 #include "platform/QuitOnSignal.h"
 #include "platform/handover/SecondCopy.h"
 #include "platform/handover/HandoverWire.h"
@@ -48,7 +50,12 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (const auto problem = platform::missingDisplay()) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
+    platform::installQtTranslations(app);
     std::setlocale(LC_NUMERIC, "C");  // the media engine needs C number formatting
     QApplication::setQuitOnLastWindowClosed(false);
     platform::quitOnTerminationSignals(&app);
