@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QWindow>
 #include <fstream>
+#include <functional>
 
 using namespace zephyr;
 
@@ -75,6 +77,33 @@ TEST_F(Box, TheBoxMenuTogglesModesToo) {
     EXPECT_EQ(player->urls, std::vector<std::string>{"http://radio.example/live"});
     EXPECT_TRUE(app->playerWindowExists());
     EXPECT_TRUE(app->Form2().isVisible());
+}
+
+// The line's own work ends with the keyboard in the line, so the player window
+// it shows is shown without taking the keyboard (a window manager would hand
+// it over otherwise); shown from the menu it may take it.
+TEST_F(Box, ThePlayerShownByTheLineLeavesTheKeyboardThere) {
+    struct Case {
+        const char* how;
+        std::function<void()> show;
+        bool leavesKeyboard;
+    };
+    const Case cases[] = {
+        {"a media line", [&] { type("song.mp3"); enter(); }, true},
+        {"Ctrl+I", [&] { ctrl(Qt::Key_I); }, true},
+        {"the box menu", [&] { app->boxMenu().OpenMusic->trigger(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        if (app->playerWindowExists()) app->Form2().hide();
+        c.show();
+        ASSERT_TRUE(app->playerWindowExists());
+        QWidget& player = app->Form2();
+        EXPECT_TRUE(player.isVisible());
+        ASSERT_NE(player.windowHandle(), nullptr);
+        EXPECT_EQ(player.windowHandle()->property("_q_showWithoutActivating").toBool(), c.leavesKeyboard);
+        EXPECT_EQ(player.testAttribute(Qt::WA_ShowWithoutActivating), c.leavesKeyboard);
+    }
 }
 
 TEST_F(Box, PlayerKeysDriveThePlayer) {
