@@ -36,7 +36,7 @@ while read -r name binary max_len dir; do
   shopt -s nullglob
   regressions=("$dir"/regressions/*)
   shopt -u nullglob
-  if ((${#regressions[@]} > 0)) && ! "$binary" "${options[@]}" "${regressions[@]}" >"$log" 2>&1; then
+  if ((${#regressions[@]} > 0)) && ! "$binary" "${options[@]}" "${regressions[@]}" >"$log" 2>&1 </dev/null; then
     echo "fuzz: $name: a past finding fails again (log: $log)" >&2
     tail -n 40 "$log" >&2
     failed+=("$name")
@@ -44,7 +44,7 @@ while read -r name binary max_len dir; do
   fi
   # New inputs go to the work folder, never into the checkout's seeds.
   if "$binary" "${options[@]}" -max_total_time="$seconds" -print_final_stats=1 \
-    "$work" "$dir/corpus" >"$log" 2>&1; then
+    "$work" "$dir/corpus" >"$log" 2>&1 </dev/null; then
     echo "fuzz: $name: $(grep -m1 -E '^stat::number_of_executed_units' "$log" | awk '{print $2}') runs in ${seconds} s, ${#regressions[@]} past findings pass"
   else
     echo "fuzz: $name: FAILED (log: $log, input in $findings/)" >&2

@@ -4,7 +4,6 @@
 #include "FuzzCheck.h"
 #include "settings/ProfileDocument.h"
 #include "text/Ascii.h"
-#include "text/TextCodec.h"
 #include "text/Utf8.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -32,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = in.ConsumeRemainingBytesAsString();
 
     ProfileDocument doc = ProfileDocument::parse(file);
-    if (text::detectEncoding(file) == text::Encoding::Utf8) FUZZ_CHECK(doc.serialize() == file);
+    FUZZ_CHECK(doc.serialize() == file);
     FUZZ_CHECK(ProfileDocument::lookup(file, section, key) == doc.value(section, key));
 
     if (!isPlainName(section) || section.find(']') != section.npos) return 0;
