@@ -98,11 +98,11 @@ TEST_F(Box, ThePlayerShownByTheLineLeavesTheKeyboardThere) {
         if (app->playerWindowExists()) app->Form2().hide();
         c.show();
         ASSERT_TRUE(app->playerWindowExists());
-        QWidget& player = app->Form2();
-        EXPECT_TRUE(player.isVisible());
-        ASSERT_NE(player.windowHandle(), nullptr);
-        EXPECT_EQ(player.windowHandle()->property("_q_showWithoutActivating").toBool(), c.leavesKeyboard);
-        EXPECT_EQ(player.testAttribute(Qt::WA_ShowWithoutActivating), c.leavesKeyboard);
+        QWidget& window = app->Form2();
+        EXPECT_TRUE(window.isVisible());
+        ASSERT_NE(window.windowHandle(), nullptr);
+        EXPECT_EQ(window.windowHandle()->property("_q_showWithoutActivating").toBool(), c.leavesKeyboard);
+        EXPECT_EQ(window.testAttribute(Qt::WA_ShowWithoutActivating), c.leavesKeyboard);
     }
 }
 
