@@ -287,16 +287,30 @@ TEST_F(Engine, ListGoesOnPastEntriesThatCannotBeOpened) {
     EXPECT_TRUE(waitSource(path("short1.wav")));
 }
 
-TEST_F(Engine, StopWhileAListLoadsHolds) {
+class EngineShuffle : public Engine, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EngineShuffle, StopWhileAListLoadsHolds) {
+    const bool shuffle = GetParam();
+    p().settings().setMode("shuffle", shuffle);
     std::string text;
     for (int i = 0; i < 20000; ++i) text += "long.mp3\r\n";
     p().setURL(media_->write("many.m3u", text).string());
-    ASSERT_TRUE(waitState(kPlaying));
+    // A shuffled list plays only once all of it is in: stopped before that,
+    // nothing has played.
+    if (!shuffle) {
+        ASSERT_TRUE(waitState(kPlaying));
+    }
     p().controls().stop();
-    ASSERT_TRUE(waitState(kStopped));
+    const int stopped = shuffle ? kReady : kStopped;
+    ASSERT_TRUE(waitState(stopped));
     QTest::qWait(1000);  // the rest of the list goes in meanwhile
-    EXPECT_EQ(p().playState(), kStopped);
+    EXPECT_EQ(p().playState(), stopped);
+    p().controls().play();
+    EXPECT_TRUE(waitSource(path("long.mp3")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, EngineShuffle, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "Shuffled" : "InOrder"; });
 
 TEST_F(Engine, ListEndsStoppedWithoutLoop) {
     p().setURL(media_->write("two.m3u", "short1.wav\r\nshort2.wav\r\n").string());

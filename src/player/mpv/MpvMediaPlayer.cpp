@@ -238,8 +238,8 @@ void MpvMediaPlayer::onEndFile(const mpv_event_end_file& end) {
 }
 
 void MpvMediaPlayer::onIdle() {
-    // The stop that opens a shuffled load: it plays once all of it is in.
-    if (loadActive_ && loadCleared_ && !loading_.empty()) return;
+    // The stop that opens a shuffled load: the list plays once all of it is in.
+    if (startWhenLoaded_) return;
     fileLoaded_ = false;
     timePos_ = 0;
     if (playedSinceSet_) {
@@ -358,7 +358,7 @@ void MpvMediaPlayer::startLoad(std::vector<std::string> entries) {
 
 void MpvMediaPlayer::sendLoadStep() {
     while (mpv_ && loadActive_ && !loadInFlight_) {
-        if (!loadCleared_ && loadSent_ == 0 && (loading_.empty() || startWhenLoaded_)) {
+        if (!loadCleared_ && loadSent_ == 0 && (loading_.empty() || !appendsPlay_)) {
             loadCleared_ = true;
             sendLoadCommand({"stop"});
         } else if (loadSent_ < loading_.size()) {
@@ -417,6 +417,11 @@ void MpvMediaPlayer::stop() {
     if (!mpv_) return;
     // The rest of a list still loading joins it without playing.
     appendsPlay_ = false;
+    if (startWhenLoaded_) {
+        // A shuffled list that has not started yet now never does.
+        startWhenLoaded_ = false;
+        onIdle();
+    }
     command({"stop", "keep-playlist"});
 }
 
