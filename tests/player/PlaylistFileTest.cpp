@@ -62,6 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"m3u_hand_written_indentation_dropped", PlaylistKind::M3u,
                   "\t /m/a.mp3\r\n  sub/b.mp3\r\n   # indented comment\r\n \t\r\n",
                   {"/m/a.mp3", "/lists/sub/b.mp3"}},
+        // Only blanks go before a scheme: anything else makes the line a file name.
+        ParseCase{"m3u_control_byte_makes_an_address_a_file_name", PlaylistKind::M3u,
+                  "\x0B" "av://lavfi:sine\r\n \tav://lavfi:sine\r\n"s,
+                  {"/lists/\x0B" "av:/lavfi:sine", "av://lavfi:sine"}},
         ParseCase{"m3u_cr_only_line_ends", PlaylistKind::M3u, "/m/a.mp3\r/m/b.mp3\r", {"/m/a.mp3", "/m/b.mp3"}},
         ParseCase{"m3u_utf8_bom_then_gb18030_line", PlaylistKind::M3u, "\xEF\xBB\xBF/m/歌.mp3\r\n/m/\xB8\xE8 2.mp3\r\n",
                   {"/m/歌.mp3", "/m/歌 2.mp3"}},
