@@ -27,8 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!entry.empty());
         FUZZ_CHECK(zephyr::text::isValidUtf8(entry));
         FUZZ_CHECK(entry.front() == '/' || !urlScheme(entry).empty());
-        for (unsigned char c : entry) FUZZ_CHECK((c >= 0x20 && c != 0x7F) || c == '\t');
-        FUZZ_CHECK(entry.front() != '\t' && entry.back() != '\t' && entry.front() != ' ' && entry.back() != ' ');
+        // Other control bytes and trailing blanks can be part of a file name;
+        // these three can stand neither in one line nor in a C string.
+        FUZZ_CHECK(entry.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
         working += entry + "\r\n";  // the working playlist's own format
     }
     FUZZ_CHECK(parsePlaylist(working, PlaylistKind::M3u, "/elsewhere") == entries);
