@@ -3,10 +3,16 @@
 // sees no button release; the display server still knows the button state.
 #include <optional>
 
+class QWindow;
+
 namespace zephyr::skin {
 
 // Whether the primary (left) mouse button is down right now; nullopt when the
 // display cannot be asked (not an X11 session).
 std::optional<bool> primaryButtonHeld();
+
+// Calls off a move the window manager was asked to start for the window
+// (nothing without X11).
+void cancelWindowManagerMove(const QWindow& window);
 
 }  // namespace zephyr::skin

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 
@@ -198,13 +197,20 @@ bool SkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::MouseMove:
         if (drag_.active) {
-            if (!drag_.systemMove) followPointer(global);
+            if (!drag_.systemMove) window_->move(drag_.startPos + (global - drag_.pressGlobal));
             return true;
         }
         if (watched == window_) RS();
         return false;
     case QEvent::MouseButtonRelease:
-        if (drag_.active && mouse->button() == Qt::LeftButton) finishMove();
+        if (drag_.active && mouse->button() == Qt::LeftButton) {
+            // A click may be over before the window manager takes the pointer
+            // for its move; it would then wait for a release that never comes,
+            // holding pointer and keyboard. A move that has ended (Qt reports
+            // its release too) is not touched by calling it off.
+            if (drag_.systemMove) cancelWindowManagerMove(*window_->windowHandle());
+            finishMove();
+        }
         return true;
     default: return false;
     }
@@ -225,20 +231,9 @@ void SkinnedFrame::pressOnSurface(DragSurface kind, Qt::MouseButton button, QPoi
 void SkinnedFrame::beginMove(QPoint global) {
     drag_.pressGlobal = global;
     drag_.startPos = window_->pos();
-}
-
-// The move starts once the pointer has gone a little way with the button
-// held: a window manager asked to move on a mere click may see the button
-// already up and hold the pointer and keyboard until the next press or key.
-void SkinnedFrame::followPointer(QPoint global) {
-    const QPoint moved = global - drag_.pressGlobal;
-    if (!drag_.moving && moved.manhattanLength() < QGuiApplication::styleHints()->startDragDistance()) return;
-    window_->move(drag_.startPos + moved);
-    if (drag_.moving) return;
-    drag_.moving = true;
+    QWindow* handle = window_->windowHandle();
     // The window manager moves the window when it can; without one (or when it
     // refuses) the window follows the pointer's moves itself.
-    QWindow* handle = window_->windowHandle();
     if (handle && handle->startSystemMove()) {
         drag_.systemMove = true;
         systemMoveWatch_.start();

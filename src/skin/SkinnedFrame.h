@@ -75,7 +75,6 @@ protected:
 private:
     struct Drag {
         bool active = false;
-        bool moving = false;  // the pointer has left the press point
         bool systemMove = false;
         QPoint pressGlobal;
         QPoint startPos;
@@ -88,7 +87,6 @@ private:
     void applyTopMost(bool on);
     void pressOnSurface(DragSurface kind, Qt::MouseButton button, QPoint global);
     void beginMove(QPoint global);
-    void followPointer(QPoint global);
     void checkSystemMove();
     void finishMove();
     void endMove();

@@ -139,16 +139,6 @@ TEST_F(FrameFixture, DraggingTheBodyMovesTheWindowAndStoresThePlace) {
     EXPECT_FALSE(frame->dragging());
 }
 
-// A click that wobbles by a pixel is no drag: no move starts (a window
-// manager asked to move on a click holds the keyboard until the next key).
-TEST_F(FrameFixture, APressThatBarelyMovesIsAClick) {
-    drag(&window, {150, 60}, {1, 1});
-    EXPECT_EQ(window.pos(), QPoint(100, 100));
-    EXPECT_EQ(ReadIni("Option", "player.top"), "1500");
-    EXPECT_EQ(ReadIni("Option", "player.left"), "1500");
-    EXPECT_FALSE(frame->dragging());
-}
-
 TEST_F(FrameFixture, ARightPressStoresThePlaceWithoutMoving) {
     QTest::mousePress(&window, Qt::RightButton, {}, {150, 60});
     QTest::mouseMove(&window, {190, 90});
