@@ -20,8 +20,9 @@ inline bool waitUntil(const std::function<bool()>& condition, std::chrono::milli
 inline std::string playingSource(const player::MediaPlayer& p) { return p.currentMedia().getItemInfo("sourceURL"); }
 
 // Waits until `expected` is the open item and plays.
-inline bool waitPlaying(const player::MediaPlayer& p, const std::string& expected) {
-    return waitUntil([&] { return playingSource(p) == expected && p.playState() == player::kPlaying; });
+inline bool waitPlaying(const player::MediaPlayer& p, const std::string& expected,
+                        std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+    return waitUntil([&] { return playingSource(p) == expected && p.playState() == player::kPlaying; }, timeout);
 }
 
 }  // namespace zephyr::test

@@ -56,8 +56,8 @@ protected:
     bool waitState(int state, std::chrono::milliseconds timeout = 20s) {
         return waitUntil([&] { return p().playState() == state; }, timeout);
     }
-    bool waitSource(const std::string& expected) {
-        return zephyr::test::waitPlaying(p(), expected);
+    bool waitSource(const std::string& expected, std::chrono::milliseconds timeout = 20s) {
+        return zephyr::test::waitPlaying(p(), expected, timeout);
     }
     // A list of the ten long entries s0..s9, in file order.
     std::string tenEntryList() {
@@ -284,7 +284,9 @@ TEST_F(Engine, ListGoesOnPastEntriesThatCannotBeOpened) {
     std::string text;
     for (int i = 0; i < 300; ++i) text += "missing" + std::to_string(i) + ".mp3\r\nbroken.mp3\r\n";
     p().setURL(media_->write("holes.m3u", text + "short1.wav\r\n").string());
-    EXPECT_TRUE(waitSource(path("short1.wav")));
+    // Six hundred entries are tried and fail one by one: about 4 s on an idle
+    // machine, several times that on a busy one.
+    EXPECT_TRUE(waitSource(path("short1.wav"), 90s));
 }
 
 class EngineShuffle : public Engine, public ::testing::WithParamInterface<bool> {};
