@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (unit and whole-program).
-# Extra arguments go to ctest, e.g. `scripts/test.sh -R e2e` or `-L e2e`.
+# Installs what is missing, builds, and runs every test (unit and whole-program);
+# then the unit tests again under AddressSanitizer and UBSan (scripts/sanitize.sh)
+# and each fuzz target for ZEPHYR_FUZZ_SECONDS (default 30, scripts/fuzz.sh).
+# Extra arguments go to ctest, e.g. `scripts/test.sh -R e2e` or `-L e2e`, and
+# run the normal build's tests alone.
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/lib/paths.sh"
@@ -11,3 +14,7 @@ cd "$ZEPHYR_BUILD"
 # Whole-program tests hold a resource lock, so they run one at a time while
 # unit tests fill the other cores.
 ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@"
+# A filtered run ends here; the full one goes on to the clang builds.
+(($# > 0)) && exit 0
+"$ZEPHYR_ROOT/scripts/sanitize.sh"
+"$ZEPHYR_ROOT/scripts/fuzz.sh" "${ZEPHYR_FUZZ_SECONDS:-30}"

@@ -12,7 +12,9 @@ mkdir -p "$windir"
 # Tracing needs ptrace, which some containers forbid: skip there.
 strace -qq -o /dev/null true 2>/dev/null || { echo "strace cannot trace here"; exit 77; }
 
-strace -f -qq -e trace=openat,rename,renameat,renameat2,fsync -o "$scratch/trace" "$writer" 0 3 >/dev/null
+# LeakSanitizer cannot run under ptrace; a sanitized writer keeps its other checks.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  strace -f -qq -e trace=openat,rename,renameat,renameat2,fsync -o "$scratch/trace" "$writer" 0 3 >/dev/null
 awk -v folder="$windir" '
   # The descriptor each open of the settings folder returned.
   /openat\(/ && /O_DIRECTORY/ && index($0, "\"" folder "\"") { n = split($0, w, " = "); opened[w[n] + 0] = 1 }
