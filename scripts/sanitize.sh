@@ -10,11 +10,8 @@ source "$here/lib/sanitizers.sh"
 "$here/install-deps.sh"
 zs_build
 cd "$ZEPHYR_SANITIZE_BUILD"
-# Two tests run in the normal build only:
-# - one runs the process out of file descriptors on purpose, and UBSan needs one
-#   (a pipe) to check an object's type safely: it reports a false type error;
-# - one has libmpv fail 600 list entries within 20 s, and each failure makes
-#   ffmpeg zero large fresh buffers, which ASan's allocator maps anew every time
-#   (about 30 times slower than without it).
+# One test runs the process out of file descriptors on purpose, and UBSan needs
+# one (a pipe) to check an object's type safely: it reports a false type error
+# there, so that test runs in the normal build only.
 ctest --output-on-failure -j "$(nproc)" --timeout 600 -LE e2e \
-  -E '^(HandoverChannel\.WithNoFileDescriptorLeft|Engine\.ListGoesOnPastEntriesThatCannotBeOpened)' "$@"
+  -E '^HandoverChannel\.WithNoFileDescriptorLeft' "$@"
