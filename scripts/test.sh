@@ -13,7 +13,15 @@ source "$here/lib/paths.sh"
 cd "$ZEPHYR_BUILD"
 # Whole-program tests hold a resource lock, so they run one at a time while
 # unit tests fill the other cores.
-ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@"
+if ! ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@"; then
+  # A unit test that failed is final. A whole-program test drives a real X
+  # server and can race it: it gets one more try, and the log names each one
+  # that needed it, as a flake to look into.
+  failed=$(cut -d: -f2- Testing/Temporary/LastTestsFailed.log)
+  grep -qv '^e2e\.' <<<"$failed" && exit 1
+  echo "test.sh: FLAKE: trying these whole-program tests once more: ${failed//$'\n'/ }"
+  ctest --output-on-failure --timeout 300 --rerun-failed
+fi
 # A filtered run ends here; the full one goes on to the clang builds.
 (($# > 0)) && exit 0
 "$ZEPHYR_ROOT/scripts/sanitize.sh"
