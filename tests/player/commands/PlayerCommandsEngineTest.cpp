@@ -70,8 +70,8 @@ TEST_F(WithEngine, ThreeOpenedFilesPlayInTheOrderChosen) {
 TEST_F(WithEngine, PlayingItemIsSavedByteForByte) {
     commands.mediaDrop({media("m/c.flac")});
     ASSERT_TRUE(plays(media("m/c.flac")));
-    const auto target = dir / "copy of c.flac";
-    dialogs.saveAnswers.push_back(target.string());
+    const auto savedCopy = dir / "copy of c.flac";
+    dialogs.saveAnswers.push_back(savedCopy.string());
     commands.SaveMusic();
     EXPECT_EQ(dialogs.asked.at(0).title, "c.flac");
     EXPECT_EQ(dir.read("copy of c.flac"), media_->read("m/c.flac"));

@@ -167,7 +167,7 @@ protected:
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Commands, SaveAs, ::testing::ValuesIn(kSaveAsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_P(SaveAs, WebAddressOpensTheBrowserInstead) {
     setSource("Http://radio.example/list.asx");
