@@ -1,19 +1,24 @@
 #include "platform/handover/HandoverClient.h"
 #include "platform/handover/HandoverServer.h"
 #include "platform/handover/HandoverWire.h"
+#include "platform/handover/SecondCopy.h"
 
 #include "support/ScratchDir.h"
 
+#include <QAbstractEventDispatcher>
 #include <QTest>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
-#include <cstring>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zephyr::handover;
@@ -93,11 +98,16 @@ auto onClientThread(F f) {
 }
 }  // namespace
 
-TEST(HandoverChannel, ExecuteStringsArriveInOrderAndAreAcknowledged) {
+// A running copy's server at a scratch socket, recording every text it acts on.
+class HandoverChannel : public ::testing::Test {
+protected:
     ScratchDir dir;
-    const auto path = dir / "Zephyr.FormDDE";
+    const std::filesystem::path path = dir / "Zephyr.FormDDE";
     std::vector<std::string> received;
-    HandoverServer server([&](const std::string& s) { received.push_back(s); });
+    HandoverServer server{[this](const std::string& s) { received.push_back(s); }};
+};
+
+TEST_F(HandoverChannel, ExecuteStringsArriveInOrderAndAreAcknowledged) {
     ASSERT_TRUE(server.listen(path));
 
     const bool ok = onClientThread([&] {
@@ -107,33 +117,24 @@ TEST(HandoverChannel, ExecuteStringsArriveInOrderAndAreAcknowledged) {
     EXPECT_EQ(received, (std::vector<std::string>{"Count", "CommandLine=\"/tmp/a b.mp3\""}));
 }
 
-TEST(HandoverChannel, NoRunningCopyMeansNoConnection) {
-    ScratchDir dir;
+TEST_F(HandoverChannel, NoRunningCopyMeansNoConnection) {
     HandoverClient client;
-    EXPECT_FALSE(client.connect(dir / "Zephyr.FormDDE"));
+    EXPECT_FALSE(client.connect(path));
     EXPECT_FALSE(client.execute("Count"));
 }
 
-TEST(HandoverChannel, AStaleSocketFromADeadCopyIsReplaced) {
-    ScratchDir dir;
-    const auto path = dir / "Zephyr.FormDDE";
+TEST_F(HandoverChannel, AStaleSocketFromADeadCopyIsReplaced) {
     {
         HandoverServer dead([](const std::string&) {});
         ASSERT_TRUE(dead.listen(path));
     }
     dir.write("Zephyr.FormDDE", "");  // a left-over file where the socket was
-    std::vector<std::string> received;
-    HandoverServer server([&](const std::string& s) { received.push_back(s); });
     ASSERT_TRUE(server.listen(path));
     EXPECT_TRUE(onClientThread([&] { return sendAll(path, {"Count"}); }));
     EXPECT_EQ(received.size(), 1u);
 }
 
-TEST(HandoverChannel, WhatASenderWroteBeforeClosingStillArrives) {
-    ScratchDir dir;
-    const auto path = dir / "Zephyr.FormDDE";
-    std::vector<std::string> received;
-    HandoverServer server([&](const std::string& s) { received.push_back(s); });
+TEST_F(HandoverChannel, WhatASenderWroteBeforeClosingStillArrives) {
     ASSERT_TRUE(server.listen(path));
     const auto addr = socketAddress(path);
     ASSERT_TRUE(addr);
@@ -146,9 +147,7 @@ TEST(HandoverChannel, WhatASenderWroteBeforeClosingStillArrives) {
     EXPECT_EQ(received, (std::vector<std::string>{"Count", "CommandLine=/m/a.mp3"}));
 }
 
-TEST(HandoverChannel, TheInstanceLockMakesASecondStarterWait) {
-    ScratchDir dir;
-    const auto path = dir / "Zephyr.FormDDE";
+TEST_F(HandoverChannel, TheInstanceLockMakesASecondStarterWait) {
     InstanceGuard first(path);
     EXPECT_FALSE(lockIsFree(path)) << "the first starter holds the lock";
     std::atomic<bool> secondHasLock{false};
@@ -163,18 +162,9 @@ TEST(HandoverChannel, TheInstanceLockMakesASecondStarterWait) {
     EXPECT_TRUE(secondHasLock.load());
 }
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-TEST(HandoverChannel, AnotherUsersConnectionIsRefused) {
+TEST_F(HandoverChannel, AnotherUsersConnectionIsRefused) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-    ScratchDir dir;
     chmod(dir.path().c_str(), 0755);
-    const auto path = dir / "Zephyr.FormDDE";
-    std::vector<std::string> received;
-    HandoverServer server([&](const std::string& s) { received.push_back(s); });
     ASSERT_TRUE(server.listen(path));
     chmod(path.c_str(), 0777);  // let the socket file itself be reached, so only the peer check stands
 
@@ -262,21 +252,14 @@ TEST(HandoverWire, AFallbackFolderSomeoneElseCanReachIsPassedOver) {
     }
 }
 
-TEST(HandoverChannel, AnExecuteStringWithANulByteIsRefused) {
-    ScratchDir dir;
-    const auto path = dir / "Zephyr.FormDDE";
-    std::vector<std::string> received;
-    HandoverServer server([&](const std::string& s) { received.push_back(s); });
+TEST_F(HandoverChannel, AnExecuteStringWithANulByteIsRefused) {
     ASSERT_TRUE(server.listen(path));
     const std::string withNul("CommandLine=/tmp/a.mp3\0/etc/passwd", 34);
     EXPECT_FALSE(onClientThread([&] { return sendAll(path, {"Count", withNul}); })) << "no acknowledgement";
     EXPECT_EQ(received, std::vector<std::string>{"Count"});
 }
 
-TEST(HandoverChannel, AConnectionThatSendsNoWholeFrameIsClosed) {
-    ScratchDir dir;
-    const auto path = dir / "Zephyr.FormDDE";
-    HandoverServer server([](const std::string&) {});
+TEST_F(HandoverChannel, AConnectionThatSendsNoWholeFrameIsClosed) {
     ASSERT_TRUE(server.listen(path));
     const auto addr = socketAddress(path);
     for (const std::string& sent : {std::string(), encodeFrame("Count").substr(0, 6)}) {
@@ -293,9 +276,6 @@ TEST(HandoverChannel, AConnectionThatSendsNoWholeFrameIsClosed) {
         ::close(fd);
     }
 }
-
-#include <QAbstractEventDispatcher>
-#include <sys/resource.h>
 
 namespace {
 // Counts the socket notifications the event loop delivers.
@@ -339,11 +319,7 @@ private:
 };
 }  // namespace
 
-TEST(HandoverChannel, WithNoFileDescriptorLeftTheServerWaitsInsteadOfSpinning) {
-    ScratchDir dir;
-    const auto path = dir / "Zephyr.FormDDE";
-    std::vector<std::string> received;
-    HandoverServer server([&](const std::string& s) { received.push_back(s); });
+TEST_F(HandoverChannel, WithNoFileDescriptorLeftTheServerWaitsInsteadOfSpinning) {
     ASSERT_TRUE(server.listen(path));
     const auto addr = socketAddress(path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -360,11 +336,7 @@ TEST(HandoverChannel, WithNoFileDescriptorLeftTheServerWaitsInsteadOfSpinning) {
     ::close(fd);
 }
 
-TEST(HandoverChannel, OpenConnectionsAreCappedAndTheRestWaitTheirTurn) {
-    ScratchDir dir;
-    const auto path = dir / "Zephyr.FormDDE";
-    std::vector<std::string> received;
-    HandoverServer server([&](const std::string& s) { received.push_back(s); });
+TEST_F(HandoverChannel, OpenConnectionsAreCappedAndTheRestWaitTheirTurn) {
     ASSERT_TRUE(server.listen(path));
     const auto addr = socketAddress(path);
     std::vector<int> idle;
@@ -379,8 +351,6 @@ TEST(HandoverChannel, OpenConnectionsAreCappedAndTheRestWaitTheirTurn) {
     EXPECT_TRUE(onClientThread([&] { return sendAll(path, {"Count"}); }));
     EXPECT_EQ(received, std::vector<std::string>{"Count"});
 }
-
-#include "platform/handover/SecondCopy.h"
 
 namespace {
 // Listens at `path` and never takes a connection, as a stopped running copy does.
