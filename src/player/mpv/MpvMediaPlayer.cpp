@@ -14,7 +14,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 
-Q_LOGGING_CATEGORY(lcPlayer, "zephyr.player")
+Q_LOGGING_CATEGORY(lcPlayer, "zephyr.player", QtInfoMsg)
 
 namespace zephyr::player {
 
