@@ -101,13 +101,6 @@ RawLine nextUtf16Line(std::string_view body, std::size_t& pos, Encoding e) {
     return line;
 }
 
-// A line of a file without a UTF-16 BOM: UTF-8 when it is valid UTF-8,
-// otherwise GB18030, so one hand-edited line cannot turn the rest into mojibake.
-std::string decodeLine(std::string_view bytes) {
-    if (text::isValidUtf8(bytes)) return std::string(bytes);
-    return text::decodeAs(bytes, Encoding::Gb18030);
-}
-
 // ASCII text (a line ending) in the file's encoding.
 std::string asciiIn(Encoding e, std::string_view ascii) {
     if (!isUtf16(e)) return std::string(ascii);
@@ -132,7 +125,7 @@ ProfileDocument ProfileDocument::parse(std::string_view bytes) {
     for (std::size_t pos = 0; pos < body.size();) {
         const RawLine raw = wide ? nextUtf16Line(body, pos, doc.encoding_) : nextLine(body, pos);
         Line line;
-        line.text = wide ? text::decodeAs(raw.bytes, doc.encoding_) : decodeLine(raw.bytes);
+        line.text = wide ? text::decodeAs(raw.bytes, doc.encoding_) : text::decodeLineToUtf8(raw.bytes);
         line.bytes = std::string(raw.bytes);
         line.ending = std::string(raw.ending);
         doc.lines_.push_back(std::move(line));
@@ -152,7 +145,7 @@ std::optional<std::string> ProfileDocument::lookup(std::string_view bytes, std::
     for (std::size_t pos = 0; pos < body.size();) {
         std::string_view line = nextLine(body, pos).bytes;
         if (!text::isValidUtf8(line)) {
-            decoded = decodeLine(line);
+            decoded = text::decodeLineToUtf8(line);
             line = decoded;
         }
         if (const auto name = sectionName(line)) {
