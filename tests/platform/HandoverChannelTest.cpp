@@ -178,7 +178,9 @@ TEST_F(HandoverChannel, AnotherUsersConnectionIsRefused) {
         addr.sun_family = AF_UNIX;
         std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
         if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) _exit(4);
-        if (send(fd, frame.data(), frame.size(), MSG_NOSIGNAL) < 0) _exit(5);
+        // The server may close the connection before the frame goes out: that is a refusal too.
+        if (send(fd, frame.data(), frame.size(), MSG_NOSIGNAL) < 0)
+            _exit(errno == EPIPE || errno == ECONNRESET ? 0 : 5);
         char ack = 0;
         _exit(recv(fd, &ack, 1, 0) == 1 ? 1 : 0);  // 0: no acknowledgement came
     }
