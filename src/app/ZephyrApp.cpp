@@ -37,27 +37,29 @@ ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
       musicMenu_([this] { return player_->URL(); }),
       server_([this](const std::string& s) { execute(s); }) {
     controller_ = new commandbox::CommandBoxController(box_, *player_, *dialogs_, programFolder_.string(),
-                                                       [this](const Effects& e) { runEffects(e); });
+                                                       [this](const Effects& e) { effects_.run(e); });
+    routeEffects();
     commandsHost_ = std::make_unique<player::commands::PlayerWindowCommandsHost>(
         [this] { return form2_.data(); }, static_cast<player::ui::PlayerHost&>(*this));
     playerCommands_ = std::make_unique<player::commands::PlayerCommands>(
         programFolder_, *dialogs_, [this]() -> player::MediaPlayer& { Form2(); return *player_; },
         [this](const std::string& address) { OpenUrl(address); }, *commandsHost_);
-    connect(&box_.Timer1, &QTimer::timeout, this, [this] {
-        box_.activateWindow();
-        box_.Text5->setFocus();
+    connect(&inbox_, &commandbox::HandoverInbox::actOn, controller_, &commandbox::CommandBoxController::handOver);
+    connect(&inbox_, &commandbox::HandoverInbox::alreadyRunning, this, [this] {
+        tray_->add(iconFile(), tray::kTip);
+        tray_->balloon(tray::kBalloonTitle, kAlreadyRunning, tray::BalloonIcon::Information);
     });
-    connect(&box_.Timer3, &QTimer::timeout, this, &ZephyrApp::onHandoverTimer);
-    connect(&box_.Timer4, &QTimer::timeout, this, &ZephyrApp::onBalloonTimer);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &ZephyrApp::shutdown);
 
     box_.frame().setStep(skin::FrameStep::BoxMenu, [this] { boxMenu_.popup(QCursor::pos()); });
     using commandbox::BoxKeyAction;
-    connect(boxMenu_.Baidu, &QAction::triggered, this, [this] { controller_->act(BoxKeyAction::ToggleBaiduMode); });
-    connect(boxMenu_.Google, &QAction::triggered, this, [this] { controller_->act(BoxKeyAction::ToggleGoogleMode); });
-    connect(boxMenu_.RunCommand, &QAction::triggered, this, [this] { controller_->act(BoxKeyAction::ToggleRunMode); });
-    connect(boxMenu_.MuiscMode, &QAction::triggered, this, [this] { controller_->act(BoxKeyAction::ToggleMusicMode); });
-    connect(boxMenu_.OpenMusic, &QAction::triggered, this, [this] { runEffects({ShowWindowEffect{AppWindow::Player}}); });
+    const auto act = [this](BoxKeyAction action) { return [this, action] { controller_->act(action); }; };
+    connect(&boxMenu_, &tray::BoxMenu::baiduModeChosen, this, act(BoxKeyAction::ToggleBaiduMode));
+    connect(&boxMenu_, &tray::BoxMenu::googleModeChosen, this, act(BoxKeyAction::ToggleGoogleMode));
+    connect(&boxMenu_, &tray::BoxMenu::runModeChosen, this, act(BoxKeyAction::ToggleRunMode));
+    connect(&boxMenu_, &tray::BoxMenu::musicModeChosen, this, act(BoxKeyAction::ToggleMusicMode));
+    connect(&boxMenu_, &tray::BoxMenu::openPlayerChosen, this,
+            [this] { effects_.run({ShowWindowEffect{AppWindow::Player}}); });
     connect(musicMenu_.OpenRun(), &QAction::triggered, this, [this] { box_.showBox(); });
     tray_->onLeftPress = [this] { box_.showBox(); };
 }
@@ -72,8 +74,8 @@ void ZephyrApp::start(const std::string& commandLine) {
     // Each step stands alone: a missing file or setting only loses that step.
     std::string& opacity = controller_->state().opacityValue;
     opacity = ReadIni(kSection, "TM");
-    box_.skinName = ReadIni(kSection, "Skin");
-    if (box_.skinName.empty()) box_.skinName = "00";
+    const std::string skin = ReadIni(kSection, "Skin");
+    box_.setSkinName(skin.empty() ? "00" : skin);
 
     box_.frame().restorePlace();
     box_.frame().TMSetting(opacity);
@@ -98,55 +100,13 @@ void ZephyrApp::finishStart(const std::string& commandLine) {
     }
 
     box_.prepareLyricLine();
-    box_.boxShownFlag = "1";
-
-    if (!commandLine.empty()) {
-        // A line of nothing but quotes leaves nothing to act on: the timer then
-        // finds the queue empty, as after a "Count".
-        if (const std::string text = commandbox::withoutQuotes(commandLine); !text.empty()) queueHandover(text);
-        box_.Timer3.start();
-    }
+    if (!commandLine.empty()) inbox_.receiveCommandLine(commandLine);
     platform::RFSize();
-    box_.Timer1.start();
+    box_.focusLineSoon();
     startedUp_ = true;
 }
 
-void ZephyrApp::execute(const std::string& executeString) {
-    if (auto text = commandbox::handOverTextOf(executeString); text && !text->empty()) queueHandover(*text);
-    box_.Timer3.start();
-}
-
-// Copies started together hand over faster than the timer acts: each text
-// waits its turn. DdeText shows the one next in line.
-void ZephyrApp::queueHandover(const std::string& text) {
-    qCDebug(handover::lcHandover).noquote() << "hand-over queued:" << QString::fromStdString(text);
-    pendingHandovers_.push_back(text);
-    box_.DdeText = pendingHandovers_.front();
-    box_.Timer3.start();
-}
-
-void ZephyrApp::onHandoverTimer() {
-    box_.Timer3.stop();
-    const std::string next = pendingHandovers_.empty() ? std::string() : pendingHandovers_.front();
-    if (commandbox::onHandoverTimer(next) == commandbox::HandoverTimerOutcome::RunHandover) {
-        pendingHandovers_.pop_front();
-        box_.Timer4.stop();
-        box_.DdeText = pendingHandovers_.empty() ? std::string() : pendingHandovers_.front();
-        // The rest get their own rounds, also while this one's action waits in a dialog.
-        if (!pendingHandovers_.empty()) box_.Timer3.start();
-        qCDebug(handover::lcHandover).noquote() << "hand-over acted on:" << QString::fromStdString(next);
-        controller_->handOver(next);
-    } else {
-        box_.Timer4.start();
-    }
-}
-
-void ZephyrApp::onBalloonTimer() {
-    box_.Timer4.stop();
-    if (!pendingHandovers_.empty()) return;
-    tray_->add(iconFile(), tray::kTip);
-    tray_->balloon(tray::kBalloonTitle, kAlreadyRunning, tray::BalloonIcon::Information);
-}
+void ZephyrApp::execute(const std::string& executeString) { inbox_.receive(executeString); }
 
 void ZephyrApp::OpenUrl(const std::string& address) { launcher_->run(browser::OpenUrl(browserCommand_, address)); }
 
@@ -158,55 +118,44 @@ player::ui::PlayerWindow& ZephyrApp::Form2() {
     return *form2_;
 }
 
-void ZephyrApp::runEffects(const Effects& effects) {
-    bool skipBalloon = false;
-    for (const Effect& effect : effects) run(effect, skipBalloon);
-}
-
-void ZephyrApp::run(const Effect& effect, bool& skipBalloon) {
-    std::visit(
-        [&](const auto& e) {
-            using T = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<T, RunEffect>) {
-                launcher_->run(e);
-            } else if constexpr (std::is_same_v<T, OpenWebEffect>) {
-                OpenUrl(e.address);
-            } else if constexpr (std::is_same_v<T, MessageEffect>) {
-                dialogs_->information(e.title, e.text);
-            } else if constexpr (std::is_same_v<T, CopyFileEffect>) {
-                copyFileReplacing(e.from, e.to);
-            } else if constexpr (std::is_same_v<T, ShowWindowEffect>) {
-                if (e.window == AppWindow::CommandBox) box_.showBox();
-                using Keyboard = player::ui::PlayerWindow::Keyboard;
-                if (e.window == AppWindow::Player)
-                    Form2().showPlayer(controller_->lineKeepsKeyboard() ? Keyboard::Leave : Keyboard::Take);
-                // the lyrics window is not part of this program yet
-            } else if constexpr (std::is_same_v<T, ClearLyricsEffect>) {
-                commandsHost_->clearStatusLine();
-                commandsHost_->clearLyricList();
-                if (e.noLyricsState) commandsHost_->NoLrc();
-            } else if constexpr (std::is_same_v<T, ApplyOpacityEffect>) {
-                std::string& opacity = controller_->state().opacityValue;
-                if (e.window == AppWindow::CommandBox) box_.frame().TMSetting(opacity);
-                if (e.window == AppWindow::Player && form2_) form2_->frame().TMSetting(opacity);
-            } else if constexpr (std::is_same_v<T, SetPlayerUrlEffect>) {
-                Form2();
-                player_->setURL(e.address);
-            } else if constexpr (std::is_same_v<T, LoadLyricsFileEffect>) {
-                // Lyric files are not loaded by this program yet: announce nothing.
-                skipBalloon = true;
-            } else if constexpr (std::is_same_v<T, MoveBoxControlsEffect>) {
-                box_.Text5->move(twipsToPixels(e.textLeft), twipsToPixels(e.textTop));
-                box_.Command1->move(twipsToPixels(e.buttonLeft), twipsToPixels(e.buttonTop));
-                box_.update();
-            } else if constexpr (std::is_same_v<T, BalloonEffect>) {
-                if (!skipBalloon) tray_->balloon(e.title, e.text, tray::BalloonIcon::Information);
-            } else if constexpr (std::is_same_v<T, SetClipboardEffect>) {
-                QApplication::clipboard()->clear();
-                QApplication::clipboard()->setText(QString::fromStdString(e.text));
-            }
-        },
-        effect);
+void ZephyrApp::routeEffects() {
+    effects_.carry<RunEffect>([this](const RunEffect& e) { launcher_->run(e); });
+    effects_.carry<OpenWebEffect>([this](const OpenWebEffect& e) { OpenUrl(e.address); });
+    effects_.carry<MessageEffect>([this](const MessageEffect& e) { dialogs_->information(e.title, e.text); });
+    effects_.carry<CopyFileEffect>([](const CopyFileEffect& e) { copyFileReplacing(e.from, e.to); });
+    effects_.carry<ShowWindowEffect>([this](const ShowWindowEffect& e) {
+        using Keyboard = player::ui::PlayerWindow::Keyboard;
+        switch (e.window) {
+        case AppWindow::CommandBox: box_.showBox(); break;
+        case AppWindow::Player:
+            Form2().showPlayer(controller_->lineKeepsKeyboard() ? Keyboard::Leave : Keyboard::Take);
+            break;
+        case AppWindow::Lyrics: break;  // the lyrics window is not part of this program yet
+        }
+    });
+    effects_.carry<ClearLyricsEffect>([this](const ClearLyricsEffect& e) {
+        commandsHost_->clearStatusLine();
+        commandsHost_->clearLyricList();
+        if (e.noLyricsState) commandsHost_->NoLrc();
+    });
+    effects_.carry<ApplyOpacityEffect>([this](const ApplyOpacityEffect& e) {
+        std::string& opacity = controller_->state().opacityValue;
+        if (e.window == AppWindow::CommandBox) box_.frame().TMSetting(opacity);
+        if (e.window == AppWindow::Player && form2_) form2_->frame().TMSetting(opacity);
+    });
+    effects_.carry<SetPlayerUrlEffect>([this](const SetPlayerUrlEffect& e) {
+        Form2();
+        player_->setURL(e.address);
+    });
+    effects_.carry<MoveBoxControlsEffect>([this](const MoveBoxControlsEffect& e) { box_.moveControls(e); });
+    effects_.carry<BalloonEffect>([this](const BalloonEffect& e) {
+        tray_->balloon(e.title, e.text, tray::BalloonIcon::Information);
+    });
+    effects_.carry<SetClipboardEffect>([](const SetClipboardEffect& e) {
+        QApplication::clipboard()->clear();
+        QApplication::clipboard()->setText(QString::fromStdString(e.text));
+    });
+    // Lyric files are not loaded by this program yet.
 }
 
 void ZephyrApp::shutdown() {
@@ -224,15 +173,15 @@ void ZephyrApp::shutdown() {
 // The player window's host.
 std::string ZephyrApp::opacityValue() const { return controller_->state().opacityValue; }
 void ZephyrApp::setPlayerOpenFlag(bool open) { controller_->state().playerOpenFlag = open ? "1" : "0"; }
-int ZephyrApp::statusLineHeight() const { return box_.Label5->height(); }
+int ZephyrApp::statusLineHeight() const { return box_.lyricLineHeight(); }
 void ZephyrApp::clearStatusLine() {
-    box_.Label5->clear();
     controller_->state().lyricLine.clear();
+    box_.showLyricLine({});
 }
 void ZephyrApp::checkPlayModeItem(std::string_view) {}  // the tray menu's items come with the tray menu
 void ZephyrApp::showNoLyrics() {}                        // no lyrics window yet
 void ZephyrApp::closeLyricsWindow() {}
-void ZephyrApp::redrawCommandBox() { box_.update(); }
+void ZephyrApp::redrawCommandBox() { box_.redraw(); }
 void ZephyrApp::trimMemory() { platform::RFSize(); }
 void ZephyrApp::loadSkin(player::ui::PlayerWindow&) {}  // skins come with the skin loader
 

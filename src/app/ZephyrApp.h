@@ -4,6 +4,8 @@
 // order, and carries out the effects the rules return.
 #include "commandbox/CommandBoxController.h"
 #include "commandbox/CommandBoxWindow.h"
+#include "commandbox/HandoverInbox.h"
+#include "core/EffectRouter.h"
 #include "core/Effects.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/handover/HandoverServer.h"
@@ -18,7 +20,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -56,14 +57,13 @@ public:
 
     // Opens an address in the user's browser by the browser rule.
     void OpenUrl(const std::string& address);
-    // Carries out what the rules asked for, in order.
-    void runEffects(const Effects& effects);
 
     // The player window, created hidden on first use.
     player::ui::PlayerWindow& Form2();
     bool playerWindowExists() const { return !form2_.isNull(); }
 
     commandbox::CommandBoxWindow& box() { return box_; }
+    commandbox::HandoverInbox& handoverInbox() { return inbox_; }
     commandbox::CommandBoxController& controller() { return *controller_; }
     player::MediaPlayer& player() { return *player_; }
     tray::BoxMenu& boxMenu() { return boxMenu_; }
@@ -72,11 +72,9 @@ public:
 
 private:
     void finishStart(const std::string& commandLine);
-    void onHandoverTimer();
-    void queueHandover(const std::string& text);
-    void onBalloonTimer();
     std::string iconFile() const;
-    void run(const Effect& effect, bool& skipBalloon);
+    // Says which part carries out each kind of effect.
+    void routeEffects();
 
     // What the player window asks of the rest of the program.
     std::string opacityValue() const override;
@@ -103,8 +101,9 @@ private:
     QPointer<player::ui::PlayerWindow> form2_;
     std::unique_ptr<player::commands::PlayerWindowCommandsHost> commandsHost_;
     std::unique_ptr<player::commands::PlayerCommands> playerCommands_;
+    commandbox::HandoverInbox inbox_;
     handover::HandoverServer server_;
-    std::deque<std::string> pendingHandovers_;  // oldest first; DdeText is its front
+    EffectRouter effects_;
     bool startedUp_ = false;
     bool shutDown_ = false;
 };

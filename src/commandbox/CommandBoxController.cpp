@@ -7,13 +7,8 @@
 #include "player/MediaPlayer.h"
 
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QKeyEvent>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QScopedValueRollback>
-#include <QUrl>
 
 namespace zephyr::commandbox {
 
@@ -50,15 +45,6 @@ int characterCode(const QKeyEvent& event) {
     return text.at(0).unicode();
 }
 
-// The local files a drag carries, in its order, as paths.
-std::vector<std::string> localFiles(const QMimeData* data) {
-    std::vector<std::string> paths;
-    if (!data) return paths;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) paths.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());
-    return paths;
-}
-
 }  // namespace
 
 CommandBoxController::CommandBoxController(CommandBoxWindow& box, player::MediaPlayer& player,
@@ -70,22 +56,29 @@ CommandBoxController::CommandBoxController(CommandBoxWindow& box, player::MediaP
       dialogs_(dialogs),
       programFolder_(std::move(programFolder)),
       runEffects_(std::move(runEffects)),
-      interpreter_(files_, programFolder_, QDir::homePath().toStdString()) {
-    box_.Text5->installEventFilter(this);
-    box_.Label5->installEventFilter(this);
-    box_.installEventFilter(this);
-    box_.setAcceptDrops(true);
-    box_.Text5->setAcceptDrops(true);
-    connect(box_.Text5, &QLineEdit::textChanged, this, [this](const QString& text) { state_.setLine(text.toStdString()); });
-    connect(box_.Command1, &QPushButton::clicked, this, &CommandBoxController::confirm);
+      interpreter_(files_, programFolder_, QDir::homePath().toStdString()),
+      view_(box) {
+    box_.setKeyHandler([this](const QKeyEvent& event) { return keyPress(event); });
+    connect(&box_, &CommandBoxWindow::lineEdited, this,
+            [this](const QString& text) { state_.setLine(text.toStdString()); });
+    connect(&box_, &CommandBoxWindow::okClicked, this, &CommandBoxController::confirm);
+    connect(&box_, &CommandBoxWindow::lineDoubleClicked, this, [this] {
+        const Effects effects = CopyOnDoubleClick(state_);
+        showState();
+        runEffects_(effects);
+    });
+    connect(&box_, &CommandBoxWindow::lyricLineClicked, this,
+            [this] { runEffects_({ShowWindowEffect{AppWindow::Lyrics}}); });
+    connect(&box_, &CommandBoxWindow::filesDropped, this, [this](const std::vector<std::string>& paths) {
+        DropOnBox(state_, paths);
+        showState();
+    });
 }
 
 void CommandBoxController::showState() {
-    const QString line = QString::fromStdString(state_.line());
-    if (box_.Text5->text() != line) box_.Text5->setText(line);
-    box_.Label4->setText(QString::fromStdString(state_.modeCaption));
-    box_.Label4->adjustSize();
-    box_.Label5->setText(QString::fromStdString(state_.lyricLine));
+    view_.showLine(state_.line());
+    view_.showModeCaption(state_.modeCaption);
+    view_.showLyricLine(state_.lyricLine);
 }
 
 void CommandBoxController::confirm() {
@@ -93,7 +86,7 @@ void CommandBoxController::confirm() {
     const Effects effects = interpreter_.Confirm(state_);
     runEffects_(effects);
     showState();
-    box_.Text5->setFocus();
+    view_.focusLine();
 }
 
 void CommandBoxController::handOver(const std::string& text) {
@@ -138,69 +131,20 @@ void CommandBoxController::act(BoxKeyAction action) {
     }
 }
 
-bool CommandBoxController::keyPress(QKeyEvent* event) {
+bool CommandBoxController::keyPress(const QKeyEvent& event) {
     const QScopedValueRollback keepKeyboard(lineKeepsKeyboard_, true);
     const auto live = keyboard::liveKeyboardState();
-    const BoxKeyAction action = keyTableAction(live ? *live : keyboardStateFromEvent(*event));
+    const BoxKeyAction action = keyTableAction(live ? *live : keyboardStateFromEvent(event));
     if (action != BoxKeyAction::None) act(action);
-    box_.Text5->setFocus();
+    view_.focusLine();
 
-    switch (characterHandling(characterCode(*event))) {
+    switch (characterHandling(characterCode(event))) {
     case CharacterHandling::Confirm: confirm(); return true;
-    case CharacterHandling::SelectAll:
-        box_.Text5->selectAll();
-        box_.Text5->setFocus();
-        return true;
+    case CharacterHandling::SelectAll: view_.selectWholeLine(); return true;
     case CharacterHandling::Swallow: return true;
     case CharacterHandling::Edit: return false;
     }
     return false;
-}
-
-bool CommandBoxController::drop(QDropEvent* event) {
-    const std::vector<std::string> paths = localFiles(event->mimeData());
-    if (paths.empty()) {
-        event->ignore();
-        return false;
-    }
-    DropOnBox(state_, paths);
-    showState();
-    event->acceptProposedAction();
-    return true;
-}
-
-bool CommandBoxController::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (watched == box_.Text5) return keyPress(static_cast<QKeyEvent*>(event));
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (watched == box_.Text5) {
-            const Effects effects = CopyOnDoubleClick(state_);
-            showState();
-            runEffects_(effects);
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (watched == box_.Label5 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            runEffects_({ShowWindowEffect{AppWindow::Lyrics}});
-        break;
-    // Only local files may be dropped. Anything else (text, a link) gets no drop
-    // cursor, and the line's own drop handling never sees it: it would insert it.
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* e = static_cast<QDragMoveEvent*>(event);
-        if (localFiles(e->mimeData()).empty()) e->ignore();
-        else e->acceptProposedAction();
-        return true;
-    }
-    case QEvent::Drop:
-        drop(static_cast<QDropEvent*>(event));
-        return true;
-    default: break;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace zephyr::commandbox

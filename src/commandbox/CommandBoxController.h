@@ -3,6 +3,7 @@
 // button, double clicks and drops go to the interpreter and key table, and the
 // effects they return go to whoever carries them out.
 #include "commandbox/BoxState.h"
+#include "commandbox/CommandBoxView.h"
 #include "commandbox/CommandInterpreter.h"
 #include "commandbox/FileSystem.h"
 #include "commandbox/KeyTable.h"
@@ -13,7 +14,6 @@
 #include <memory>
 
 class QKeyEvent;
-class QDropEvent;
 
 namespace zephyr::player {
 class MediaPlayer;
@@ -49,12 +49,8 @@ public:
     // shows must not take the keyboard.
     bool lineKeepsKeyboard() const { return lineKeepsKeyboard_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    bool keyPress(QKeyEvent* event);
-    bool drop(QDropEvent* event);
+    bool keyPress(const QKeyEvent& event);
 
     CommandBoxWindow& box_;
     player::MediaPlayer& player_;
@@ -65,6 +61,7 @@ private:
     bool lineKeepsKeyboard_ = false;
     RealFileSystem files_;
     CommandInterpreter interpreter_;
+    CommandBoxView& view_;
 };
 
 }  // namespace zephyr::commandbox

@@ -5,8 +5,18 @@
 #include "skin/SkinnedFrame.h"
 #include "skin/TwipsRect.h"
 
+#include <QDir>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
+#include <QUrl>
 
 namespace zephyr::commandbox {
 
@@ -33,6 +43,15 @@ QPixmap drawnIcon() {
     p.drawText(QRectF(26, 0, pm.width() - 26, pm.height()), Qt::AlignVCenter | Qt::AlignLeft, "Zephyr");
     return pm;
 }
+
+// The local files a drag carries, in its order, as paths.
+std::vector<std::string> localFiles(const QMimeData* data) {
+    std::vector<std::string> paths;
+    if (!data) return paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) paths.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());
+    return paths;
+}
 }  // namespace
 
 CommandBoxWindow::CommandBoxWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
@@ -42,43 +61,43 @@ CommandBoxWindow::CommandBoxWindow(QWidget* parent) : QWidget(parent, Qt::Framel
     move(twipsToPixels(255), twipsToPixels(5160));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    Text5 = new QLineEdit(this);
-    Text5->setObjectName("Text5");
-    Text5->setGeometry(twipsRect(300, 840, 3450, 310));
+    line_ = new QLineEdit(this);
+    line_->setObjectName("Text5");
+    line_->setGeometry(twipsRect(300, 840, 3450, 310));
 
-    Command1 = new QPushButton(QString::fromUtf8("确 定"), this);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(twipsRect(3840, 840, 975, 325));
+    okButton_ = new QPushButton(QString::fromUtf8("确 定"), this);
+    okButton_->setObjectName("Command1");
+    okButton_->setGeometry(twipsRect(3840, 840, 975, 325));
 
-    Image2 = new QLabel(this);
-    Image2->setObjectName("Image2");
-    Image2->setGeometry(twipsRect(0, 0, 1095, 375));
-    Image2->setPixmap(drawnIcon());
+    icon_ = new QLabel(this);
+    icon_->setObjectName("Image2");
+    icon_->setGeometry(twipsRect(0, 0, 1095, 375));
+    icon_->setPixmap(drawnIcon());
 
-    Label4 = new QLabel(this);
-    Label4->setObjectName("Label4");
-    Label4->move(twipsToPixels(1150), twipsToPixels(150));
+    modeCaption_ = new QLabel(this);
+    modeCaption_->setObjectName("Label4");
+    modeCaption_->move(twipsToPixels(1150), twipsToPixels(150));
     QFont captionFont(QString::fromUtf8("宋体"));
     captionFont.setPointSizeF(9.75);
-    Label4->setFont(captionFont);
-    Label4->setStyleSheet("color: white; background: transparent;");
-    Label4->setAttribute(Qt::WA_TranslucentBackground);
+    modeCaption_->setFont(captionFont);
+    modeCaption_->setStyleSheet("color: white; background: transparent;");
+    modeCaption_->setAttribute(Qt::WA_TranslucentBackground);
 
-    Label5 = new QLabel(this);
-    Label5->setObjectName("Label5");
-    Label5->setAlignment(Qt::AlignCenter);
-    Label5->setStyleSheet("color: white; background: transparent;");
-    Label5->move(twipsToPixels(240), twipsToPixels(480));
+    lyricLine_ = new QLabel(this);
+    lyricLine_->setObjectName("Label5");
+    lyricLine_->setAlignment(Qt::AlignCenter);
+    lyricLine_->setStyleSheet("color: white; background: transparent;");
+    lyricLine_->move(twipsToPixels(240), twipsToPixels(480));
 
     frame_ = new skin::SkinnedFrame(this, skin::FrameRole::CommandBox);
-    mini = frame_->addButton(skin::FrameButton::Mini, 4200, 120);
-    close1 = frame_->addButton(skin::FrameButton::Close, 4650, 120);
+    frame_->addButton(skin::FrameButton::Mini, 4200, 120);
+    frame_->addButton(skin::FrameButton::Close, 4650, 120);
     frame_->addDragSurface(this, skin::DragSurface::BoxBody);
-    frame_->addDragSurface(Label4, skin::DragSurface::BoxModeCaption);
-    frame_->addDragSurface(Label5, skin::DragSurface::BoxLyricLine);
-    frame_->addDragSurface(Image2, skin::DragSurface::BoxIcon);
-    frame_->setStep(skin::FrameStep::FocusCommandLine, [this] { Text5->setFocus(); });
-    frame_->setStep(skin::FrameStep::RedrawOkButton, [this] { Command1->update(); });
+    frame_->addDragSurface(modeCaption_, skin::DragSurface::BoxModeCaption);
+    frame_->addDragSurface(lyricLine_, skin::DragSurface::BoxLyricLine);
+    frame_->addDragSurface(icon_, skin::DragSurface::BoxIcon);
+    frame_->setStep(skin::FrameStep::FocusCommandLine, [this] { line_->setFocus(); });
+    frame_->setStep(skin::FrameStep::RedrawOkButton, [this] { okButton_->update(); });
     frame_->setHideWhenMinimised(true);
     connect(frame_, &skin::SkinnedFrame::clicked, this, [this](skin::FrameButton which) {
         if (which != skin::FrameButton::Mini && which != skin::FrameButton::Close) return;
@@ -86,37 +105,115 @@ CommandBoxWindow::CommandBoxWindow(QWidget* parent) : QWidget(parent, Qt::Framel
         hideBox();
     });
 
-    Timer1.setInterval(20);
-    Timer1.setSingleShot(true);
-    Timer3.setInterval(20);
-    Timer3.setSingleShot(true);
-    Timer4.setInterval(1000);
-    Timer4.setSingleShot(true);
+    connect(line_, &QLineEdit::textChanged, this, &CommandBoxWindow::lineEdited);
+    connect(okButton_, &QPushButton::clicked, this, &CommandBoxWindow::okClicked);
+    line_->installEventFilter(this);
+    lyricLine_->installEventFilter(this);
+    installEventFilter(this);
+    setAcceptDrops(true);
+    line_->setAcceptDrops(true);
+
+    focusTimer_.setInterval(20);
+    focusTimer_.setSingleShot(true);
+    connect(&focusTimer_, &QTimer::timeout, this, [this] {
+        activateWindow();
+        line_->setFocus();
+    });
 }
+
+void CommandBoxWindow::showLine(const std::string& line) {
+    const QString text = QString::fromStdString(line);
+    if (line_->text() != text) line_->setText(text);
+}
+
+void CommandBoxWindow::showModeCaption(const std::string& caption) {
+    modeCaption_->setText(QString::fromStdString(caption));
+    modeCaption_->adjustSize();
+}
+
+void CommandBoxWindow::showLyricLine(const std::string& text) { lyricLine_->setText(QString::fromStdString(text)); }
+
+int CommandBoxWindow::lyricLineHeight() const { return lyricLine_->height(); }
+
+void CommandBoxWindow::focusLine() { line_->setFocus(); }
+
+void CommandBoxWindow::selectWholeLine() {
+    line_->selectAll();
+    line_->setFocus();
+}
+
+void CommandBoxWindow::moveControls(const MoveBoxControlsEffect& places) {
+    line_->move(twipsToPixels(places.textLeft), twipsToPixels(places.textTop));
+    okButton_->move(twipsToPixels(places.buttonLeft), twipsToPixels(places.buttonTop));
+    update();
+}
+
+void CommandBoxWindow::redraw() { update(); }
 
 void CommandBoxWindow::hideBox() {
     frame_->hideMinimised();
-    boxShownFlag = "0";
+    shown_ = false;
 }
 
 void CommandBoxWindow::showBox() {
     frame_->showNormal();
     raise();
     activateWindow();
-    boxShownFlag = "1";
-    Timer1.start();  // the line takes the focus once the window is up
+    shown_ = true;
+    focusTimer_.start();  // the line takes the focus once the window is up
 }
 
 void CommandBoxWindow::prepareLyricLine() {
     // Let the label size itself to a sample text to learn one line's height.
-    Label5->setText(QString::fromUtf8("测试"));
-    Label5->adjustSize();
-    const int lineHeight = Label5->height();
-    Label5->clear();
-    QFont f = Label5->font();
+    lyricLine_->setText(QString::fromUtf8("测试"));
+    lyricLine_->adjustSize();
+    const int lineHeight = lyricLine_->height();
+    lyricLine_->clear();
+    QFont f = lyricLine_->font();
     f.setPointSize(9);
-    Label5->setFont(f);
-    Label5->setGeometry(twipsToPixels(240), Label5->y(), twipsToPixels(4575), lineHeight);
+    lyricLine_->setFont(f);
+    lyricLine_->setGeometry(twipsToPixels(240), lyricLine_->y(), twipsToPixels(4575), lineHeight);
+    shown_ = true;
+}
+
+bool CommandBoxWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (watched == line_ && keyHandler_) return keyHandler_(*static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == line_) {
+            emit lineDoubleClicked();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == lyricLine_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            emit lyricLineClicked();
+        break;
+    // Only local files may be dropped. Anything else (text, a link) gets no drop
+    // cursor, and the line's own drop handling never sees it: it would insert it.
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDragMoveEvent*>(event);
+        if (localFiles(e->mimeData()).empty()) e->ignore();
+        else e->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        const std::vector<std::string> paths = localFiles(e->mimeData());
+        if (paths.empty()) {
+            e->ignore();
+            return true;
+        }
+        emit filesDropped(paths);
+        e->acceptProposedAction();
+        return true;
+    }
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CommandBoxWindow::paintEvent(QPaintEvent*) {

@@ -1,11 +1,19 @@
 #pragma once
-// The command box: the small borderless window the user types into.
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+// The command box: the small borderless window the user types into. Its
+// controls are its own; the rules reach it through CommandBoxView and hear of
+// the user through its signals.
+#include "commandbox/CommandBoxView.h"
+
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <string>
+#include <vector>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace zephyr::skin {
 class SkinnedFrame;
@@ -14,44 +22,67 @@ class ImageButton;
 
 namespace zephyr::commandbox {
 
-class CommandBoxWindow : public QWidget {
+class CommandBoxWindow : public QWidget, public CommandBoxView {
     Q_OBJECT
 public:
     explicit CommandBoxWindow(QWidget* parent = nullptr);
 
-    // Step of the start-up: sizes the lyric line to one line of its font.
+    // Step of the start-up: sizes the lyric line to one line of its font. From
+    // here on the box counts as shown.
     void prepareLyricLine();
-
-    QLineEdit* Text5;
-    QPushButton* Command1;
-    QLabel* Image2;
-    QLabel* Label4;
-    QLabel* Label5;
-    skin::ImageButton* mini;
-    skin::ImageButton* close1;
 
     // Drag, the image buttons, the stored place, stay-on-top and opacity.
     skin::SkinnedFrame& frame() const { return *frame_; }
-    // Hidden by its own buttons: the box-shown flag says so.
-    void hideBox();
-    // Brought back by the tray, the hot key or a hand-over.
-    void showBox();
 
-    // Values the box keeps for the program (the typed line's rules keep theirs
-    // in the controller's state).
-    std::string DdeText;           // pending hand-over text
-    std::string skinName;          // current skin folder name
-    std::string boxShownFlag = "0";
+    // A key pressed in the line; the handler answers whether the key is used
+    // up (true) or left to the line's own editing (false).
+    using KeyHandler = std::function<bool(const QKeyEvent&)>;
+    void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
 
-    QTimer Timer1;  // focus into the line after start
-    QTimer Timer3;  // acts on a handed-over text
-    QTimer Timer4;  // already-running balloon
+    // The name of the skin the box wears.
+    const std::string& skinName() const { return skinName_; }
+    void setSkinName(std::string name) { skinName_ = std::move(name); }
+
+    // CommandBoxView
+    void showLine(const std::string& line) override;
+    void showModeCaption(const std::string& caption) override;
+    void showLyricLine(const std::string& text) override;
+    int lyricLineHeight() const override;
+    void focusLine() override;
+    void selectWholeLine() override;
+    void moveControls(const MoveBoxControlsEffect& places) override;
+    void showBox() override;
+    void hideBox() override;
+    bool boxShown() const override { return shown_; }
+    void redraw() override;
+
+    // Shortly after start the line takes the keyboard.
+    void focusLineSoon() { focusTimer_.start(); }
+
+signals:
+    void lineEdited(const QString& text);
+    // The OK button.
+    void okClicked();
+    void lineDoubleClicked();
+    void lyricLineClicked();
+    // Local files dropped on the box, in drop order.
+    void filesDropped(const std::vector<std::string>& paths);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLineEdit* line_;
+    QPushButton* okButton_;
+    QLabel* icon_;
+    QLabel* modeCaption_;
+    QLabel* lyricLine_;
     skin::SkinnedFrame* frame_;
+    KeyHandler keyHandler_;
+    std::string skinName_;
+    bool shown_ = false;
+    QTimer focusTimer_;  // focus into the line once the window is up
 };
 
 }  // namespace zephyr::commandbox

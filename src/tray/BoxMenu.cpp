@@ -2,24 +2,21 @@
 
 namespace zephyr::tray {
 
-namespace {
-// The shortcut is shown beside the caption only: the keys themselves act
-// through the box's key table.
-QAction* item(QMenu* menu, const char* name, const char* caption, const char* keys) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption) + '\t' + QString::fromUtf8(keys));
-    a->setObjectName(name);
-    return a;
-}
-}  // namespace
-
 BoxMenu::BoxMenu(QWidget* parent) : QMenu("Zephyr", parent) {
     setObjectName("mZephyr");
-    Baidu = item(this, "Baidu", "百度搜索", "Ctrl+B");
-    Google = item(this, "Google", "谷歌搜索", "Ctrl+G");
-    RunCommand = item(this, "RunCommand", "运行命令", "Ctrl+R");
-    MuiscMode = item(this, "MuiscMode", "网络音乐", "Ctrl+N");
+    // The shortcut is shown beside the caption only: the keys themselves act
+    // through the box's key table.
+    const auto item = [this](const char* name, const char* caption, const char* keys, void (BoxMenu::*chosen)()) {
+        QAction* a = addAction(QString::fromUtf8(caption) + '\t' + QString::fromUtf8(keys));
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, chosen);
+    };
+    item("Baidu", "百度搜索", "Ctrl+B", &BoxMenu::baiduModeChosen);
+    item("Google", "谷歌搜索", "Ctrl+G", &BoxMenu::googleModeChosen);
+    item("RunCommand", "运行命令", "Ctrl+R", &BoxMenu::runModeChosen);
+    item("MuiscMode", "网络音乐", "Ctrl+N", &BoxMenu::musicModeChosen);
     addSeparator()->setObjectName("mSep5");
-    OpenMusic = item(this, "OpenMusic", "打开 Music Player", "Ctrl+I");
+    item("OpenMusic", "打开 Music Player", "Ctrl+I", &BoxMenu::openPlayerChosen);
 }
 
 }  // namespace zephyr::tray

@@ -1,5 +1,7 @@
 #pragma once
 // The command box's popup menu "Zephyr": the four mode toggles and the player.
+// Its items are found by their object names; the program hears of a choice
+// through the signals.
 #include <QMenu>
 
 namespace zephyr::tray {
@@ -9,11 +11,12 @@ class BoxMenu : public QMenu {
 public:
     explicit BoxMenu(QWidget* parent = nullptr);
 
-    QAction* Baidu;
-    QAction* Google;
-    QAction* RunCommand;
-    QAction* MuiscMode;
-    QAction* OpenMusic;
+signals:
+    void baiduModeChosen();
+    void googleModeChosen();
+    void runModeChosen();
+    void musicModeChosen();
+    void openPlayerChosen();
 };
 
 }  // namespace zephyr::tray

@@ -8,7 +8,13 @@
 #include "support/RecordingMediaPlayer.h"
 #include "support/RecordingProcessLauncher.h"
 #include "support/RecordingTray.h"
+#include "support/Named.h"
 #include "support/ScratchDir.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QTest>
 #include <gtest/gtest.h>

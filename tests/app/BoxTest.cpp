@@ -23,18 +23,18 @@ protected:
         AppFixture::SetUp();
         startAfterFirstRun();
         box().activateWindow();
-        box().Text5->setFocus();
+        test::named<QLineEdit>(box(), "Text5")->setFocus();
     }
     commandbox::CommandBoxWindow& box() { return app->box(); }
     // Typed key by key; text beyond ASCII goes in as an input method would put it.
     void type(const QString& text) {
         for (const QChar c : text) {
-            if (c.unicode() < 128) QTest::keyClick(box().Text5, c.toLatin1());
-            else box().Text5->insert(QString(c));
+            if (c.unicode() < 128) QTest::keyClick(test::named<QLineEdit>(box(), "Text5"), c.toLatin1());
+            else test::named<QLineEdit>(box(), "Text5")->insert(QString(c));
         }
     }
-    void enter() { QTest::keyClick(box().Text5, Qt::Key_Return); }
-    void ctrl(Qt::Key key) { QTest::keyClick(box().Text5, key, Qt::ControlModifier); }
+    void enter() { QTest::keyClick(test::named<QLineEdit>(box(), "Text5"), Qt::Key_Return); }
+    void ctrl(Qt::Key key) { QTest::keyClick(test::named<QLineEdit>(box(), "Text5"), key, Qt::ControlModifier); }
     std::vector<std::string> commandLines() const {
         std::vector<std::string> out;
         for (const auto& r : launcher->runs) out.push_back(r.commandLine);
@@ -46,32 +46,32 @@ TEST_F(Box, EnterAndTheOkButtonConfirmAlike) {
     type("notepad");
     enter();
     type("notepad");
-    QTest::mouseClick(box().Command1, Qt::LeftButton);
+    QTest::mouseClick(test::named<QPushButton>(box(), "Command1"), Qt::LeftButton);
     EXPECT_EQ(commandLines(), (std::vector<std::string>{"rundll32.exe url.dll,FileProtocolHandler notepad",
                                                         "rundll32.exe url.dll,FileProtocolHandler notepad"}));
-    EXPECT_TRUE(box().Text5->text().isEmpty());
-    EXPECT_EQ(box().focusWidget(), box().Text5);
+    EXPECT_TRUE(test::named<QLineEdit>(box(), "Text5")->text().isEmpty());
+    EXPECT_EQ(box().focusWidget(), test::named<QLineEdit>(box(), "Text5"));
 }
 
 TEST_F(Box, AModeKeySetsTheCaptionAndTheNextLineUsesIt) {
     ctrl(Qt::Key_B);
-    EXPECT_EQ(box().Label4->text(), QString::fromUtf8("- 百度搜索"));
-    EXPECT_TRUE(box().Text5->text().isEmpty()) << "the control character is swallowed";
+    EXPECT_EQ(test::named<QLabel>(box(), "Label4")->text(), QString::fromUtf8("- 百度搜索"));
+    EXPECT_TRUE(test::named<QLineEdit>(box(), "Text5")->text().isEmpty()) << "the control character is swallowed";
     ctrl(Qt::Key_R);
-    EXPECT_EQ(box().Label4->text(), QString::fromUtf8("- 运行命令"));
+    EXPECT_EQ(test::named<QLabel>(box(), "Label4")->text(), QString::fromUtf8("- 运行命令"));
     ctrl(Qt::Key_R);
-    EXPECT_TRUE(box().Label4->text().isEmpty());
+    EXPECT_TRUE(test::named<QLabel>(box(), "Label4")->text().isEmpty());
     ctrl(Qt::Key_G);
     type(QString::fromUtf8("天气 预报"));
     enter();
     ASSERT_EQ(launcher->runs.size(), 1u);
     EXPECT_NE(launcher->runs[0].commandLine.find("/search?hl=zh-CN&source=hp&q=天气 预报"), std::string::npos);
-    EXPECT_TRUE(box().Label4->text().isEmpty()) << "a mode lasts one line";
+    EXPECT_TRUE(test::named<QLabel>(box(), "Label4")->text().isEmpty()) << "a mode lasts one line";
 }
 
 TEST_F(Box, TheBoxMenuTogglesModesToo) {
-    app->boxMenu().MuiscMode->trigger();
-    EXPECT_EQ(box().Label4->text(), QString::fromUtf8("- 音乐播放"));
+    test::named<QAction>(app->boxMenu(), "MuiscMode")->trigger();
+    EXPECT_EQ(test::named<QLabel>(box(), "Label4")->text(), QString::fromUtf8("- 音乐播放"));
     type("radio.example/live");
     enter();
     EXPECT_EQ(player->urls, std::vector<std::string>{"http://radio.example/live"});
@@ -91,7 +91,7 @@ TEST_F(Box, ThePlayerShownByTheLineLeavesTheKeyboardThere) {
     const Case cases[] = {
         {"a media line", [&] { type("song.mp3"); enter(); }, true},
         {"Ctrl+I", [&] { ctrl(Qt::Key_I); }, true},
-        {"the box menu", [&] { app->boxMenu().OpenMusic->trigger(); }, false},
+        {"the box menu", [&] { test::named<QAction>(app->boxMenu(), "OpenMusic")->trigger(); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -123,50 +123,50 @@ TEST_F(Box, PlayerKeysDriveThePlayer) {
     EXPECT_TRUE(player->settings().mute());
     EXPECT_EQ(player->calls, (std::vector<std::string>{"pause", "play", "next", "previous", "setVolume 60",
                                                      "setVolume 50", "setVolume 40", "setMute 1"}));
-    EXPECT_TRUE(box().Text5->text().isEmpty());
+    EXPECT_TRUE(test::named<QLineEdit>(box(), "Text5")->text().isEmpty());
 }
 
 TEST_F(Box, CtrlIShowsThePlayerAndF1OpensTheHelpText) {
     ctrl(Qt::Key_I);
     EXPECT_TRUE(app->playerWindowExists() && app->Form2().isVisible());
     type("keep");
-    QTest::keyClick(box().Text5, Qt::Key_F1);
+    QTest::keyClick(test::named<QLineEdit>(box(), "Text5"), Qt::Key_F1);
     ASSERT_FALSE(launcher->runs.empty());
     EXPECT_EQ(launcher->runs.back().commandLine, "notepad " + (programFolder / "skin/other/Help.txt").string());
-    EXPECT_EQ(box().Text5->text(), "keep");
+    EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "keep");
 }
 
 TEST_F(Box, CtrlASelectsAllAndOrdinaryEditingStays) {
     type("abc");
     ctrl(Qt::Key_A);
-    EXPECT_EQ(box().Text5->selectedText(), "abc");
-    QTest::keyClick(box().Text5, Qt::Key_Backspace);
-    EXPECT_TRUE(box().Text5->text().isEmpty());
+    EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->selectedText(), "abc");
+    QTest::keyClick(test::named<QLineEdit>(box(), "Text5"), Qt::Key_Backspace);
+    EXPECT_TRUE(test::named<QLineEdit>(box(), "Text5")->text().isEmpty());
     type("x");
-    QTest::keyClick(box().Text5, Qt::Key_Tab);
-    EXPECT_EQ(box().Text5->text(), "x");
-    EXPECT_EQ(box().focusWidget(), box().Text5) << "Tab is swallowed, the focus stays";
+    QTest::keyClick(test::named<QLineEdit>(box(), "Text5"), Qt::Key_Tab);
+    EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "x");
+    EXPECT_EQ(box().focusWidget(), test::named<QLineEdit>(box(), "Text5")) << "Tab is swallowed, the focus stays";
 }
 
 TEST_F(Box, DoubleClickCopiesTheLineAndSaysSo) {
-    QTest::mouseDClick(box().Text5, Qt::LeftButton);
+    QTest::mouseDClick(test::named<QLineEdit>(box(), "Text5"), Qt::LeftButton);
     EXPECT_TRUE(tray->balloons.empty()) << "nothing for an empty line";
     type(QString::fromUtf8("复制 me"));
-    QTest::mouseDClick(box().Text5, Qt::LeftButton);
+    QTest::mouseDClick(test::named<QLineEdit>(box(), "Text5"), Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("复制 me"));
-    EXPECT_TRUE(box().Text5->text().isEmpty());
+    EXPECT_TRUE(test::named<QLineEdit>(box(), "Text5")->text().isEmpty());
     ASSERT_EQ(tray->balloons.size(), 1u);
     EXPECT_EQ(tray->balloons[0].text, "嘻嘻… 输入框中的文本已复制到剪贴板！");
 }
 
 TEST_F(Box, DropsOnEveryTargetPutTheFirstPathInTheLine) {
-    QWidget* targets[] = {&box(), box().Text5, box().Label4, box().Label5};
+    QWidget* targets[] = {&box(), test::named<QLineEdit>(box(), "Text5"), test::named<QLabel>(box(), "Label4"), test::named<QLabel>(box(), "Label5")};
     for (QWidget* target : targets) {
-        box().Text5->clear();
+        test::named<QLineEdit>(box(), "Text5")->clear();
         EXPECT_TRUE(test::dropFiles(target, target->rect().center(),
                                     {"/music/first one.mp3", "/music/b.mp3", "/music/c.mp3"}))
             << target->objectName().toStdString();
-        EXPECT_EQ(box().Text5->text(), "/music/first one.mp3") << target->objectName().toStdString();
+        EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "/music/first one.mp3") << target->objectName().toStdString();
     }
     EXPECT_TRUE(player->urls.empty()) << "a drop is not confirmed";
 }
@@ -175,20 +175,20 @@ TEST_F(Box, DropsWithoutFilesAreRefusedAndChangeNothing) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box()));
     type("keep");
     const test::FilelessDrops drops;
-    QWidget* targets[] = {box().Text5, box().Label4, box().Label5, box().Command1, box().Image2, &box()};
+    QWidget* targets[] = {test::named<QLineEdit>(box(), "Text5"), test::named<QLabel>(box(), "Label4"), test::named<QLabel>(box(), "Label5"), test::named<QPushButton>(box(), "Command1"), test::named<QLabel>(box(), "Image2"), &box()};
     for (QWidget* target : targets) {
         for (const QMimeData* data : {&drops.text, &drops.link}) {
             SCOPED_TRACE(target->objectName().toStdString() + " / " + data->formats().join(' ').toStdString());
             EXPECT_FALSE(test::sendDropOver(target, *data)) << "no drop cursor without a file";
-            EXPECT_EQ(box().Text5->text(), "keep");
+            EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "keep");
             // Sent straight to the widget, past the window's own choice of target.
             EXPECT_FALSE(test::sendDrop(target, target->rect().center(), *data));
-            EXPECT_EQ(box().Text5->text(), "keep");
+            EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "keep");
         }
     }
     // Files still come through the same way.
-    EXPECT_TRUE(test::dropFilesOver(box().Text5, {"/music/a.mp3"}));
-    EXPECT_EQ(box().Text5->text(), "/music/a.mp3");
+    EXPECT_TRUE(test::dropFilesOver(test::named<QLineEdit>(box(), "Text5"), {"/music/a.mp3"}));
+    EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "/music/a.mp3");
 }
 
 TEST_F(Box, CtrlOPlaysMediaAtOnceAndPutsOtherFilesInTheLine) {
@@ -197,9 +197,9 @@ TEST_F(Box, CtrlOPlaysMediaAtOnceAndPutsOtherFilesInTheLine) {
     EXPECT_EQ(player->urls, std::vector<std::string>{"/music/song.MP3"});
     EXPECT_FALSE(app->Form2().isVisible()) << "played without showing the player";
     ctrl(Qt::Key_O);
-    EXPECT_EQ(box().Text5->text(), "/docs/readme.txt");
+    EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "/docs/readme.txt");
     ctrl(Qt::Key_O);
-    EXPECT_EQ(box().Text5->text(), "/docs/readme.txt") << "cancel changes nothing";
+    EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "/docs/readme.txt") << "cancel changes nothing";
     ASSERT_EQ(dialogs->asked.size(), 3u);
     EXPECT_EQ(dialogs->asked[0].text, "All File(ALL Type)| *.*");
 }
@@ -244,8 +244,8 @@ TEST_F(Box, HandOverPlaysMediaAndPutsOtherTextInTheBox) {
 
     app->execute("CommandLine=/tools/app.exe --flag");
     ASSERT_TRUE(QTest::qWaitFor([&] { return box().isVisible(); }, 2000));
-    EXPECT_EQ(box().Text5->text(), "/tools/app.exe --flag");
-    EXPECT_EQ(box().boxShownFlag, "1");
+    EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "/tools/app.exe --flag");
+    EXPECT_TRUE(box().boxShown());
     EXPECT_TRUE(launcher->runs.empty()) << "nothing runs before Enter";
     QTest::qWait(1200);
     EXPECT_TRUE(tray->balloons.empty());
@@ -259,12 +259,12 @@ TEST_F(Box, LyricsHandedOverWhileNothingPlaysOnlyTellTheUser) {
 }
 
 TEST_F(Box, MiniAndCloseHideTheBox) {
-    for (auto* button : {static_cast<QWidget*>(box().mini), static_cast<QWidget*>(box().close1)}) {
+    for (auto* button : {static_cast<QWidget*>(test::named<skin::ImageButton>(box(), "mini")), static_cast<QWidget*>(test::named<skin::ImageButton>(box(), "close1"))}) {
         box().showBox();
         ASSERT_TRUE(box().isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_FALSE(box().isVisible());
-        EXPECT_EQ(box().boxShownFlag, "0");
+        EXPECT_FALSE(box().boxShown());
     }
 }
 

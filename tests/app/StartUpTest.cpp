@@ -35,8 +35,8 @@ TEST_F(StartUp, FirstStartWritesPathThenOneRunAndShowsTheHintOnce) {
     EXPECT_EQ(tray->lastIcon, (programFolder / "skin/other/run.ico").string());
     EXPECT_EQ(tray->lastTip, "Zephyr V5.0");
     EXPECT_TRUE(app->box().isVisible());
-    EXPECT_EQ(app->box().boxShownFlag, "1");
-    EXPECT_EQ(app->box().skinName, "00");
+    EXPECT_TRUE(app->box().boxShown());
+    EXPECT_EQ(app->box().skinName(), "00");
 
     app.reset();
     makeApp();
@@ -51,7 +51,7 @@ TEST_F(StartUp, StoredValuesAreTakenAsTheyStand) {
     WriteIni("Option", "RndPlay", "true");  // only "True" is on
     startAfterFirstRun();
     EXPECT_EQ(app->controller().state().opacityValue, "150");
-    EXPECT_EQ(app->box().skinName, "03");
+    EXPECT_EQ(app->box().skinName(), "03");
     EXPECT_TRUE(player->settings().getMode("loop"));
     EXPECT_FALSE(player->settings().getMode("shuffle"));
     EXPECT_TRUE(tray->balloons.empty());
@@ -61,14 +61,14 @@ TEST_F(StartUp, FocusGoesToTheLineShortlyAfterStart) {
     makeApp();
     startApp("");
     app->box().activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return app->box().Text5->hasFocus(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::named<QLineEdit>(app->box(), "Text5")->hasFocus(); }, 2000));
 }
 
 TEST_F(StartUp, OwnCommandLineIsHandedOverWithoutQuotes) {
     makeApp();
     startApp("\"/music/a b.txt\"");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return app->box().Text5->text() == "/music/a b.txt"; }, 2000));
-    EXPECT_TRUE(app->box().DdeText.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::named<QLineEdit>(app->box(), "Text5")->text() == "/music/a b.txt"; }, 2000));
+    EXPECT_TRUE(app->handoverInbox().pendingText().empty());
 }
 
 TEST_F(StartUp, CountAloneShowsTheAlreadyRunningBalloonAboutASecondLater) {
@@ -86,10 +86,10 @@ TEST_F(StartUp, ACommandLineAfterCountCancelsTheBalloon) {
     startAfterFirstRun();
     app->execute("Count");
     // The hand-over timer fires and starts the balloon timer; the command line comes after.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->box().Timer4.isActive(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->handoverInbox().balloonPending(); }, 1000));
     app->execute("CommandLine=\"/tmp/x y.txt\"");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return app->box().Text5->text() == "/tmp/x y.txt"; }, 1000));
-    EXPECT_FALSE(app->box().Timer4.isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::named<QLineEdit>(app->box(), "Text5")->text() == "/tmp/x y.txt"; }, 1000));
+    EXPECT_FALSE(app->handoverInbox().balloonPending());
     QTest::qWait(1500);
     EXPECT_TRUE(tray->balloons.empty());
 }
@@ -98,7 +98,7 @@ TEST_F(StartUp, AnyOtherExecuteStringCountsLikeCount) {
     startAfterFirstRun();
     app->execute("commandline=/tmp/a.txt");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !tray->balloons.empty(); }, 3000));
-    EXPECT_TRUE(app->box().Text5->text().isEmpty());
+    EXPECT_TRUE(test::named<QLineEdit>(app->box(), "Text5")->text().isEmpty());
 }
 
 TEST_F(StartUp, ShutdownRemovesTheIconAndWorkingPlaylistAndStoresTheVolume) {
@@ -127,18 +127,18 @@ TEST_F(StartUp, TheBoxHasItsDesignedGeometry) {
     auto& box = app->box();
     EXPECT_EQ(box.size(), QSize(340, 100));
     EXPECT_EQ(box.pos(), QPoint(17, 344));
-    EXPECT_EQ(box.Text5->geometry(), QRect(20, 56, 230, 21));
-    EXPECT_EQ(box.Command1->geometry(), QRect(256, 56, 65, 22));
-    EXPECT_EQ(box.Command1->text(), QString::fromUtf8("确 定"));
-    EXPECT_EQ(box.mini->geometry(), QRect(280, 8, 24, 20));
-    EXPECT_EQ(box.close1->geometry(), QRect(310, 8, 24, 20));
-    EXPECT_EQ(box.mini->toolTip(), QString::fromUtf8("最小化"));
-    EXPECT_EQ(box.close1->toolTip(), QString::fromUtf8("关闭"));
+    EXPECT_EQ(test::named<QLineEdit>(box, "Text5")->geometry(), QRect(20, 56, 230, 21));
+    EXPECT_EQ(test::named<QPushButton>(box, "Command1")->geometry(), QRect(256, 56, 65, 22));
+    EXPECT_EQ(test::named<QPushButton>(box, "Command1")->text(), QString::fromUtf8("确 定"));
+    EXPECT_EQ(test::named<skin::ImageButton>(box, "mini")->geometry(), QRect(280, 8, 24, 20));
+    EXPECT_EQ(test::named<skin::ImageButton>(box, "close1")->geometry(), QRect(310, 8, 24, 20));
+    EXPECT_EQ(test::named<skin::ImageButton>(box, "mini")->toolTip(), QString::fromUtf8("最小化"));
+    EXPECT_EQ(test::named<skin::ImageButton>(box, "close1")->toolTip(), QString::fromUtf8("关闭"));
     startApp("");
-    EXPECT_EQ(box.Label5->x(), 16);
-    EXPECT_EQ(box.Label5->width(), 305);
-    EXPECT_GT(box.Label5->height(), 0);
-    EXPECT_TRUE(box.Label5->text().isEmpty());
+    EXPECT_EQ(test::named<QLabel>(box, "Label5")->x(), 16);
+    EXPECT_EQ(test::named<QLabel>(box, "Label5")->width(), 305);
+    EXPECT_GT(test::named<QLabel>(box, "Label5")->height(), 0);
+    EXPECT_TRUE(test::named<QLabel>(box, "Label5")->text().isEmpty());
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ TEST_F(HandOver, CopiesStartedTogetherAreEachActedOnOnceInTheirOrder) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return player->urls.size() >= sent.size(); }, 10000));
     QTest::qWait(100);
     EXPECT_EQ(player->urls, sent);
-    EXPECT_TRUE(app->box().DdeText.empty());
+    EXPECT_TRUE(app->handoverInbox().pendingText().empty());
     QTest::qWait(1300);
     EXPECT_TRUE(tray->balloons.empty()) << "a Count among pending texts brings no balloon";
 }
@@ -177,6 +177,6 @@ TEST_F(HandOver, AnOwnCommandLineOfOnlyQuotesLeavesLaterHandOversWorking) {
     app->execute("CommandLine=http://host/a.mp3");
     EXPECT_TRUE(QTest::qWaitFor([&] { return player->urls.size() == 1; }, 3000));
     EXPECT_EQ(player->urls, std::vector<std::string>{"http://host/a.mp3"});
-    EXPECT_TRUE(app->box().DdeText.empty());
+    EXPECT_TRUE(app->handoverInbox().pendingText().empty());
 }
 }  // namespace

@@ -19,16 +19,16 @@ protected:
 
 TEST_F(TrayIcon, ALeftPressBringsBackAHiddenBoxWithTheFocusInItsLine) {
     auto& box = app->box();
-    QTest::mouseClick(box.close1, Qt::LeftButton);
+    QTest::mouseClick(test::named<skin::ImageButton>(box, "close1"), Qt::LeftButton);
     ASSERT_FALSE(box.isVisible());
-    box.Text5->setText("kept");
+    test::named<QLineEdit>(box, "Text5")->setText("kept");
 
     ASSERT_TRUE(tray->onLeftPress);
     tray->onLeftPress();
     EXPECT_TRUE(box.isVisible());
-    EXPECT_EQ(box.boxShownFlag, "1");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return box.focusWidget() == box.Text5; }, 2000));
-    EXPECT_EQ(box.Text5->text(), "kept") << "bringing the box back leaves its line alone";
+    EXPECT_TRUE(box.boxShown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.focusWidget() == test::named<QLineEdit>(box, "Text5"); }, 2000));
+    EXPECT_EQ(test::named<QLineEdit>(box, "Text5")->text(), "kept") << "bringing the box back leaves its line alone";
 }
 
 }  // namespace
