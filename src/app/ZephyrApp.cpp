@@ -60,7 +60,7 @@ ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
     connect(&boxMenu_, &tray::BoxMenu::musicModeChosen, this, act(BoxKeyAction::ToggleMusicMode));
     connect(&boxMenu_, &tray::BoxMenu::openPlayerChosen, this,
             [this] { effects_.run({ShowWindowEffect{AppWindow::Player}}); });
-    connect(musicMenu_.OpenRun(), &QAction::triggered, this, [this] { box_.showBox(); });
+    connect(&musicMenu_, &player::ui::MusicMenu::openBoxChosen, this, [this] { box_.showBox(); });
     tray_->onLeftPress = [this] { box_.showBox(); };
 }
 

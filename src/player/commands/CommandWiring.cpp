@@ -14,14 +14,14 @@ namespace zephyr::player::commands {
 
 void connectPlayerCommands(ui::MusicMenu& mMusic, ui::PlayerWindow& window, PlayerCommands& commands) {
     PlayerCommands* c = &commands;
-    const auto on = [&window](QAction* action, auto run) {
-        QObject::connect(action, &QAction::triggered, &window, run);
+    const auto on = [&window, &mMusic](void (ui::MusicMenu::*chosen)(), auto run) {
+        QObject::connect(&mMusic, chosen, &window, run);
     };
-    on(mMusic.Open(), [c] { c->OpenMp3(); });
-    on(mMusic.OpenMusicURL(), [c] { c->OpenMusicUrl1(); });
-    on(mMusic.SaveAs(), [c] { c->SaveMusic(); });
-    on(mMusic.SavePlaylist(), [c] { c->SavePlay(); });
-    on(mMusic.SaveAsPlaylist(), [c] { c->SaveAsPlay(); });
+    on(&ui::MusicMenu::openChosen, [c] { c->OpenMp3(); });
+    on(&ui::MusicMenu::openUrlChosen, [c] { c->OpenMusicUrl1(); });
+    on(&ui::MusicMenu::saveAsChosen, [c] { c->SaveMusic(); });
+    on(&ui::MusicMenu::savePlaylistChosen, [c] { c->SavePlay(); });
+    on(&ui::MusicMenu::saveAsPlaylistChosen, [c] { c->SaveAsPlay(); });
     QObject::connect(&window, &ui::PlayerWindow::mediaDropped, &window, [c](const QStringList& paths) {
         std::vector<std::string> dropped;
         dropped.reserve(static_cast<std::size_t>(paths.size()));

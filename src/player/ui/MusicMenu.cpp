@@ -7,24 +7,25 @@ namespace zephyr::player::ui {
 MusicMenu::MusicMenu(std::function<std::string()> currentUrl, QWidget* parent)
     : QMenu(QStringLiteral("Music"), parent), currentUrl_(std::move(currentUrl)) {
     setObjectName(QStringLiteral("mMusic"));
-    open_ = item("Open", "打开(O)...", "Ctrl+O");
-    openMusicUrl_ = item("OpenMusicURL", "打开URL(U)...", "Ctrl+U");
-    saveAs_ = item("SaveAs", "另存为(V)...", "Ctrl+S");
-    savePlaylist_ = item("SavePlaylist", "保存正在播放的列表(S)", nullptr);
-    saveAsPlaylist_ = item("SaveAsPlaylist", "将正在播放的列表另存为(A)...", nullptr);
+    item("Open", "打开(O)...", "Ctrl+O", &MusicMenu::openChosen);
+    item("OpenMusicURL", "打开URL(U)...", "Ctrl+U", &MusicMenu::openUrlChosen);
+    item("SaveAs", "另存为(V)...", "Ctrl+S", &MusicMenu::saveAsChosen);
+    savePlaylist_ = item("SavePlaylist", "保存正在播放的列表(S)", nullptr, &MusicMenu::savePlaylistChosen);
+    saveAsPlaylist_ = item("SaveAsPlaylist", "将正在播放的列表另存为(A)...", nullptr, &MusicMenu::saveAsPlaylistChosen);
     addSeparator()->setObjectName(QStringLiteral("mSep4"));
-    openRun_ = item("OpenRun", "打开 Zephyr", "Ctrl+X");
-    showLrc_ = item("showLRC", "打开LRC歌词", "Ctrl+L");
+    item("OpenRun", "打开 Zephyr", "Ctrl+X", &MusicMenu::openBoxChosen);
+    item("showLRC", "打开LRC歌词", "Ctrl+L", &MusicMenu::showLyricsChosen);
     connect(this, &QMenu::aboutToShow, this, &MusicMenu::enableItems);
 }
 
 // The shortcut is only shown beside the caption: the keys reach these commands
 // through the lyrics window, and in the command box they mean other things.
-QAction* MusicMenu::item(const char* name, const char* caption, const char* shortcutText) {
+QAction* MusicMenu::item(const char* name, const char* caption, const char* shortcutText, void (MusicMenu::*chosen)()) {
     QString text = QString::fromUtf8(caption);
     if (shortcutText) text += QLatin1Char('\t') + QString::fromLatin1(shortcutText);
     QAction* action = addAction(text);
     action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, chosen);
     return action;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The "Music" menu that opens from the player window's icon. Its items are
-// connected by the playlist commands and the command box; the menu itself only
-// enables the two list-saving items on each opening.
+// found by their object names; the program hears of a choice through the
+// signals. The menu itself only enables the two list-saving items on each
+// opening.
 #include <QMenu>
 #include <functional>
 #include <string>
@@ -11,32 +12,28 @@ namespace zephyr::player::ui {
 class MusicMenu : public QMenu {
     Q_OBJECT
 public:
-    // currentUrl gives the control's URL at the moment the menu opens.
+    // currentUrl gives the player's address at the moment the menu opens.
     explicit MusicMenu(std::function<std::string()> currentUrl, QWidget* parent = nullptr);
 
-    QAction* Open() const { return open_; }
-    QAction* OpenMusicURL() const { return openMusicUrl_; }
-    QAction* SaveAs() const { return saveAs_; }
-    QAction* SavePlaylist() const { return savePlaylist_; }
-    QAction* SaveAsPlaylist() const { return saveAsPlaylist_; }
-    QAction* OpenRun() const { return openRun_; }
-    QAction* showLRC() const { return showLrc_; }
-
     // The opening rule: the two list-saving items are enabled only while the
-    // control's URL is a playlist address.
+    // player's address is a playlist address.
     void enableItems();
 
+signals:
+    void openChosen();
+    void openUrlChosen();
+    void saveAsChosen();
+    void savePlaylistChosen();
+    void saveAsPlaylistChosen();
+    void openBoxChosen();
+    void showLyricsChosen();
+
 private:
-    QAction* item(const char* name, const char* caption, const char* shortcutText);
+    QAction* item(const char* name, const char* caption, const char* shortcutText, void (MusicMenu::*chosen)());
 
     std::function<std::string()> currentUrl_;
-    QAction* open_;
-    QAction* openMusicUrl_;
-    QAction* saveAs_;
     QAction* savePlaylist_;
     QAction* saveAsPlaylist_;
-    QAction* openRun_;
-    QAction* showLrc_;
 };
 
 }  // namespace zephyr::player::ui

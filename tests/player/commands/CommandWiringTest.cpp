@@ -3,6 +3,7 @@
 #include "CommandsFixture.h"
 #include "player/commands/CommandWiring.h"
 #include "player/ui/MusicMenu.h"
+#include "support/Named.h"
 #include "player/ui/PlayerWindow.h"
 #include "player/ui/RecordingHost.h"
 #include "player/ui/VideoSurface.h"
@@ -74,11 +75,11 @@ TEST_F(Wiring, MusicMenuItemsRunTheirCommands) {
     create();
     player.setURL(dir.write("m/now.M3U", "/a.mp3\r\n").string());
     player.info["sourceURL"] = dir.write("m/a.mp3", "song").string();
-    menu.Open()->trigger();
-    menu.OpenMusicURL()->trigger();
-    menu.SaveAs()->trigger();
-    menu.SavePlaylist()->trigger();
-    menu.SaveAsPlaylist()->trigger();
+    test::named<QAction>(menu, "Open")->trigger();
+    test::named<QAction>(menu, "OpenMusicURL")->trigger();
+    test::named<QAction>(menu, "SaveAs")->trigger();
+    test::named<QAction>(menu, "SavePlaylist")->trigger();
+    test::named<QAction>(menu, "SaveAsPlaylist")->trigger();
     ASSERT_EQ(askedKinds(), (std::vector<std::string>{"openFiles", "askText", "saveFile", "askText", "saveFile"}));
     EXPECT_EQ(dialogs.asked[0].title, "打开多个文件");
     EXPECT_EQ(dialogs.asked[1].title, "打开 URL");
@@ -90,10 +91,10 @@ TEST_F(Wiring, MusicMenuItemsRunTheirCommands) {
 TEST_F(Wiring, WindowMadeAgainIsConnectedOnce) {
     create();
     delete window.data();
-    menu.Open()->trigger();  // no player window: its connections went with it
+    test::named<QAction>(menu, "Open")->trigger();  // no player window: its connections went with it
     EXPECT_TRUE(dialogs.asked.empty());
     create();
-    menu.Open()->trigger();
+    test::named<QAction>(menu, "Open")->trigger();
     EXPECT_EQ(askedKinds(), std::vector<std::string>{"openFiles"});
 }
 

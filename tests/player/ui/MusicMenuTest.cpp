@@ -1,4 +1,5 @@
 #include "player/ui/MusicMenu.h"
+#include "support/Named.h"
 
 #include <QAction>
 #include <QTest>
@@ -33,13 +34,13 @@ TEST(MusicMenu, ItemsInOrderWithTheirCaptionsAndShortcutTexts) {
         // Shown, not bound: the keys belong to the lyrics window and the command box.
         EXPECT_TRUE(actions[i]->shortcut().isEmpty());
     }
-    EXPECT_EQ(menu.Open(), actions[0]);
-    EXPECT_EQ(menu.OpenMusicURL(), actions[1]);
-    EXPECT_EQ(menu.SaveAs(), actions[2]);
-    EXPECT_EQ(menu.SavePlaylist(), actions[3]);
-    EXPECT_EQ(menu.SaveAsPlaylist(), actions[4]);
-    EXPECT_EQ(menu.OpenRun(), actions[6]);
-    EXPECT_EQ(menu.showLRC(), actions[7]);
+    EXPECT_EQ(zephyr::test::named<QAction>(menu, "Open"), actions[0]);
+    EXPECT_EQ(zephyr::test::named<QAction>(menu, "OpenMusicURL"), actions[1]);
+    EXPECT_EQ(zephyr::test::named<QAction>(menu, "SaveAs"), actions[2]);
+    EXPECT_EQ(zephyr::test::named<QAction>(menu, "SavePlaylist"), actions[3]);
+    EXPECT_EQ(zephyr::test::named<QAction>(menu, "SaveAsPlaylist"), actions[4]);
+    EXPECT_EQ(zephyr::test::named<QAction>(menu, "OpenRun"), actions[6]);
+    EXPECT_EQ(zephyr::test::named<QAction>(menu, "showLRC"), actions[7]);
 }
 
 TEST(MusicMenu, ListSavingItemsFollowThePlayingAddressOnEveryOpening) {
@@ -56,9 +57,9 @@ TEST(MusicMenu, ListSavingItemsFollowThePlayingAddressOnEveryOpening) {
     for (const auto& c : cases) {
         url = c.url;
         menu.popup(QPoint(10, 10));
-        EXPECT_EQ(menu.SavePlaylist()->isEnabled(), c.enabled) << c.url;
-        EXPECT_EQ(menu.SaveAsPlaylist()->isEnabled(), c.enabled) << c.url;
-        for (QAction* always : {menu.Open(), menu.OpenMusicURL(), menu.SaveAs(), menu.OpenRun(), menu.showLRC()})
+        EXPECT_EQ(zephyr::test::named<QAction>(menu, "SavePlaylist")->isEnabled(), c.enabled) << c.url;
+        EXPECT_EQ(zephyr::test::named<QAction>(menu, "SaveAsPlaylist")->isEnabled(), c.enabled) << c.url;
+        for (QAction* always : {zephyr::test::named<QAction>(menu, "Open"), zephyr::test::named<QAction>(menu, "OpenMusicURL"), zephyr::test::named<QAction>(menu, "SaveAs"), zephyr::test::named<QAction>(menu, "OpenRun"), zephyr::test::named<QAction>(menu, "showLRC")})
             EXPECT_TRUE(always->isEnabled()) << c.url;
         menu.hide();
     }
