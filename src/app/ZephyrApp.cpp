@@ -172,7 +172,7 @@ void ZephyrApp::shutdown() {
 
 // The player window's host.
 std::string ZephyrApp::opacityValue() const { return controller_->state().opacityValue; }
-void ZephyrApp::setPlayerOpenFlag(bool open) { controller_->state().playerOpenFlag = open ? "1" : "0"; }
+void ZephyrApp::setPlayerOpenFlag(bool open) { controller_->state().playerOpen = open; }
 int ZephyrApp::statusLineHeight() const { return box_.lyricLineHeight(); }
 void ZephyrApp::clearStatusLine() {
     controller_->state().lyricLine.clear();

@@ -24,8 +24,8 @@ public:
     std::string modeCaption;     // "" or one of the four mode captions
     std::string lyricLine;       // the box's lyric line
     std::string opacityValue;    // as typed or stored, e.g. "180"
-    std::string playerOpenFlag = "0";
-    std::string lyricsOpenFlag = "0";
+    bool playerOpen = false;     // the player window exists
+    bool lyricsOpen = false;     // the lyrics window exists
 
 private:
     std::string line_;

@@ -19,8 +19,8 @@ void CommandInterpreter::SetZephyr(BoxState& box, Effects& out) {
             box.opacityValue = rest;
             box.setLine("");
             out.push_back(ApplyOpacityEffect{AppWindow::CommandBox, rest});
-            if (box.playerOpenFlag == "1") out.push_back(ApplyOpacityEffect{AppWindow::Player, rest});
-            if (box.lyricsOpenFlag == "1") out.push_back(ApplyOpacityEffect{AppWindow::Lyrics, rest});
+            if (box.playerOpen) out.push_back(ApplyOpacityEffect{AppWindow::Player, rest});
+            if (box.lyricsOpen) out.push_back(ApplyOpacityEffect{AppWindow::Lyrics, rest});
         }
     }
 

@@ -18,32 +18,32 @@ const MessageEffect kAddFailed{"哎呀！添加失败！未找到源播放列表
 TEST_F(InterpreterFixture, TransparencyCommandSetsTheOpacityOfOpenWindows) {
     struct Case {
         std::string line;
-        std::string player, lyrics;  // open flags
+        bool playerOpen, lyricsOpen;
         Effects expected;
         std::string opacityAfter;
     };
     using W = AppWindow;
     const std::vector<Case> cases = {
-        {"TM150", "0", "0", {ApplyOpacityEffect{W::CommandBox, "150"}}, "150"},
-        {"tm21", "1", "0", {ApplyOpacityEffect{W::CommandBox, "21"}, ApplyOpacityEffect{W::Player, "21"}}, "21"},
-        {"Tm255", "1", "1",
+        {"TM150", false, false, {ApplyOpacityEffect{W::CommandBox, "150"}}, "150"},
+        {"tm21", true, false, {ApplyOpacityEffect{W::CommandBox, "21"}, ApplyOpacityEffect{W::Player, "21"}}, "21"},
+        {"Tm255", true, true,
          {ApplyOpacityEffect{W::CommandBox, "255"}, ApplyOpacityEffect{W::Player, "255"}, ApplyOpacityEffect{W::Lyrics, "255"}},
          "255"},
-        {"TM 150", "0", "1", {ApplyOpacityEffect{W::CommandBox, " 150"}, ApplyOpacityEffect{W::Lyrics, " 150"}}, " 150"},
+        {"TM 150", false, true, {ApplyOpacityEffect{W::CommandBox, " 150"}, ApplyOpacityEffect{W::Lyrics, " 150"}}, " 150"},
         // Not transparency commands: the line goes on like any other word.
-        {"TM20", "1", "1", openWeb("TM20"), "180"},
-        {"TM256", "1", "1", openWeb("TM256"), "180"},
-        {"TMx", "0", "0", openWeb("TMx"), "180"},
-        {"TM", "0", "0", openWeb("TM"), "180"},
-        {"tM150", "0", "0", openWeb("tM150"), "180"},
-        {"TM1e2", "0", "0", openWeb("TM1e2"), "180"},
-        {"TM" + std::string(400, '9'), "0", "0", openWeb("TM" + std::string(400, '9')), "180"},
+        {"TM20", true, true, openWeb("TM20"), "180"},
+        {"TM256", true, true, openWeb("TM256"), "180"},
+        {"TMx", false, false, openWeb("TMx"), "180"},
+        {"TM", false, false, openWeb("TM"), "180"},
+        {"tM150", false, false, openWeb("tM150"), "180"},
+        {"TM1e2", false, false, openWeb("TM1e2"), "180"},
+        {"TM" + std::string(400, '9'), false, false, openWeb("TM" + std::string(400, '9')), "180"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         box.opacityValue = "180";
-        box.playerOpenFlag = c.player;
-        box.lyricsOpenFlag = c.lyrics;
+        box.playerOpen = c.playerOpen;
+        box.lyricsOpen = c.lyricsOpen;
         EXPECT_EQ(confirm(c.line), c.expected);
         EXPECT_EQ(box.opacityValue, c.opacityAfter);
     }
