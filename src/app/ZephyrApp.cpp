@@ -101,7 +101,7 @@ void ZephyrApp::finishStart(const std::string& commandLine) {
 
     box_.prepareLyricLine();
     if (!commandLine.empty()) inbox_.receiveCommandLine(commandLine);
-    platform::RFSize();
+    platform::trimMemory();
     box_.focusLineSoon();
     startedUp_ = true;
 }
@@ -182,7 +182,7 @@ void ZephyrApp::checkPlayModeItem(std::string_view) {}  // the tray menu's items
 void ZephyrApp::showNoLyrics() {}                        // no lyrics window yet
 void ZephyrApp::closeLyricsWindow() {}
 void ZephyrApp::redrawCommandBox() { box_.redraw(); }
-void ZephyrApp::trimMemory() { platform::RFSize(); }
+void ZephyrApp::trimMemory() { platform::trimMemory(); }
 void ZephyrApp::loadSkin(player::ui::PlayerWindow&) {}  // skins come with the skin loader
 
 }  // namespace zephyr::app

@@ -3,5 +3,5 @@
 #include <malloc.h>
 
 namespace zephyr::platform {
-void RFSize() { malloc_trim(0); }
+void trimMemory() { malloc_trim(0); }
 }  // namespace zephyr::platform

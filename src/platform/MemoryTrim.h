@@ -1,5 +1,5 @@
 #pragma once
 namespace zephyr::platform {
 // Hands freed heap memory back to the system.
-void RFSize();
+void trimMemory();
 }
