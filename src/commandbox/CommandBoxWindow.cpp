@@ -35,7 +35,8 @@ QPixmap drawnIcon() {
 }
 }  // namespace
 
-CommandBoxWindow::CommandBoxWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
+CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
     setObjectName("Form1");
     setWindowTitle("Zephyr");
     setFixedSize(twipsToPixels(5100), twipsToPixels(1500));
@@ -70,7 +71,7 @@ CommandBoxWindow::CommandBoxWindow(QWidget* parent) : QWidget(parent, Qt::Framel
     Label5->setStyleSheet("color: white; background: transparent;");
     Label5->move(twipsToPixels(240), twipsToPixels(480));
 
-    frame_ = new skin::SkinnedFrame(this, skin::FrameRole::CommandBox);
+    frame_ = new skin::SkinnedFrame(this, skin::FrameRole::CommandBox, options);
     mini = frame_->addButton(skin::FrameButton::Mini, 4200, 120);
     close1 = frame_->addButton(skin::FrameButton::Close, 4650, 120);
     frame_->addDragSurface(this, skin::DragSurface::BoxBody);

@@ -7,6 +7,10 @@
 #include <QWidget>
 #include <string>
 
+namespace zephyr::settings {
+class Options;
+}
+
 namespace zephyr::skin {
 class SkinnedFrame;
 class ImageButton;
@@ -17,7 +21,7 @@ namespace zephyr::commandbox {
 class CommandBoxWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CommandBoxWindow(QWidget* parent = nullptr);
+    explicit CommandBoxWindow(settings::Options& options, QWidget* parent = nullptr);
 
     // Step of the start-up: sizes the lyric line to one line of its font.
     void prepareLyricLine();

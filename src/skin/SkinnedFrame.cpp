@@ -46,7 +46,8 @@ ButtonLook lookOf(FrameButton which) {
 
 }  // namespace
 
-SkinnedFrame::SkinnedFrame(QWidget* window, FrameRole role) : QObject(window), window_(window), role_(role) {
+SkinnedFrame::SkinnedFrame(QWidget* window, FrameRole role, settings::Options& options)
+    : QObject(window), window_(window), role_(role), options_(options) {
     window_->setMouseTracking(true);
     window_->installEventFilter(this);
     systemMoveWatch_.setInterval(kMoveWatchMs);
@@ -108,13 +109,13 @@ void SkinnedFrame::RS() {
 
 void SkinnedFrame::SaveLR() {
     const QPoint p = window_->pos();
-    skin::SaveLR(role_, pixelsToTwips(p.y()), pixelsToTwips(p.x()));
+    options_.setPlace(role_, pixelsToTwips(p.y()), pixelsToTwips(p.x()));
 }
 
-void SkinnedFrame::TopMost() { applyTopMost(readTopMost()); }
+void SkinnedFrame::TopMost() { applyTopMost(options_.stayOnTop()); }
 
 int SkinnedFrame::TMSetting(std::string& opacityValue) {
-    const int alpha = skin::TMSetting(opacityValue, role_);
+    const int alpha = skin::TMSetting(opacityValue, role_, options_);
     applyAlpha(alpha);
     return alpha;
 }
@@ -137,7 +138,7 @@ void SkinnedFrame::applyTopMost(bool on) {
 }
 
 void SkinnedFrame::restorePlace() {
-    const auto place = readPlace(role_);
+    const auto place = options_.place(role_);
     if (!place.top && !place.left) return;
     QPoint p = window_->pos();
     if (place.top) p.setY(twipsToPixels(*place.top));

@@ -25,7 +25,7 @@ class SkinnedFrame : public QObject {
     Q_OBJECT
 public:
     // Attaches to a frameless top-level window; the frame lives as the window's child.
-    SkinnedFrame(QWidget* window, FrameRole role);
+    SkinnedFrame(QWidget* window, FrameRole role, settings::Options& options);
 
     QWidget* window() const { return window_; }
 
@@ -95,6 +95,7 @@ private:
 
     QWidget* window_;
     FrameRole role_;
+    settings::Options& options_;
     ButtonFaces faces_;
     std::array<ImageButton*, 3> buttons_{nullptr, nullptr, nullptr};
     std::vector<std::pair<QPointer<QWidget>, DragSurface>> surfaces_;

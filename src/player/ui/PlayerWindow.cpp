@@ -8,7 +8,7 @@
 #include "player/ui/PlayerWindowRules.h"
 #include "player/ui/TransportBar.h"
 #include "player/ui/VideoSurface.h"
-#include "settings/Settings.h"
+#include "settings/Options.h"
 #include "skin/ImageButton.h"
 #include "skin/SkinnedFrame.h"
 #include "skin/TwipsRect.h"
@@ -53,8 +53,9 @@ QStringList localFiles(const QMimeData* data) {
 
 }  // namespace
 
-PlayerWindow::PlayerWindow(MediaPlayer& w1, PlayerHost& host, MusicMenu& mMusic, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), w1_(w1), host_(host), mMusic_(mMusic) {
+PlayerWindow::PlayerWindow(MediaPlayer& w1, PlayerHost& host, MusicMenu& mMusic, settings::Options& options,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), w1_(w1), host_(host), mMusic_(mMusic), options_(options) {
     buildWindow();
     create();
 }
@@ -95,7 +96,7 @@ void PlayerWindow::buildWindow() {
     label5_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label5_->raise();
 
-    frame_ = new skin::SkinnedFrame(this, skin::FrameRole::Player);
+    frame_ = new skin::SkinnedFrame(this, skin::FrameRole::Player, options_);
     frame_->addButton(skin::FrameButton::Mini, 3800, 120);
     frame_->addButton(skin::FrameButton::Max, 4200, 120);
     frame_->addButton(skin::FrameButton::Close, 4650, 120);
@@ -122,16 +123,12 @@ void PlayerWindow::buildWindow() {
 
 // Each step stands on its own: one that cannot act leaves the next to run.
 void PlayerWindow::create() {
-    using settings::isOn;
-    using settings::kSection;
-    using settings::ReadIni;
-
     frame_->restorePlace();
 
-    if (const auto volume = storedVolume(ReadIni(kSection, "PlayerVolume"))) w1_.settings().setVolume(*volume);
+    if (const auto volume = options_.playerVolume()) w1_.settings().setVolume(*volume);
 
     for (const std::string_view mode : {"loop", "shuffle"}) {
-        if (!isOn(ReadIni(kSection, commands::playModeKey(mode)))) continue;
+        if (!options_.playMode(*commands::playModeKey(mode))) continue;
         host_.checkPlayModeItem(mode);
         w1_.settings().setMode(mode, true);
     }
@@ -154,7 +151,7 @@ void PlayerWindow::create() {
 }
 
 PlayerWindow::~PlayerWindow() {
-    settings::WriteIni(settings::kSection, "PlayerVolume", std::to_string(w1_.settings().volume()));
+    options_.setPlayerVolume(w1_.settings().volume());
     host_.setPlayerOpenFlag(false);
     // The player outlives the window. Its video output lets go of the video
     // surface first, while the item still plays (a stopped player leaves the
@@ -236,7 +233,7 @@ void PlayerWindow::closeButton() {
     NoLrc();
     host_.clearStatusLine();
     // The next item played has its lyrics loaded afresh, even the same one.
-    settings::WriteIni(settings::kSection, "MusicPath", "Close");
+    options_.forgetLyricsSong();
     host_.closeLyricsWindow();
     hide();
     deleteLater();
