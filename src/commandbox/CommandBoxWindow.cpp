@@ -11,10 +11,13 @@
 namespace zephyr::commandbox {
 
 namespace {
-using skin::twipsRect;
+using skin::Control;
+
+const skin::ControlLayout& layout() { return skin::layoutFor(skin::LayoutKind::Designed); }
 
 QPixmap drawnIcon() {
-    QPixmap pm(twipsToPixels(1095), twipsToPixels(375));
+    const auto& icon = layout().place(Control::BoxIcon);
+    QPixmap pm(twipsToPixels(*icon.width), twipsToPixels(*icon.height));
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -37,28 +40,25 @@ QPixmap drawnIcon() {
 
 CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
-    setObjectName("Form1");
+    const auto& window = layout().window(skin::LayoutWindow::CommandBox);
+    setObjectName(QString::fromUtf8(window.objectName.data(), static_cast<qsizetype>(window.objectName.size())));
     setWindowTitle("Zephyr");
-    setFixedSize(twipsToPixels(5100), twipsToPixels(1500));
-    move(twipsToPixels(255), twipsToPixels(5160));
+    setFixedSize(skin::twipsSize(window));
+    move(twipsToPixels(*window.left), twipsToPixels(*window.top));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     Text5 = new QLineEdit(this);
-    Text5->setObjectName("Text5");
-    Text5->setGeometry(twipsRect(300, 840, 3450, 310));
+    skin::placeControl(*Text5, layout().place(Control::BoxLine));
 
     Command1 = new QPushButton(QString::fromUtf8("确 定"), this);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(twipsRect(3840, 840, 975, 325));
+    skin::placeControl(*Command1, layout().place(Control::BoxOk));
 
     Image2 = new QLabel(this);
-    Image2->setObjectName("Image2");
-    Image2->setGeometry(twipsRect(0, 0, 1095, 375));
+    skin::placeControl(*Image2, layout().place(Control::BoxIcon));
     Image2->setPixmap(drawnIcon());
 
     Label4 = new QLabel(this);
-    Label4->setObjectName("Label4");
-    Label4->move(twipsToPixels(1150), twipsToPixels(150));
+    skin::placeControl(*Label4, layout().place(Control::BoxMode));
     QFont captionFont(QString::fromUtf8("宋体"));
     captionFont.setPointSizeF(9.75);
     Label4->setFont(captionFont);
@@ -66,14 +66,15 @@ CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
     Label4->setAttribute(Qt::WA_TranslucentBackground);
 
     Label5 = new QLabel(this);
-    Label5->setObjectName("Label5");
+    skin::placeControl(*Label5, layout().place(Control::BoxLyric));
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setStyleSheet("color: white; background: transparent;");
-    Label5->move(twipsToPixels(240), twipsToPixels(480));
 
     frame_ = new skin::SkinnedFrame(this, skin::FrameRole::CommandBox, options);
-    mini = frame_->addButton(skin::FrameButton::Mini, 4200, 120);
-    close1 = frame_->addButton(skin::FrameButton::Close, 4650, 120);
+    const auto& miniPlace = layout().place(Control::BoxMini);
+    const auto& closePlace = layout().place(Control::BoxClose);
+    mini = frame_->addButton(skin::FrameButton::Mini, miniPlace.left, miniPlace.top);
+    close1 = frame_->addButton(skin::FrameButton::Close, closePlace.left, closePlace.top);
     frame_->addDragSurface(this, skin::DragSurface::BoxBody);
     frame_->addDragSurface(Label4, skin::DragSurface::BoxModeCaption);
     frame_->addDragSurface(Label5, skin::DragSurface::BoxLyricLine);
@@ -117,7 +118,8 @@ void CommandBoxWindow::prepareLyricLine() {
     QFont f = Label5->font();
     f.setPointSize(9);
     Label5->setFont(f);
-    Label5->setGeometry(twipsToPixels(240), Label5->y(), twipsToPixels(4575), lineHeight);
+    const auto& line = layout().place(Control::BoxLyric);
+    Label5->setGeometry(twipsToPixels(line.left), Label5->y(), twipsToPixels(*line.width), lineHeight);
 }
 
 void CommandBoxWindow::paintEvent(QPaintEvent*) {

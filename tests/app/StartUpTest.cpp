@@ -3,6 +3,7 @@
 #include "app/AppFixture.h"
 #include "settings/Settings.h"
 #include "skin/ImageButton.h"
+#include "support/LayoutPlaces.h"
 
 #include <QTest>
 #include <fstream>
@@ -126,17 +127,18 @@ TEST_F(StartUp, TheBoxHasItsDesignedGeometry) {
     makeApp();
     auto& box = app->box();
     EXPECT_EQ(box.size(), QSize(340, 100));
-    EXPECT_EQ(box.pos(), QPoint(17, 344));
-    EXPECT_EQ(box.Text5->geometry(), QRect(20, 56, 230, 21));
-    EXPECT_EQ(box.Command1->geometry(), QRect(256, 56, 65, 22));
+    const auto& plan = test::designedLayout().window(skin::LayoutWindow::CommandBox);
+    EXPECT_EQ(box.pos(), QPoint(twipsToPixels(*plan.left), twipsToPixels(*plan.top)));
+    test::expectLayoutPlaces(box, skin::LayoutWindow::CommandBox);
     EXPECT_EQ(box.Command1->text(), QString::fromUtf8("确 定"));
-    EXPECT_EQ(box.mini->geometry(), QRect(280, 8, 24, 20));
-    EXPECT_EQ(box.close1->geometry(), QRect(310, 8, 24, 20));
+    // The frame buttons take the size of their pictures.
+    EXPECT_EQ(box.mini->size(), QSize(24, 20));
+    EXPECT_EQ(box.close1->size(), QSize(24, 20));
     EXPECT_EQ(box.mini->toolTip(), QString::fromUtf8("最小化"));
     EXPECT_EQ(box.close1->toolTip(), QString::fromUtf8("关闭"));
     startApp("");
-    EXPECT_EQ(box.Label5->x(), 16);
-    EXPECT_EQ(box.Label5->width(), 305);
+    EXPECT_EQ(box.Label5->pos(), test::layoutPoint(skin::Control::BoxLyric));
+    EXPECT_EQ(box.Label5->width(), twipsToPixels(*test::designedLayout().place(skin::Control::BoxLyric).width));
     EXPECT_GT(box.Label5->height(), 0);
     EXPECT_TRUE(box.Label5->text().isEmpty());
 }
@@ -171,7 +173,7 @@ TEST_F(HandOver, ACountAfterTheQueueEmptiedStillBringsTheBalloon) {
     EXPECT_EQ(tray->balloons.back().text, kAlreadyRunning);
 }
 TEST_F(HandOver, AnOwnCommandLineOfOnlyQuotesLeavesLaterHandOversWorking) {
-    settings::WriteIni("Option", "OneRun", "1");
+    settings::Options().recordStart();
     makeApp();
     startApp("\"\"");
     app->execute("CommandLine=http://host/a.mp3");

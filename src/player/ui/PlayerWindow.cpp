@@ -23,18 +23,21 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
+#include <utility>
 
 namespace zephyr::player::ui {
 
 namespace {
 
-using skin::twipsRect;
+using skin::Control;
+
+const skin::ControlLayout& layout() { return skin::layoutFor(skin::LayoutKind::Designed); }
 
 const QColor kBackground(0xE0, 0xE0, 0xE0);
 
-QLabel* whiteLabel(QWidget* parent, const char* name) {
+QLabel* whiteLabel(QWidget* parent, Control control) {
     auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    skin::placeControl(*label, layout().place(control));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
@@ -61,9 +64,10 @@ PlayerWindow::PlayerWindow(MediaPlayer& w1, PlayerHost& host, MusicMenu& mMusic,
 }
 
 void PlayerWindow::buildWindow() {
-    setObjectName(QStringLiteral("Form2"));
+    const auto& window = layout().window(skin::LayoutWindow::Player);
+    setObjectName(QString::fromUtf8(window.objectName.data(), static_cast<qsizetype>(window.objectName.size())));
     setWindowTitle(QStringLiteral("Music Player"));
-    setFixedSize(twipsToPixels(5100), twipsToPixels(1500));
+    setFixedSize(skin::twipsSize(window));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
@@ -77,29 +81,28 @@ void PlayerWindow::buildWindow() {
     }
 
     bar_ = new TransportBar(w1_, this);
-    bar_->setObjectName(QStringLiteral("w1"));
-    bar_->setGeometry(twipsRect(150, 645, 4815, 675));
+    skin::placeControl(*bar_, layout().place(Control::PlayerBar));
 
     image1_ = new QLabel(this);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(twipsRect(100, 90, 300, 300));
+    skin::placeControl(*image1_, layout().place(Control::PlayerIcon));
     image1_->setPixmap(playerIconPicture());
     image1_->setToolTip(QStringLiteral("单击这里开始"));
 
-    label1_ = whiteLabel(this, "Label1");
-    label1_->setGeometry(twipsRect(405, 160, 3255, 185));
+    label1_ = whiteLabel(this, Control::PlayerTitle);
     label1_->setText(QStringLiteral("Music Player"));
 
     // Over the right end of the strip, where the bar leaves room for it.
-    label5_ = whiteLabel(this, "Label5");
-    label5_->setGeometry(twipsRect(3360, 1080, 1455, 255));
+    label5_ = whiteLabel(this, Control::PlayerTime);
     label5_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label5_->raise();
 
     frame_ = new skin::SkinnedFrame(this, skin::FrameRole::Player, options_);
-    frame_->addButton(skin::FrameButton::Mini, 3800, 120);
-    frame_->addButton(skin::FrameButton::Max, 4200, 120);
-    frame_->addButton(skin::FrameButton::Close, 4650, 120);
+    for (const auto& [which, control] : {std::pair{skin::FrameButton::Mini, Control::PlayerMini},
+                                         std::pair{skin::FrameButton::Max, Control::PlayerMax},
+                                         std::pair{skin::FrameButton::Close, Control::PlayerClose}}) {
+        const auto& place = layout().place(control);
+        frame_->addButton(which, place.left, place.top);
+    }
     frame_->addDragSurface(this, skin::DragSurface::PlayerBody);
     frame_->addDragSurface(label1_, skin::DragSurface::PlayerTitle);
     frame_->addDragSurface(image1_, skin::DragSurface::PlayerIcon);

@@ -27,7 +27,7 @@ namespace {
 class Wiring : public test::CommandsFixture {
 protected:
     PlayerWindow& create() {
-        window = new PlayerWindow(player, box, menu);
+        window = new PlayerWindow(player, box, menu, options);
         connectPlayerCommands(menu, *window, commands);
         return *window;
     }
