@@ -13,10 +13,10 @@ namespace zephyr::commandbox {
 namespace {
 using skin::Control;
 
-const skin::ControlLayout& layout() { return skin::layoutFor(skin::LayoutKind::Designed); }
+const skin::ControlLayout& controlLayout() { return skin::layoutFor(skin::LayoutKind::Designed); }
 
 QPixmap drawnIcon() {
-    const auto& icon = layout().place(Control::BoxIcon);
+    const auto& icon = controlLayout().place(Control::BoxIcon);
     QPixmap pm(twipsToPixels(*icon.width), twipsToPixels(*icon.height));
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -40,7 +40,7 @@ QPixmap drawnIcon() {
 
 CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
-    const auto& window = layout().window(skin::LayoutWindow::CommandBox);
+    const auto& window = controlLayout().window(skin::LayoutWindow::CommandBox);
     setObjectName(QString::fromUtf8(window.objectName.data(), static_cast<qsizetype>(window.objectName.size())));
     setWindowTitle("Zephyr");
     setFixedSize(skin::twipsSize(window));
@@ -48,17 +48,17 @@ CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     Text5 = new QLineEdit(this);
-    skin::placeControl(*Text5, layout().place(Control::BoxLine));
+    skin::placeControl(*Text5, controlLayout().place(Control::BoxLine));
 
     Command1 = new QPushButton(QString::fromUtf8("确 定"), this);
-    skin::placeControl(*Command1, layout().place(Control::BoxOk));
+    skin::placeControl(*Command1, controlLayout().place(Control::BoxOk));
 
     Image2 = new QLabel(this);
-    skin::placeControl(*Image2, layout().place(Control::BoxIcon));
+    skin::placeControl(*Image2, controlLayout().place(Control::BoxIcon));
     Image2->setPixmap(drawnIcon());
 
     Label4 = new QLabel(this);
-    skin::placeControl(*Label4, layout().place(Control::BoxMode));
+    skin::placeControl(*Label4, controlLayout().place(Control::BoxMode));
     QFont captionFont(QString::fromUtf8("宋体"));
     captionFont.setPointSizeF(9.75);
     Label4->setFont(captionFont);
@@ -66,13 +66,13 @@ CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
     Label4->setAttribute(Qt::WA_TranslucentBackground);
 
     Label5 = new QLabel(this);
-    skin::placeControl(*Label5, layout().place(Control::BoxLyric));
+    skin::placeControl(*Label5, controlLayout().place(Control::BoxLyric));
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setStyleSheet("color: white; background: transparent;");
 
     frame_ = new skin::SkinnedFrame(this, skin::FrameRole::CommandBox, options);
-    const auto& miniPlace = layout().place(Control::BoxMini);
-    const auto& closePlace = layout().place(Control::BoxClose);
+    const auto& miniPlace = controlLayout().place(Control::BoxMini);
+    const auto& closePlace = controlLayout().place(Control::BoxClose);
     mini = frame_->addButton(skin::FrameButton::Mini, miniPlace.left, miniPlace.top);
     close1 = frame_->addButton(skin::FrameButton::Close, closePlace.left, closePlace.top);
     frame_->addDragSurface(this, skin::DragSurface::BoxBody);
@@ -118,7 +118,7 @@ void CommandBoxWindow::prepareLyricLine() {
     QFont f = Label5->font();
     f.setPointSize(9);
     Label5->setFont(f);
-    const auto& line = layout().place(Control::BoxLyric);
+    const auto& line = controlLayout().place(Control::BoxLyric);
     Label5->setGeometry(twipsToPixels(line.left), Label5->y(), twipsToPixels(*line.width), lineHeight);
 }
 

@@ -129,7 +129,6 @@ TEST_F(StartUp, TheBoxHasItsDesignedGeometry) {
     EXPECT_EQ(box.size(), QSize(340, 100));
     const auto& plan = test::designedLayout().window(skin::LayoutWindow::CommandBox);
     EXPECT_EQ(box.pos(), QPoint(twipsToPixels(*plan.left), twipsToPixels(*plan.top)));
-    test::expectLayoutPlaces(box, skin::LayoutWindow::CommandBox);
     EXPECT_EQ(box.Command1->text(), QString::fromUtf8("确 定"));
     // The frame buttons take the size of their pictures.
     EXPECT_EQ(box.mini->size(), QSize(24, 20));
@@ -137,8 +136,8 @@ TEST_F(StartUp, TheBoxHasItsDesignedGeometry) {
     EXPECT_EQ(box.mini->toolTip(), QString::fromUtf8("最小化"));
     EXPECT_EQ(box.close1->toolTip(), QString::fromUtf8("关闭"));
     startApp("");
-    EXPECT_EQ(box.Label5->pos(), test::layoutPoint(skin::Control::BoxLyric));
-    EXPECT_EQ(box.Label5->width(), twipsToPixels(*test::designedLayout().place(skin::Control::BoxLyric).width));
+    // Start-up gives the lyric line its width; every control then stands where the layout puts it.
+    test::expectLayoutPlaces(box, skin::LayoutWindow::CommandBox);
     EXPECT_GT(box.Label5->height(), 0);
     EXPECT_TRUE(box.Label5->text().isEmpty());
 }

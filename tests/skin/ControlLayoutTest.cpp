@@ -15,10 +15,14 @@ TEST(ControlLayout, EveryControlLiesInsideItsWindow) {
         EXPECT_GE(c.top, 0);
         EXPECT_LT(c.left, window.width);
         EXPECT_LT(c.top, window.height);
-        if (c.width) EXPECT_LE(c.left + *c.width, window.width);
-        if (c.height) EXPECT_LE(c.top + *c.height, window.height);
-        if (c.width) EXPECT_GT(*c.width, 0);
-        if (c.height) EXPECT_GT(*c.height, 0);
+        if (c.width) {
+            EXPECT_GT(*c.width, 0);
+            EXPECT_LE(c.left + *c.width, window.width);
+        }
+        if (c.height) {
+            EXPECT_GT(*c.height, 0);
+            EXPECT_LE(c.top + *c.height, window.height);
+        }
     }
 }
 

@@ -33,8 +33,12 @@ inline void expectLayoutPlaces(const QWidget& window, skin::LayoutWindow which) 
         const auto* widget = window.findChild<QWidget*>(qtName(place.objectName));
         ASSERT_NE(widget, nullptr) << place.objectName;
         EXPECT_EQ(widget->pos(), layoutPoint(place.control)) << place.objectName;
-        if (place.width) EXPECT_EQ(widget->width(), twipsToPixels(*place.width)) << place.objectName;
-        if (place.height) EXPECT_EQ(widget->height(), twipsToPixels(*place.height)) << place.objectName;
+        if (place.width) {
+            EXPECT_EQ(widget->width(), twipsToPixels(*place.width)) << place.objectName;
+        }
+        if (place.height) {
+            EXPECT_EQ(widget->height(), twipsToPixels(*place.height)) << place.objectName;
+        }
     }
 }
 

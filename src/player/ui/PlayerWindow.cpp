@@ -31,13 +31,13 @@ namespace {
 
 using skin::Control;
 
-const skin::ControlLayout& layout() { return skin::layoutFor(skin::LayoutKind::Designed); }
+const skin::ControlLayout& controlLayout() { return skin::layoutFor(skin::LayoutKind::Designed); }
 
 const QColor kBackground(0xE0, 0xE0, 0xE0);
 
 QLabel* whiteLabel(QWidget* parent, Control control) {
     auto* label = new QLabel(parent);
-    skin::placeControl(*label, layout().place(control));
+    skin::placeControl(*label, controlLayout().place(control));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
@@ -64,7 +64,7 @@ PlayerWindow::PlayerWindow(MediaPlayer& w1, PlayerHost& host, MusicMenu& mMusic,
 }
 
 void PlayerWindow::buildWindow() {
-    const auto& window = layout().window(skin::LayoutWindow::Player);
+    const auto& window = controlLayout().window(skin::LayoutWindow::Player);
     setObjectName(QString::fromUtf8(window.objectName.data(), static_cast<qsizetype>(window.objectName.size())));
     setWindowTitle(QStringLiteral("Music Player"));
     setFixedSize(skin::twipsSize(window));
@@ -81,10 +81,10 @@ void PlayerWindow::buildWindow() {
     }
 
     bar_ = new TransportBar(w1_, this);
-    skin::placeControl(*bar_, layout().place(Control::PlayerBar));
+    skin::placeControl(*bar_, controlLayout().place(Control::PlayerBar));
 
     image1_ = new QLabel(this);
-    skin::placeControl(*image1_, layout().place(Control::PlayerIcon));
+    skin::placeControl(*image1_, controlLayout().place(Control::PlayerIcon));
     image1_->setPixmap(playerIconPicture());
     image1_->setToolTip(QStringLiteral("单击这里开始"));
 
@@ -100,7 +100,7 @@ void PlayerWindow::buildWindow() {
     for (const auto& [which, control] : {std::pair{skin::FrameButton::Mini, Control::PlayerMini},
                                          std::pair{skin::FrameButton::Max, Control::PlayerMax},
                                          std::pair{skin::FrameButton::Close, Control::PlayerClose}}) {
-        const auto& place = layout().place(control);
+        const auto& place = controlLayout().place(control);
         frame_->addButton(which, place.left, place.top);
     }
     frame_->addDragSurface(this, skin::DragSurface::PlayerBody);
