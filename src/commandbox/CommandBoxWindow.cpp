@@ -41,7 +41,7 @@ QPixmap drawnIcon() {
 CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
     const auto& window = controlLayout().window(skin::LayoutWindow::CommandBox);
-    setObjectName(QString::fromUtf8(window.objectName.data(), static_cast<qsizetype>(window.objectName.size())));
+    setObjectName(skin::objectName(window.objectName));
     setWindowTitle("Zephyr");
     setFixedSize(skin::twipsSize(window));
     move(twipsToPixels(*window.left), twipsToPixels(*window.top));
@@ -71,10 +71,8 @@ CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
     Label5->setStyleSheet("color: white; background: transparent;");
 
     frame_ = new skin::SkinnedFrame(this, skin::FrameRole::CommandBox, options);
-    const auto& miniPlace = controlLayout().place(Control::BoxMini);
-    const auto& closePlace = controlLayout().place(Control::BoxClose);
-    mini = frame_->addButton(skin::FrameButton::Mini, miniPlace.left, miniPlace.top);
-    close1 = frame_->addButton(skin::FrameButton::Close, closePlace.left, closePlace.top);
+    mini = frame_->addButton(skin::FrameButton::Mini, controlLayout().place(Control::BoxMini));
+    close1 = frame_->addButton(skin::FrameButton::Close, controlLayout().place(Control::BoxClose));
     frame_->addDragSurface(this, skin::DragSurface::BoxBody);
     frame_->addDragSurface(Label4, skin::DragSurface::BoxModeCaption);
     frame_->addDragSurface(Label5, skin::DragSurface::BoxLyricLine);

@@ -16,7 +16,7 @@ using FrameRole = settings::WindowPlace;
 // a number (or too large to be a place) gives nullopt and the window keeps its own.
 std::optional<long long> parseTwips(std::string_view text);
 
-// TopMost: only the exact text "True" in "bTopMost" keeps windows on top.
+// TopMost: only the exact text "True" in the stay-on-top setting keeps windows on top.
 bool topMostFromSetting(std::string_view bTopMost);
 
 // What TMSetting applies. Values the program stores lie above 20 and below 256
@@ -27,7 +27,7 @@ struct OpacityDecision {
     int alpha = kDefaultOpacity;
     // The command box's new opacity value, when it changes.
     std::optional<std::string> newOpacityValue;
-    // What the command box writes to "TM"; never set for the other windows.
+    // What the command box stores as its opacity; never set for the other windows.
     std::optional<std::string> writeTM;
 };
 OpacityDecision decideOpacity(std::string_view opacityValue, FrameRole role);

@@ -18,9 +18,13 @@ inline QSize twipsSize(const WindowPlan& window) {
     return {twipsToPixels(window.width), twipsToPixels(window.height)};
 }
 
-// A control's place in pixels; sized too when the layout gives both sizes.
+inline QString objectName(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// A control's name and place in pixels; sized too when the layout gives both sizes.
 inline void placeControl(QWidget& widget, const ControlPlace& place) {
-    widget.setObjectName(QString::fromUtf8(place.objectName.data(), static_cast<qsizetype>(place.objectName.size())));
+    widget.setObjectName(objectName(place.objectName));
     if (place.width && place.height)
         widget.setGeometry(twipsRect(place.left, place.top, *place.width, *place.height));
     else

@@ -42,10 +42,8 @@ protected:
         icon = new QWidget(&window);
         icon->setGeometry(7, 6, 20, 20);
         frame = new SkinnedFrame(&window, FrameRole::Player, options);
-        for (const auto& [which, control] : kPlayerButtons) {
-            const auto& place = zephyr::test::designedLayout().place(control);
-            frame->addButton(which, place.left, place.top);
-        }
+        for (const auto& [which, control] : kPlayerButtons)
+            frame->addButton(which, zephyr::test::designedLayout().place(control));
         frame->addDragSurface(&window, DragSurface::PlayerBody);
         frame->addDragSurface(title, DragSurface::PlayerTitle);
         frame->addDragSurface(icon, DragSurface::PlayerIcon);

@@ -3,6 +3,7 @@
 // that check the windows follow it.
 #include "core/Twips.h"
 #include "skin/ControlLayout.h"
+#include "skin/TwipsRect.h"
 
 #include <QRect>
 #include <QString>
@@ -13,10 +14,6 @@ namespace zephyr::test {
 
 inline const skin::ControlLayout& designedLayout() { return skin::layoutFor(skin::LayoutKind::Designed); }
 
-inline QString qtName(std::string_view name) {
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 inline QPoint layoutPoint(skin::Control control) {
     const auto& place = designedLayout().place(control);
     return {twipsToPixels(place.left), twipsToPixels(place.top)};
@@ -26,11 +23,11 @@ inline QPoint layoutPoint(skin::Control control) {
 // and has its size where the layout gives one.
 inline void expectLayoutPlaces(const QWidget& window, skin::LayoutWindow which) {
     const auto& plan = designedLayout().window(which);
-    EXPECT_EQ(window.objectName(), qtName(plan.objectName));
+    EXPECT_EQ(window.objectName(), skin::objectName(plan.objectName));
     EXPECT_EQ(window.size(), QSize(twipsToPixels(plan.width), twipsToPixels(plan.height)));
     for (const auto& place : designedLayout().controls()) {
         if (place.window != which) continue;
-        const auto* widget = window.findChild<QWidget*>(qtName(place.objectName));
+        const auto* widget = window.findChild<QWidget*>(skin::objectName(place.objectName));
         ASSERT_NE(widget, nullptr) << place.objectName;
         EXPECT_EQ(widget->pos(), layoutPoint(place.control)) << place.objectName;
         if (place.width) {

@@ -23,7 +23,6 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
-#include <utility>
 
 namespace zephyr::player::ui {
 
@@ -65,7 +64,7 @@ PlayerWindow::PlayerWindow(MediaPlayer& w1, PlayerHost& host, MusicMenu& mMusic,
 
 void PlayerWindow::buildWindow() {
     const auto& window = controlLayout().window(skin::LayoutWindow::Player);
-    setObjectName(QString::fromUtf8(window.objectName.data(), static_cast<qsizetype>(window.objectName.size())));
+    setObjectName(skin::objectName(window.objectName));
     setWindowTitle(QStringLiteral("Music Player"));
     setFixedSize(skin::twipsSize(window));
     setAutoFillBackground(true);
@@ -97,12 +96,9 @@ void PlayerWindow::buildWindow() {
     label5_->raise();
 
     frame_ = new skin::SkinnedFrame(this, skin::FrameRole::Player, options_);
-    for (const auto& [which, control] : {std::pair{skin::FrameButton::Mini, Control::PlayerMini},
-                                         std::pair{skin::FrameButton::Max, Control::PlayerMax},
-                                         std::pair{skin::FrameButton::Close, Control::PlayerClose}}) {
-        const auto& place = controlLayout().place(control);
-        frame_->addButton(which, place.left, place.top);
-    }
+    frame_->addButton(skin::FrameButton::Mini, controlLayout().place(Control::PlayerMini));
+    frame_->addButton(skin::FrameButton::Max, controlLayout().place(Control::PlayerMax));
+    frame_->addButton(skin::FrameButton::Close, controlLayout().place(Control::PlayerClose));
     frame_->addDragSurface(this, skin::DragSurface::PlayerBody);
     frame_->addDragSurface(label1_, skin::DragSurface::PlayerTitle);
     frame_->addDragSurface(image1_, skin::DragSurface::PlayerIcon);
