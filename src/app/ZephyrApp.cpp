@@ -18,11 +18,6 @@
 
 namespace zephyr::app {
 
-using settings::isOn;
-using settings::kSection;
-using settings::ReadIni;
-using settings::WriteIni;
-
 namespace {
 constexpr std::string_view kFirstStartHint = "按“F1”键查看帮助文档。";
 constexpr std::string_view kAlreadyRunning = "哎呀！我在这里哇！你再这样我就不理你了，哼！";
@@ -43,7 +38,7 @@ ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
         [this] { return form2_.data(); }, static_cast<player::ui::PlayerHost&>(*this));
     playerCommands_ = std::make_unique<player::commands::PlayerCommands>(
         programFolder_, *dialogs_, [this]() -> player::MediaPlayer& { Form2(); return *player_; },
-        [this](const std::string& address) { OpenUrl(address); }, *commandsHost_);
+        [this](const std::string& address) { OpenUrl(address); }, *commandsHost_, options_);
     connect(&inbox_, &commandbox::HandoverInbox::actOn, controller_, &commandbox::CommandBoxController::handOver);
     connect(&inbox_, &commandbox::HandoverInbox::alreadyRunning, this, [this] {
         tray_->add(iconFile(), tray::kTip);
@@ -73,8 +68,8 @@ std::string ZephyrApp::iconFile() const { return (programFolder_ / "skin" / "oth
 void ZephyrApp::start(const std::string& commandLine) {
     // Each step stands alone: a missing file or setting only loses that step.
     std::string& opacity = controller_->state().opacityValue;
-    opacity = ReadIni(kSection, "TM");
-    const std::string skin = ReadIni(kSection, "Skin");
+    opacity = options_.opacity();
+    const std::string skin = options_.skin();
     box_.setSkinName(skin.empty() ? "00" : skin);
 
     box_.frame().restorePlace();
@@ -87,16 +82,17 @@ void ZephyrApp::start(const std::string& commandLine) {
 void ZephyrApp::finishStart(const std::string& commandLine) {
     browserCommand_ = browser::LoadBrowserCommand();
     settings::removeLeftoverTemporaryFiles();  // what writes killed half-way left behind
-    WriteIni(kSection, "ZephyrPath", programFolder_.string());
+    options_.setProgramPath(programFolder_.string());
 
     // A play mode that is on needs the player window, created hidden; its
     // creation applies the stored modes to the player.
-    if (isOn(ReadIni(kSection, "RPlay")) || isOn(ReadIni(kSection, "RndPlay"))) Form2();
+    using settings::PlayModeKey;
+    if (options_.playMode(PlayModeKey::Repeat) || options_.playMode(PlayModeKey::Shuffle)) Form2();
 
     tray_->add(iconFile(), tray::kTip);
-    if (ReadIni(kSection, "OneRun").empty()) {
+    if (!options_.startedBefore()) {
         tray_->balloon(tray::kBalloonTitle, kFirstStartHint, tray::BalloonIcon::Information);
-        WriteIni(kSection, "OneRun", "1");
+        options_.recordStart();
     }
 
     box_.prepareLyricLine();
@@ -112,7 +108,7 @@ void ZephyrApp::OpenUrl(const std::string& address) { launcher_->run(browser::Op
 
 player::ui::PlayerWindow& ZephyrApp::Form2() {
     if (!form2_) {
-        form2_ = new player::ui::PlayerWindow(*player_, *this, musicMenu_);
+        form2_ = new player::ui::PlayerWindow(*player_, *this, musicMenu_, options_);
         player::commands::connectPlayerCommands(musicMenu_, *form2_, *playerCommands_);
     }
     return *form2_;
@@ -165,7 +161,7 @@ void ZephyrApp::shutdown() {
     tray_->remove();
     std::error_code ec;
     std::filesystem::remove(playerCommands_->workingPlaylist(), ec);
-    WriteIni(kSection, "PlayerVolume", std::to_string(player_->settings().volume()));
+    options_.setPlayerVolume(player_->settings().volume());
     delete form2_.data();
     box_.hide();
 }

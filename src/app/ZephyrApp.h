@@ -15,6 +15,7 @@
 #include "player/commands/PlayerCommands.h"
 #include "player/ui/MusicMenu.h"
 #include "player/ui/PlayerHost.h"
+#include "settings/Options.h"
 #include "tray/BoxMenu.h"
 #include "tray/Tray.h"
 
@@ -62,6 +63,7 @@ public:
     player::ui::PlayerWindow& Form2();
     bool playerWindowExists() const { return !form2_.isNull(); }
 
+    settings::Options& options() { return options_; }
     commandbox::CommandBoxWindow& box() { return box_; }
     commandbox::HandoverInbox& handoverInbox() { return inbox_; }
     commandbox::CommandBoxController& controller() { return *controller_; }
@@ -94,7 +96,8 @@ private:
     std::unique_ptr<platform::ProcessLauncher> launcher_;
     std::unique_ptr<dialogs::Dialogs> dialogs_;
     std::string browserCommand_;
-    commandbox::CommandBoxWindow box_;
+    settings::Options options_;
+    commandbox::CommandBoxWindow box_{options_};
     commandbox::CommandBoxController* controller_;
     tray::BoxMenu boxMenu_;
     player::ui::MusicMenu musicMenu_;

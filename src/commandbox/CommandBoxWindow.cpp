@@ -21,10 +21,13 @@
 namespace zephyr::commandbox {
 
 namespace {
-using skin::twipsRect;
+using skin::Control;
+
+const skin::ControlLayout& controlLayout() { return skin::layoutFor(skin::LayoutKind::Designed); }
 
 QPixmap drawnIcon() {
-    QPixmap pm(twipsToPixels(1095), twipsToPixels(375));
+    const auto& icon = controlLayout().place(Control::BoxIcon);
+    QPixmap pm(twipsToPixels(*icon.width), twipsToPixels(*icon.height));
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -54,29 +57,27 @@ std::vector<std::string> localFiles(const QMimeData* data) {
 }
 }  // namespace
 
-CommandBoxWindow::CommandBoxWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
-    setObjectName("Form1");
+CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
+    const auto& window = controlLayout().window(skin::LayoutWindow::CommandBox);
+    setObjectName(skin::objectName(window.objectName));
     setWindowTitle("Zephyr");
-    setFixedSize(twipsToPixels(5100), twipsToPixels(1500));
-    move(twipsToPixels(255), twipsToPixels(5160));
+    setFixedSize(skin::twipsSize(window));
+    move(twipsToPixels(*window.left), twipsToPixels(*window.top));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     line_ = new QLineEdit(this);
-    line_->setObjectName("Text5");
-    line_->setGeometry(twipsRect(300, 840, 3450, 310));
+    skin::placeControl(*line_, controlLayout().place(Control::BoxLine));
 
     okButton_ = new QPushButton(QString::fromUtf8("确 定"), this);
-    okButton_->setObjectName("Command1");
-    okButton_->setGeometry(twipsRect(3840, 840, 975, 325));
+    skin::placeControl(*okButton_, controlLayout().place(Control::BoxOk));
 
     icon_ = new QLabel(this);
-    icon_->setObjectName("Image2");
-    icon_->setGeometry(twipsRect(0, 0, 1095, 375));
+    skin::placeControl(*icon_, controlLayout().place(Control::BoxIcon));
     icon_->setPixmap(drawnIcon());
 
     modeCaption_ = new QLabel(this);
-    modeCaption_->setObjectName("Label4");
-    modeCaption_->move(twipsToPixels(1150), twipsToPixels(150));
+    skin::placeControl(*modeCaption_, controlLayout().place(Control::BoxMode));
     QFont captionFont(QString::fromUtf8("宋体"));
     captionFont.setPointSizeF(9.75);
     modeCaption_->setFont(captionFont);
@@ -84,14 +85,13 @@ CommandBoxWindow::CommandBoxWindow(QWidget* parent) : QWidget(parent, Qt::Framel
     modeCaption_->setAttribute(Qt::WA_TranslucentBackground);
 
     lyricLine_ = new QLabel(this);
-    lyricLine_->setObjectName("Label5");
+    skin::placeControl(*lyricLine_, controlLayout().place(Control::BoxLyric));
     lyricLine_->setAlignment(Qt::AlignCenter);
     lyricLine_->setStyleSheet("color: white; background: transparent;");
-    lyricLine_->move(twipsToPixels(240), twipsToPixels(480));
 
-    frame_ = new skin::SkinnedFrame(this, skin::FrameRole::CommandBox);
-    frame_->addButton(skin::FrameButton::Mini, 4200, 120);
-    frame_->addButton(skin::FrameButton::Close, 4650, 120);
+    frame_ = new skin::SkinnedFrame(this, skin::FrameRole::CommandBox, options);
+    frame_->addButton(skin::FrameButton::Mini, controlLayout().place(Control::BoxMini));
+    frame_->addButton(skin::FrameButton::Close, controlLayout().place(Control::BoxClose));
     frame_->addDragSurface(this, skin::DragSurface::BoxBody);
     frame_->addDragSurface(modeCaption_, skin::DragSurface::BoxModeCaption);
     frame_->addDragSurface(lyricLine_, skin::DragSurface::BoxLyricLine);
@@ -172,7 +172,8 @@ void CommandBoxWindow::prepareLyricLine() {
     QFont f = lyricLine_->font();
     f.setPointSize(9);
     lyricLine_->setFont(f);
-    lyricLine_->setGeometry(twipsToPixels(240), lyricLine_->y(), twipsToPixels(4575), lineHeight);
+    const auto& line = controlLayout().place(Control::BoxLyric);
+    lyricLine_->setGeometry(twipsToPixels(line.left), lyricLine_->y(), twipsToPixels(*line.width), lineHeight);
     shown_ = true;
 }
 

@@ -15,6 +15,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace zephyr::settings {
+class Options;
+}
+
 namespace zephyr::skin {
 class SkinnedFrame;
 class ImageButton;
@@ -25,7 +29,7 @@ namespace zephyr::commandbox {
 class CommandBoxWindow : public QWidget, public CommandBoxView {
     Q_OBJECT
 public:
-    explicit CommandBoxWindow(QWidget* parent = nullptr);
+    explicit CommandBoxWindow(settings::Options& options, QWidget* parent = nullptr);
 
     // Step of the start-up: sizes the lyric line to one line of its font. From
     // here on the box counts as shown.

@@ -8,15 +8,6 @@
 
 namespace zephyr::skin {
 
-PlaceKeys placeKeys(FrameRole role) {
-    switch (role) {
-    case FrameRole::CommandBox: return {"wl.top", "wl.left"};
-    case FrameRole::Player: return {"player.top", "player.left"};
-    case FrameRole::Lyrics: return {"LrcShow.top", "LrcShow.left"};
-    }
-    return {"wl.top", "wl.left"};
-}
-
 std::optional<long long> parseTwips(std::string_view text) {
     const auto value = parseDecimal(text);
     // Far beyond any desktop; keeps the pixel arithmetic well inside int.
@@ -25,21 +16,7 @@ std::optional<long long> parseTwips(std::string_view text) {
     return std::llround(*value);
 }
 
-StoredPlace readPlace(FrameRole role) {
-    const auto keys = placeKeys(role);
-    return {parseTwips(settings::ReadIni(settings::kSection, keys.top)),
-            parseTwips(settings::ReadIni(settings::kSection, keys.left))};
-}
-
-void SaveLR(FrameRole role, long long topTwips, long long leftTwips) {
-    const auto keys = placeKeys(role);
-    settings::WriteIni(settings::kSection, keys.top, std::to_string(topTwips));
-    settings::WriteIni(settings::kSection, keys.left, std::to_string(leftTwips));
-}
-
-bool topMostFromSetting(std::string_view bTopMost) { return bTopMost == "True"; }
-
-bool readTopMost() { return topMostFromSetting(settings::ReadIni(settings::kSection, "bTopMost")); }
+bool topMostFromSetting(std::string_view bTopMost) { return settings::isOn(bTopMost); }
 
 OpacityDecision decideOpacity(std::string_view opacityValue, FrameRole role) {
     OpacityDecision decision;
@@ -59,10 +36,10 @@ OpacityDecision decideOpacity(std::string_view opacityValue, FrameRole role) {
     return decision;
 }
 
-int TMSetting(std::string& opacityValue, FrameRole role) {
+int TMSetting(std::string& opacityValue, FrameRole role, settings::Options& options) {
     const auto decision = decideOpacity(opacityValue, role);
     if (decision.newOpacityValue) opacityValue = *decision.newOpacityValue;
-    if (decision.writeTM) settings::WriteIni(settings::kSection, "TM", *decision.writeTM);
+    if (decision.writeTM) options.setOpacity(*decision.writeTM);
     return decision.alpha;
 }
 

@@ -1,39 +1,23 @@
 #pragma once
 // The frame operations every skinned window carries (place, stay on top,
 // opacity), as rules over the settings file.
+#include "settings/Options.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zephyr::skin {
 
-enum class FrameRole { CommandBox, Player, Lyrics };
-
-// The two settings keys that keep a window's place, in twips.
-struct PlaceKeys {
-    std::string_view top;
-    std::string_view left;
-};
-
-PlaceKeys placeKeys(FrameRole role);
+// A window's frame remembers its place under the window's own settings.
+using FrameRole = settings::WindowPlace;
 
 // A stored coordinate: decimal text of a number of twips. Anything that is not
 // a number (or too large to be a place) gives nullopt and the window keeps its own.
 std::optional<long long> parseTwips(std::string_view text);
 
-// A window's stored place in twips; each coordinate only when stored and a number.
-struct StoredPlace {
-    std::optional<long long> top;
-    std::optional<long long> left;
-};
-StoredPlace readPlace(FrameRole role);
-
-// SaveLR: top first, then left, as decimal twips.
-void SaveLR(FrameRole role, long long topTwips, long long leftTwips);
-
-// TopMost: only the exact text "True" in "bTopMost" keeps windows on top.
+// TopMost: only the exact text "True" in the stay-on-top setting keeps windows on top.
 bool topMostFromSetting(std::string_view bTopMost);
-bool readTopMost();
 
 // What TMSetting applies. Values the program stores lie above 20 and below 256
 // (fractions as typed are rounded); anything else, empty included, means 180
@@ -43,13 +27,13 @@ struct OpacityDecision {
     int alpha = kDefaultOpacity;
     // The command box's new opacity value, when it changes.
     std::optional<std::string> newOpacityValue;
-    // What the command box writes to "TM"; never set for the other windows.
+    // What the command box stores as its opacity; never set for the other windows.
     std::optional<std::string> writeTM;
 };
 OpacityDecision decideOpacity(std::string_view opacityValue, FrameRole role);
 
 // TMSetting's rule with its settings write: updates the command box's opacity
-// value, writes "TM" for the command box, returns the alpha to apply.
-int TMSetting(std::string& opacityValue, FrameRole role);
+// value, stores it for the command box, returns the alpha to apply.
+int TMSetting(std::string& opacityValue, FrameRole role, settings::Options& options);
 
 }  // namespace zephyr::skin

@@ -4,6 +4,7 @@
 #include "skin/ImageButton.h"
 #include "skin/PrimaryButton.h"
 #include "skin/ScreenFit.h"
+#include "skin/TwipsRect.h"
 #include "core/Twips.h"
 
 #include <QGuiApplication>
@@ -30,36 +31,30 @@ PointerButton toPointerButton(Qt::MouseButton button) {
     }
 }
 
-struct ButtonLook {
-    const char* name;
-    const char* tooltip;
-};
-
-ButtonLook lookOf(FrameButton which) {
+const char* tooltipOf(FrameButton which) {
     switch (which) {
-    case FrameButton::Mini: return {"mini", "最小化"};
-    case FrameButton::Close: return {"close1", "关闭"};
-    case FrameButton::Max: return {"Max", "全屏"};
+    case FrameButton::Mini: return "最小化";
+    case FrameButton::Close: return "关闭";
+    case FrameButton::Max: return "全屏";
     }
-    return {"mini", "最小化"};
+    return "最小化";
 }
 
 }  // namespace
 
-SkinnedFrame::SkinnedFrame(QWidget* window, FrameRole role) : QObject(window), window_(window), role_(role) {
+SkinnedFrame::SkinnedFrame(QWidget* window, FrameRole role, settings::Options& options)
+    : QObject(window), window_(window), role_(role), options_(options) {
     window_->setMouseTracking(true);
     window_->installEventFilter(this);
     systemMoveWatch_.setInterval(kMoveWatchMs);
     connect(&systemMoveWatch_, &QTimer::timeout, this, &SkinnedFrame::checkSystemMove);
 }
 
-ImageButton* SkinnedFrame::addButton(FrameButton which, int leftTwips, int topTwips) {
+ImageButton* SkinnedFrame::addButton(FrameButton which, const ControlPlace& place) {
     auto*& slot = buttons_[index(which)];
     if (!slot) {
-        const auto look = lookOf(which);
         slot = new ImageButton(window_);
-        slot->setObjectName(QString::fromLatin1(look.name));
-        slot->setToolTip(QString::fromUtf8(look.tooltip));
+        slot->setToolTip(QString::fromUtf8(tooltipOf(which)));
         const auto pictures = defaultButtonPictures(which);
         slot->setPictures(pictures[0], pictures[1], pictures[2]);
         connect(slot, &ImageButton::hovered, this, [this, which] {
@@ -72,7 +67,7 @@ ImageButton* SkinnedFrame::addButton(FrameButton which, int leftTwips, int topTw
         });
         connect(slot, &ImageButton::clicked, this, [this, which] { emit clicked(which); });
     }
-    slot->move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
+    placeControl(*slot, place);
     slot->setFace(faces_.face(which));
     return slot;
 }
@@ -108,13 +103,13 @@ void SkinnedFrame::RS() {
 
 void SkinnedFrame::SaveLR() {
     const QPoint p = window_->pos();
-    skin::SaveLR(role_, pixelsToTwips(p.y()), pixelsToTwips(p.x()));
+    options_.setPlace(role_, pixelsToTwips(p.y()), pixelsToTwips(p.x()));
 }
 
-void SkinnedFrame::TopMost() { applyTopMost(readTopMost()); }
+void SkinnedFrame::TopMost() { applyTopMost(options_.stayOnTop()); }
 
 int SkinnedFrame::TMSetting(std::string& opacityValue) {
-    const int alpha = skin::TMSetting(opacityValue, role_);
+    const int alpha = skin::TMSetting(opacityValue, role_, options_);
     applyAlpha(alpha);
     return alpha;
 }
@@ -137,7 +132,7 @@ void SkinnedFrame::applyTopMost(bool on) {
 }
 
 void SkinnedFrame::restorePlace() {
-    const auto place = readPlace(role_);
+    const auto place = options_.place(role_);
     if (!place.top && !place.left) return;
     QPoint p = window_->pos();
     if (place.top) p.setY(twipsToPixels(*place.top));

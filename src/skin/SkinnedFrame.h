@@ -3,6 +3,7 @@
 // surfaces with the follow-up steps of each, image buttons that change picture
 // under the mouse, its stored place, stay-on-top and opacity.
 #include "skin/ButtonFaces.h"
+#include "skin/ControlLayout.h"
 #include "skin/DragPlan.h"
 #include "skin/FrameRules.h"
 
@@ -25,13 +26,13 @@ class SkinnedFrame : public QObject {
     Q_OBJECT
 public:
     // Attaches to a frameless top-level window; the frame lives as the window's child.
-    SkinnedFrame(QWidget* window, FrameRole role);
+    SkinnedFrame(QWidget* window, FrameRole role, settings::Options& options);
 
     QWidget* window() const { return window_; }
 
-    // An image button at its place in twips, named "mini", "close1" or "Max",
-    // with its tooltip and plain pictures until a skin gives its own.
-    ImageButton* addButton(FrameButton which, int leftTwips, int topTwips);
+    // An image button with the layout's name and place, its tooltip, and plain
+    // pictures until a skin gives its own.
+    ImageButton* addButton(FrameButton which, const ControlPlace& place);
     ImageButton* button(FrameButton which) const { return buttons_[index(which)]; }
     // The skin's normal, hover and pressed holders for a button.
     void setPictures(FrameButton which, const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed);
@@ -51,8 +52,8 @@ public:
     void RS();
     void SaveLR();
     void TopMost();
-    // Applies the opacity value; the command box's value is mended and "TM"
-    // written as its rule says. Returns the alpha applied.
+    // Applies the opacity value; the command box's value is mended and stored
+    // as its rule says. Returns the alpha applied.
     int TMSetting(std::string& opacityValue);
     int TMSetting(const std::string& opacityValue);
 
@@ -95,6 +96,7 @@ private:
 
     QWidget* window_;
     FrameRole role_;
+    settings::Options& options_;
     ButtonFaces faces_;
     std::array<ImageButton*, 3> buttons_{nullptr, nullptr, nullptr};
     std::vector<std::pair<QPointer<QWidget>, DragSurface>> surfaces_;

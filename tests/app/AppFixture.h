@@ -46,7 +46,7 @@ protected:
     }
     // Makes and starts the program as on any start after the first (no hint balloon).
     void startAfterFirstRun() {
-        settings::WriteIni("Option", "OneRun", "1");
+        settings::Options().recordStart();
         makeApp();
         startApp("");
     }

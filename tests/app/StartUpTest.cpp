@@ -3,6 +3,7 @@
 #include "app/AppFixture.h"
 #include "settings/Settings.h"
 #include "skin/ImageButton.h"
+#include "support/LayoutPlaces.h"
 
 #include <QTest>
 #include <fstream>
@@ -126,17 +127,17 @@ TEST_F(StartUp, TheBoxHasItsDesignedGeometry) {
     makeApp();
     auto& box = app->box();
     EXPECT_EQ(box.size(), QSize(340, 100));
-    EXPECT_EQ(box.pos(), QPoint(17, 344));
-    EXPECT_EQ(test::named<QLineEdit>(box, "Text5")->geometry(), QRect(20, 56, 230, 21));
-    EXPECT_EQ(test::named<QPushButton>(box, "Command1")->geometry(), QRect(256, 56, 65, 22));
+    const auto& plan = test::designedLayout().window(skin::LayoutWindow::CommandBox);
+    EXPECT_EQ(box.pos(), QPoint(twipsToPixels(*plan.left), twipsToPixels(*plan.top)));
     EXPECT_EQ(test::named<QPushButton>(box, "Command1")->text(), QString::fromUtf8("确 定"));
-    EXPECT_EQ(test::named<skin::ImageButton>(box, "mini")->geometry(), QRect(280, 8, 24, 20));
-    EXPECT_EQ(test::named<skin::ImageButton>(box, "close1")->geometry(), QRect(310, 8, 24, 20));
+    // The frame buttons take the size of their pictures.
+    EXPECT_EQ(test::named<skin::ImageButton>(box, "mini")->size(), QSize(24, 20));
+    EXPECT_EQ(test::named<skin::ImageButton>(box, "close1")->size(), QSize(24, 20));
     EXPECT_EQ(test::named<skin::ImageButton>(box, "mini")->toolTip(), QString::fromUtf8("最小化"));
     EXPECT_EQ(test::named<skin::ImageButton>(box, "close1")->toolTip(), QString::fromUtf8("关闭"));
     startApp("");
-    EXPECT_EQ(test::named<QLabel>(box, "Label5")->x(), 16);
-    EXPECT_EQ(test::named<QLabel>(box, "Label5")->width(), 305);
+    // Start-up gives the lyric line its width; every control then stands where the layout puts it.
+    test::expectLayoutPlaces(box, skin::LayoutWindow::CommandBox);
     EXPECT_GT(test::named<QLabel>(box, "Label5")->height(), 0);
     EXPECT_TRUE(test::named<QLabel>(box, "Label5")->text().isEmpty());
 }
@@ -171,7 +172,7 @@ TEST_F(HandOver, ACountAfterTheQueueEmptiedStillBringsTheBalloon) {
     EXPECT_EQ(tray->balloons.back().text, kAlreadyRunning);
 }
 TEST_F(HandOver, AnOwnCommandLineOfOnlyQuotesLeavesLaterHandOversWorking) {
-    settings::WriteIni("Option", "OneRun", "1");
+    settings::Options().recordStart();
     makeApp();
     startApp("\"\"");
     app->execute("CommandLine=http://host/a.mp3");

@@ -6,18 +6,10 @@
 #include <gtest/gtest.h>
 
 using namespace zephyr::skin;
+using zephyr::settings::Options;
 using zephyr::settings::ReadIni;
 using zephyr::settings::WriteIni;
 using zephyr::test::ScopedWindir;
-
-TEST(FrameRules, EachWindowKeepsItsPlaceUnderItsOwnKeys) {
-    EXPECT_EQ(placeKeys(FrameRole::CommandBox).top, "wl.top");
-    EXPECT_EQ(placeKeys(FrameRole::CommandBox).left, "wl.left");
-    EXPECT_EQ(placeKeys(FrameRole::Player).top, "player.top");
-    EXPECT_EQ(placeKeys(FrameRole::Player).left, "player.left");
-    EXPECT_EQ(placeKeys(FrameRole::Lyrics).top, "LrcShow.top");
-    EXPECT_EQ(placeKeys(FrameRole::Lyrics).left, "LrcShow.left");
-}
 
 TEST(FrameRules, StoredCoordinatesAreNumbersOfTwipsOrIgnored) {
     struct Case {
@@ -32,36 +24,17 @@ TEST(FrameRules, StoredCoordinatesAreNumbersOfTwipsOrIgnored) {
     for (const auto& c : cases) EXPECT_EQ(parseTwips(c.text), c.twips) << '"' << c.text << '"';
 }
 
-TEST(FrameRules, SaveLRWritesTopThenLeftAndReadsBack) {
-    ScopedWindir windir;
-    SaveLR(FrameRole::Player, 1500, -45);
-    EXPECT_EQ(windir.dir().read("Zephyr.dat"), "[Option]\r\nplayer.top=1500\r\nplayer.left=-45\r\n");
-    const auto place = readPlace(FrameRole::Player);
-    EXPECT_EQ(place.top, 1500);
-    EXPECT_EQ(place.left, -45);
-    // Another window's keys are untouched.
-    EXPECT_FALSE(readPlace(FrameRole::CommandBox).top.has_value());
-}
-
-TEST(FrameRules, OneMissingCoordinateKeepsOnlyThatOne) {
-    ScopedWindir windir;
-    WriteIni("Option", "wl.top", "3000");
-    WriteIni("Option", "wl.left", "left");
-    const auto place = readPlace(FrameRole::CommandBox);
-    EXPECT_EQ(place.top, 3000);
-    EXPECT_FALSE(place.left.has_value());
-}
-
 TEST(FrameRules, OnlyTheExactWordTrueKeepsWindowsOnTop) {
     EXPECT_TRUE(topMostFromSetting("True"));
     for (const char* text : {"true", "TRUE", "False", "", "1", "True "}) EXPECT_FALSE(topMostFromSetting(text)) << text;
 
     ScopedWindir windir;
-    EXPECT_FALSE(readTopMost());
+    const Options options;
+    EXPECT_FALSE(options.stayOnTop());
     WriteIni("Option", "bTopMost", "true");
-    EXPECT_FALSE(readTopMost());
+    EXPECT_FALSE(options.stayOnTop());
     WriteIni("Option", "bTopMost", "True");
-    EXPECT_TRUE(readTopMost());
+    EXPECT_TRUE(options.stayOnTop());
 }
 
 TEST(FrameRules, OpacityDecisions) {
@@ -107,17 +80,18 @@ TEST(FrameRules, OpacityDecisions) {
 
 TEST(FrameRules, FirstStartStoresTheDefaultOpacityOnlyThroughTheCommandBox) {
     ScopedWindir windir;
+    Options options;
     std::string playerValue;
-    EXPECT_EQ(TMSetting(playerValue, FrameRole::Player), 180);
+    EXPECT_EQ(TMSetting(playerValue, FrameRole::Player, options), 180);
     EXPECT_EQ(playerValue, "");
     EXPECT_EQ(ReadIni("Option", "TM"), "");
 
     std::string boxValue;
-    EXPECT_EQ(TMSetting(boxValue, FrameRole::CommandBox), 180);
+    EXPECT_EQ(TMSetting(boxValue, FrameRole::CommandBox, options), 180);
     EXPECT_EQ(boxValue, "180");
     EXPECT_EQ(ReadIni("Option", "TM"), "180");
 
     boxValue = "200";
-    EXPECT_EQ(TMSetting(boxValue, FrameRole::CommandBox), 200);
+    EXPECT_EQ(TMSetting(boxValue, FrameRole::CommandBox, options), 200);
     EXPECT_EQ(ReadIni("Option", "TM"), "200");
 }

@@ -1,7 +1,9 @@
 #include "skin/SkinnedFrame.h"
 
+#include "settings/Options.h"
 #include "settings/Settings.h"
 #include "skin/ImageButton.h"
+#include "support/LayoutPlaces.h"
 #include "support/ScratchDir.h"
 
 #include <QGuiApplication>
@@ -12,12 +14,20 @@
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace zephyr::skin;
 using zephyr::settings::ReadIni;
 using zephyr::settings::WriteIni;
 
 namespace {
+
+using zephyr::skin::Control;
+constexpr std::pair<FrameButton, Control> kPlayerButtons[] = {
+    {FrameButton::Mini, Control::PlayerMini},
+    {FrameButton::Max, Control::PlayerMax},
+    {FrameButton::Close, Control::PlayerClose},
+};
 
 // A frameless 340 x 100 window with a frame, two labels as surfaces and the
 // three buttons at the player window's places.
@@ -31,10 +41,9 @@ protected:
         title->setGeometry(27, 11, 217, 12);
         icon = new QWidget(&window);
         icon->setGeometry(7, 6, 20, 20);
-        frame = new SkinnedFrame(&window, FrameRole::Player);
-        frame->addButton(FrameButton::Mini, 3800, 120);
-        frame->addButton(FrameButton::Max, 4200, 120);
-        frame->addButton(FrameButton::Close, 4650, 120);
+        frame = new SkinnedFrame(&window, FrameRole::Player, options);
+        for (const auto& [which, control] : kPlayerButtons)
+            frame->addButton(which, zephyr::test::designedLayout().place(control));
         frame->addDragSurface(&window, DragSurface::PlayerBody);
         frame->addDragSurface(title, DragSurface::PlayerTitle);
         frame->addDragSurface(icon, DragSurface::PlayerIcon);
@@ -60,6 +69,7 @@ protected:
     }
 
     zephyr::test::ScopedWindir windir;
+    zephyr::settings::Options options;
     QWidget window;
     QWidget* title = nullptr;
     QWidget* icon = nullptr;
@@ -74,19 +84,20 @@ TEST_F(FrameFixture, ButtonsSitAtTheirPlacesWithNamesAndTooltips) {
         FrameButton which;
         const char* name;
         const char* tip;
-        QRect geometry;
+        Control place;
     };
     const Case cases[] = {
-        {FrameButton::Mini, "mini", "最小化", {253, 8, 24, 20}},
-        {FrameButton::Max, "Max", "全屏", {280, 8, 24, 20}},
-        {FrameButton::Close, "close1", "关闭", {310, 8, 24, 20}},
+        {FrameButton::Mini, "mini", "最小化", Control::PlayerMini},
+        {FrameButton::Max, "Max", "全屏", Control::PlayerMax},
+        {FrameButton::Close, "close1", "关闭", Control::PlayerClose},
     };
     for (const auto& c : cases) {
         auto* b = button(c.which);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->objectName(), c.name);
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(c.tip));
-        EXPECT_EQ(b->geometry(), c.geometry) << c.name;
+        // At its place, the size of its picture.
+        EXPECT_EQ(b->geometry(), QRect(zephyr::test::layoutPoint(c.place), QSize(24, 20))) << c.name;
         EXPECT_EQ(b->face(), Face::Normal);
     }
 }
@@ -183,7 +194,7 @@ TEST_F(FrameFixture, StepsRunInTheirOrder) {
     box.move(50, 300);
     auto* boxIcon = new QWidget(&box);
     boxIcon->setGeometry(0, 0, 73, 25);
-    SkinnedFrame boxFrame(&box, FrameRole::CommandBox);
+    SkinnedFrame boxFrame(&box, FrameRole::CommandBox, options);
     boxFrame.addDragSurface(boxIcon, DragSurface::BoxIcon);
     std::vector<std::string> order;
     boxFrame.setStep(FrameStep::FocusCommandLine, [&] { order.push_back("focus"); });
@@ -212,7 +223,7 @@ TEST_F(FrameFixture, OpacityFollowsTheOpacityValue) {
     EXPECT_NEAR(window.windowOpacity(), 1.0, 0.01);
 
     QWidget box;
-    SkinnedFrame boxFrame(&box, FrameRole::CommandBox);
+    SkinnedFrame boxFrame(&box, FrameRole::CommandBox, options);
     std::string boxValue;
     boxFrame.TMSetting(boxValue);
     EXPECT_EQ(boxValue, "180");

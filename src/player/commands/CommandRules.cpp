@@ -76,10 +76,10 @@ std::string savedListMessage(std::string_view name) {
     return std::string(commandbox::kAddSucceededBefore) + std::string(name) + std::string(commandbox::kAddSucceededAfter);
 }
 
-std::string_view playModeKey(std::string_view mode) {
-    if (mode == "loop") return "RPlay";
-    if (mode == "shuffle") return "RndPlay";
-    return {};
+std::optional<settings::PlayModeKey> playModeKey(std::string_view mode) {
+    if (mode == "loop") return settings::PlayModeKey::Repeat;
+    if (mode == "shuffle") return settings::PlayModeKey::Shuffle;
+    return std::nullopt;
 }
 
 }  // namespace zephyr::player::commands

@@ -1,5 +1,7 @@
 #pragma once
 // Text rules of the player's open and save commands, free of any window.
+#include "settings/Options.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,8 +31,8 @@ std::string savedListFileName(std::string_view name, std::string_view listUrl);
 // The message shown after the playing list was saved under `name`.
 std::string savedListMessage(std::string_view name);
 
-// The settings key of a play mode: "RPlay" for "loop", "RndPlay" for "shuffle";
-// "" for anything else.
-std::string_view playModeKey(std::string_view mode);
+// The setting that remembers a play mode: repeat for "loop", shuffle for
+// "shuffle"; none for anything else.
+std::optional<settings::PlayModeKey> playModeKey(std::string_view mode);
 
 }  // namespace zephyr::player::commands

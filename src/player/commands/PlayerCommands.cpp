@@ -8,7 +8,7 @@
 #include "player/commands/CheckMark.h"
 #include "player/commands/CommandRules.h"
 #include "player/commands/MediaDrop.h"
-#include "settings/Settings.h"
+#include "settings/Options.h"
 
 #include <algorithm>
 
@@ -33,12 +33,14 @@ constexpr std::string_view kListNameTitle = "保存播放列表";
 
 PlayerCommands::PlayerCommands(fs::path programFolder, dialogs::Dialogs& dialogs,
                                std::function<MediaPlayer&()> ensurePlayer,
-                               std::function<void(const std::string&)> openUrl, PlayerCommandsHost& host)
+                               std::function<void(const std::string&)> openUrl, PlayerCommandsHost& host,
+                               settings::Options& options)
     : programFolder_(std::move(programFolder)),
       dialogs_(dialogs),
       ensurePlayer_(std::move(ensurePlayer)),
       openUrl_(std::move(openUrl)),
-      host_(host) {}
+      host_(host),
+      options_(options) {}
 
 void PlayerCommands::playAsWorkingList(const std::vector<std::string>& entries, bool play) {
     // A list that could not be written is not played: the old one would play in its place.
@@ -143,13 +145,13 @@ void PlayerCommands::reportCopyFailure(const std::string& target, const std::str
 }
 
 void PlayerCommands::togglePlayMode(std::string_view mode, CheckMark& item) {
-    const std::string_view key = playModeKey(mode);
-    if (key.empty()) return;
+    const auto key = playModeKey(mode);
+    if (!key) return;
     // First the player: creating its window may put the stored check mark in place.
     MediaPlayer& player = ensurePlayer_();
     const bool wasChecked = item.checked();
     player.settings().setMode(mode, !wasChecked);
-    settings::WriteIni(settings::kSection, key, settings::onOff(!wasChecked));
+    options_.setPlayMode(*key, !wasChecked);
     item.setChecked(!wasChecked);
 }
 

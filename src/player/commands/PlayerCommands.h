@@ -17,6 +17,10 @@ namespace zephyr::player {
 class MediaPlayer;
 }
 
+namespace zephyr::settings {
+class Options;
+}
+
 namespace zephyr::player::commands {
 
 class CheckMark;
@@ -40,7 +44,7 @@ public:
     // it). openUrl: opens an address in the user's browser.
     PlayerCommands(std::filesystem::path programFolder, dialogs::Dialogs& dialogs,
                    std::function<MediaPlayer&()> ensurePlayer, std::function<void(const std::string&)> openUrl,
-                   PlayerCommandsHost& host);
+                   PlayerCommandsHost& host, settings::Options& options);
 
     // Files or a folder dropped on the player or lyrics window, in drop order.
     void mediaDrop(const std::vector<std::string>& paths);
@@ -73,6 +77,7 @@ private:
     std::function<MediaPlayer&()> ensurePlayer_;
     std::function<void(const std::string&)> openUrl_;
     PlayerCommandsHost& host_;
+    settings::Options& options_;
 };
 
 }  // namespace zephyr::player::commands

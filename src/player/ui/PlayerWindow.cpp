@@ -8,7 +8,7 @@
 #include "player/ui/PlayerWindowRules.h"
 #include "player/ui/TransportBar.h"
 #include "player/ui/VideoSurface.h"
-#include "settings/Settings.h"
+#include "settings/Options.h"
 #include "skin/ImageButton.h"
 #include "skin/SkinnedFrame.h"
 #include "skin/TwipsRect.h"
@@ -28,13 +28,15 @@ namespace zephyr::player::ui {
 
 namespace {
 
-using skin::twipsRect;
+using skin::Control;
+
+const skin::ControlLayout& controlLayout() { return skin::layoutFor(skin::LayoutKind::Designed); }
 
 const QColor kBackground(0xE0, 0xE0, 0xE0);
 
-QLabel* whiteLabel(QWidget* parent, const char* name) {
+QLabel* whiteLabel(QWidget* parent, Control control) {
     auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    skin::placeControl(*label, controlLayout().place(control));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
@@ -53,16 +55,18 @@ QStringList localFiles(const QMimeData* data) {
 
 }  // namespace
 
-PlayerWindow::PlayerWindow(MediaPlayer& w1, PlayerHost& host, MusicMenu& mMusic, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), w1_(w1), host_(host), mMusic_(mMusic) {
+PlayerWindow::PlayerWindow(MediaPlayer& w1, PlayerHost& host, MusicMenu& mMusic, settings::Options& options,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), w1_(w1), host_(host), mMusic_(mMusic), options_(options) {
     buildWindow();
     create();
 }
 
 void PlayerWindow::buildWindow() {
-    setObjectName(QStringLiteral("Form2"));
+    const auto& window = controlLayout().window(skin::LayoutWindow::Player);
+    setObjectName(skin::objectName(window.objectName));
     setWindowTitle(QStringLiteral("Music Player"));
-    setFixedSize(twipsToPixels(5100), twipsToPixels(1500));
+    setFixedSize(skin::twipsSize(window));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
@@ -76,29 +80,25 @@ void PlayerWindow::buildWindow() {
     }
 
     bar_ = new TransportBar(w1_, this);
-    bar_->setObjectName(QStringLiteral("w1"));
-    bar_->setGeometry(twipsRect(150, 645, 4815, 675));
+    skin::placeControl(*bar_, controlLayout().place(Control::PlayerBar));
 
     image1_ = new QLabel(this);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(twipsRect(100, 90, 300, 300));
+    skin::placeControl(*image1_, controlLayout().place(Control::PlayerIcon));
     image1_->setPixmap(playerIconPicture());
     image1_->setToolTip(QStringLiteral("单击这里开始"));
 
-    label1_ = whiteLabel(this, "Label1");
-    label1_->setGeometry(twipsRect(405, 160, 3255, 185));
+    label1_ = whiteLabel(this, Control::PlayerTitle);
     label1_->setText(QStringLiteral("Music Player"));
 
     // Over the right end of the strip, where the bar leaves room for it.
-    label5_ = whiteLabel(this, "Label5");
-    label5_->setGeometry(twipsRect(3360, 1080, 1455, 255));
+    label5_ = whiteLabel(this, Control::PlayerTime);
     label5_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label5_->raise();
 
-    frame_ = new skin::SkinnedFrame(this, skin::FrameRole::Player);
-    frame_->addButton(skin::FrameButton::Mini, 3800, 120);
-    frame_->addButton(skin::FrameButton::Max, 4200, 120);
-    frame_->addButton(skin::FrameButton::Close, 4650, 120);
+    frame_ = new skin::SkinnedFrame(this, skin::FrameRole::Player, options_);
+    frame_->addButton(skin::FrameButton::Mini, controlLayout().place(Control::PlayerMini));
+    frame_->addButton(skin::FrameButton::Max, controlLayout().place(Control::PlayerMax));
+    frame_->addButton(skin::FrameButton::Close, controlLayout().place(Control::PlayerClose));
     frame_->addDragSurface(this, skin::DragSurface::PlayerBody);
     frame_->addDragSurface(label1_, skin::DragSurface::PlayerTitle);
     frame_->addDragSurface(image1_, skin::DragSurface::PlayerIcon);
@@ -122,16 +122,12 @@ void PlayerWindow::buildWindow() {
 
 // Each step stands on its own: one that cannot act leaves the next to run.
 void PlayerWindow::create() {
-    using settings::isOn;
-    using settings::kSection;
-    using settings::ReadIni;
-
     frame_->restorePlace();
 
-    if (const auto volume = storedVolume(ReadIni(kSection, "PlayerVolume"))) w1_.settings().setVolume(*volume);
+    if (const auto volume = options_.playerVolume()) w1_.settings().setVolume(*volume);
 
     for (const std::string_view mode : {"loop", "shuffle"}) {
-        if (!isOn(ReadIni(kSection, commands::playModeKey(mode)))) continue;
+        if (!options_.playMode(*commands::playModeKey(mode))) continue;
         host_.checkPlayModeItem(mode);
         w1_.settings().setMode(mode, true);
     }
@@ -154,7 +150,7 @@ void PlayerWindow::create() {
 }
 
 PlayerWindow::~PlayerWindow() {
-    settings::WriteIni(settings::kSection, "PlayerVolume", std::to_string(w1_.settings().volume()));
+    options_.setPlayerVolume(w1_.settings().volume());
     host_.setPlayerOpenFlag(false);
     // The player outlives the window. Its video output lets go of the video
     // surface first, while the item still plays (a stopped player leaves the
@@ -236,7 +232,7 @@ void PlayerWindow::closeButton() {
     NoLrc();
     host_.clearStatusLine();
     // The next item played has its lyrics loaded afresh, even the same one.
-    settings::WriteIni(settings::kSection, "MusicPath", "Close");
+    options_.forgetLyricsSong();
     host_.closeLyricsWindow();
     hide();
     deleteLater();

@@ -20,6 +20,10 @@ namespace zephyr::player {
 class MediaPlayer;
 }
 
+namespace zephyr::settings {
+class Options;
+}
+
 namespace zephyr::player::ui {
 
 class MusicMenu;
@@ -33,8 +37,9 @@ public:
     // Creation runs the window's start steps (place, volume, play modes,
     // player-open flag, title line, opacity, skin, stay-on-top, memory trim);
     // the window starts hidden.
-    PlayerWindow(MediaPlayer& w1, PlayerHost& host, MusicMenu& mMusic, QWidget* parent = nullptr);
-    // Stores the volume in "PlayerVolume", stops playback and clears the player-open flag.
+    PlayerWindow(MediaPlayer& w1, PlayerHost& host, MusicMenu& mMusic, settings::Options& options,
+                 QWidget* parent = nullptr);
+    // Stores the volume, stops playback and clears the player-open flag.
     ~PlayerWindow() override;
 
     // Whether a showing gives the window the keyboard. A window manager hands
@@ -91,6 +96,7 @@ private:
     MediaPlayer& w1_;
     PlayerHost& host_;
     MusicMenu& mMusic_;
+    settings::Options& options_;
     skin::SkinnedFrame* frame_ = nullptr;
     QLabel* image1_ = nullptr;
     QLabel* label1_ = nullptr;

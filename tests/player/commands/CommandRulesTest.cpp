@@ -61,6 +61,11 @@ TEST(CommandRules, PlainFileNames) {
 }
 
 TEST(CommandRules, PlayModeKeys) {
+    // The key a mode's setting is stored under; "" for no setting.
+    const auto playModeKey = [](std::string_view mode) {
+        const auto setting = zephyr::player::commands::playModeKey(mode);
+        return setting ? zephyr::settings::Options::playModeKey(*setting) : std::string_view();
+    };
     EXPECT_EQ(playModeKey("loop"), "RPlay");
     EXPECT_EQ(playModeKey("shuffle"), "RndPlay");
     EXPECT_EQ(playModeKey("Loop"), "");

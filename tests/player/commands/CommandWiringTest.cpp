@@ -28,7 +28,7 @@ namespace {
 class Wiring : public test::CommandsFixture {
 protected:
     PlayerWindow& create() {
-        window = new PlayerWindow(player, box, menu);
+        window = new PlayerWindow(player, box, menu, options);
         connectPlayerCommands(menu, *window, commands);
         return *window;
     }
@@ -102,7 +102,7 @@ TEST_F(Wiring, OpenAddressClearsTheWindowsLyrics) {
     PlayerWindowCommandsHost lyrics([this] { return window.data(); }, box);
     player::commands::PlayerCommands withWindow(programFolder(), dialogs,
                                                 [this]() -> player::MediaPlayer& { return player; },
-                                                [](const std::string&) {}, lyrics);
+                                                [](const std::string&) {}, lyrics, options);
     create();
     window->List1() = {"[00:01]first line", "[00:05]second line"};
     window->Timer1().start();

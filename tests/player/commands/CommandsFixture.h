@@ -3,6 +3,7 @@
 // their own and a settings file of their own.
 #include "player/commands/CheckMark.h"
 #include "player/commands/PlayerCommands.h"
+#include "settings/Options.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingMediaPlayer.h"
 #include "support/ScratchDir.h"
@@ -54,13 +55,14 @@ protected:
     int ensured = 0;
     // Runs when the player is first asked for, as creating the window would.
     std::function<void()> onCreate;
+    settings::Options options;
     player::commands::PlayerCommands commands{
         programFolder(), dialogs,
         [this]() -> player::MediaPlayer& {
             if (ensured++ == 0 && onCreate) onCreate();
             return *target;
         },
-        [this](const std::string& address) { browsed.push_back(address); }, host};
+        [this](const std::string& address) { browsed.push_back(address); }, host, options};
 };
 
 }  // namespace zephyr::test

@@ -350,7 +350,7 @@ TEST_F(Commands, PlayModeToggleReadsTheMarkAfterThePlayerWindowIsMade) {
     settings::WriteIni(settings::kSection, "RPlay", "True");
     FlagCheckMark item;
     onCreate = [&] {
-        if (settings::isOn(settings::ReadIni(settings::kSection, "RPlay"))) {
+        if (options.playMode(settings::PlayModeKey::Repeat)) {
             item.setChecked(true);
             player.settings().setMode("loop", true);
         }

@@ -5,10 +5,12 @@
 #include "player/ui/MusicMenu.h"
 #include "player/ui/TransportBar.h"
 #include "player/ui/VideoSurface.h"
+#include "settings/Options.h"
 #include "settings/Settings.h"
 #include "skin/ImageButton.h"
 #include "skin/SkinnedFrame.h"
 #include "support/Drops.h"
+#include "support/LayoutPlaces.h"
 #include "support/ScratchDir.h"
 
 #include <QGuiApplication>
@@ -38,7 +40,7 @@ class PlayerWindowTest : public ::testing::Test {
 protected:
     // Creates the window (running its creation steps) against the settings file as it stands.
     PlayerWindow& create() {
-        window = new PlayerWindow(player, host, menu);
+        window = new PlayerWindow(player, host, menu, options);
         return *window;
     }
     PlayerWindow& createShown() {
@@ -56,6 +58,7 @@ protected:
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     zephyr::test::ScopedWindir windir;
+    zephyr::settings::Options options;
     RecordingMediaPlayer player;
     RecordingHost host;
     MusicMenu menu{[this] { return player.url; }};
@@ -73,27 +76,24 @@ TEST_F(PlayerWindowTest, EveryElementAtItsPlace) {
     EXPECT_TRUE(w.acceptDrops());
     EXPECT_FALSE(w.isVisible());
 
-    EXPECT_EQ(w.Image1()->geometry(), QRect(7, 6, 20, 20));
     EXPECT_EQ(w.Image1()->toolTip(), QString::fromUtf8("单击这里开始"));
     EXPECT_FALSE(w.Image1()->pixmap().isNull());
 
-    EXPECT_EQ(w.Label1()->geometry(), QRect(27, 11, 217, 12));
     EXPECT_EQ(w.Label1()->text(), "Music Player");
     EXPECT_EQ(w.Label1()->font().pointSize(), 9);
     EXPECT_EQ(w.Label1()->palette().color(QPalette::WindowText), QColor(Qt::white));
 
     auto* strip = w.findChild<TransportBar*>("w1");
     ASSERT_EQ(strip, w.transportBar());
-    EXPECT_EQ(strip->geometry(), QRect(10, 43, 321, 45));
 
-    EXPECT_EQ(w.Label5()->geometry(), QRect(224, 72, 97, 17));
     EXPECT_EQ(w.Label5()->text(), "");
     EXPECT_EQ(w.Label5()->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(w.Label5()->palette().color(QPalette::WindowText), QColor(Qt::white));
 
-    EXPECT_EQ(button(FrameButton::Mini)->geometry(), QRect(253, 8, 24, 20));
-    EXPECT_EQ(button(FrameButton::Max)->geometry(), QRect(280, 8, 24, 20));
-    EXPECT_EQ(button(FrameButton::Close)->geometry(), QRect(310, 8, 24, 20));
+    zephyr::test::expectLayoutPlaces(w, zephyr::skin::LayoutWindow::Player);
+    // The frame buttons take the size of their pictures.
+    for (auto which : {FrameButton::Mini, FrameButton::Max, FrameButton::Close})
+        EXPECT_EQ(button(which)->size(), QSize(24, 20));
     EXPECT_EQ(button(FrameButton::Max)->toolTip(), QString::fromUtf8("全屏"));
 
     EXPECT_TRUE(w.List1().empty());

@@ -1,0 +1,61 @@
+#include "skin/ControlLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace zephyr::skin {
+
+namespace {
+
+using enum LayoutWindow;
+using enum Control;
+
+constexpr std::array kDesignedWindows{
+    WindowPlan{CommandBox, "Form1", 5100, 1500, 255, 5160},
+    WindowPlan{Player, "Form2", 5100, 1500, std::nullopt, std::nullopt},
+};
+
+constexpr std::array kDesignedControls{
+    ControlPlace{BoxLine, CommandBox, "Text5", 300, 840, 3450, 310},
+    ControlPlace{BoxOk, CommandBox, "Command1", 3840, 840, 975, 325},
+    ControlPlace{BoxIcon, CommandBox, "Image2", 0, 0, 1095, 375},
+    ControlPlace{BoxMode, CommandBox, "Label4", 1150, 150, std::nullopt, std::nullopt},
+    // One line of its font high, measured at start-up.
+    ControlPlace{BoxLyric, CommandBox, "Label5", 240, 480, 4575, std::nullopt},
+    ControlPlace{BoxMini, CommandBox, "mini", 4200, 120, std::nullopt, std::nullopt},
+    ControlPlace{BoxClose, CommandBox, "close1", 4650, 120, std::nullopt, std::nullopt},
+    ControlPlace{PlayerBar, Player, "w1", 150, 645, 4815, 675},
+    ControlPlace{PlayerIcon, Player, "Image1", 100, 90, 300, 300},
+    ControlPlace{PlayerTitle, Player, "Label1", 405, 160, 3255, 185},
+    // Over the right end of the bar, where the bar leaves room for it.
+    ControlPlace{PlayerTime, Player, "Label5", 3360, 1080, 1455, 255},
+    ControlPlace{PlayerMini, Player, "mini", 3800, 120, std::nullopt, std::nullopt},
+    ControlPlace{PlayerMax, Player, "Max", 4200, 120, std::nullopt, std::nullopt},
+    ControlPlace{PlayerClose, Player, "close1", 4650, 120, std::nullopt, std::nullopt},
+};
+
+const ControlLayout kDesigned{kDesignedWindows, kDesignedControls};
+
+}  // namespace
+
+const WindowPlan& ControlLayout::window(LayoutWindow which) const {
+    const auto it = std::find_if(windows_.begin(), windows_.end(), [&](const auto& w) { return w.window == which; });
+    if (it == windows_.end()) throw std::out_of_range("window missing from the control layout");
+    return *it;
+}
+
+const ControlPlace& ControlLayout::place(Control which) const {
+    const auto it = std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c.control == which; });
+    if (it == controls_.end()) throw std::out_of_range("control missing from the control layout");
+    return *it;
+}
+
+const ControlLayout& layoutFor(LayoutKind kind) {
+    switch (kind) {
+    case LayoutKind::Designed: return kDesigned;
+    }
+    return kDesigned;
+}
+
+}  // namespace zephyr::skin

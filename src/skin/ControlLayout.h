@@ -1,0 +1,70 @@
+#pragma once
+// Where each window's controls sit, in twips, in one table. The windows take
+// their places from it and so do the tests, so a place is written once.
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace zephyr::skin {
+
+// A skin may come with its own arrangement; the program's own is the designed one.
+enum class LayoutKind { Designed };
+
+enum class LayoutWindow { CommandBox, Player };
+
+enum class Control {
+    BoxLine,
+    BoxOk,
+    BoxIcon,
+    BoxMode,
+    BoxLyric,
+    BoxMini,
+    BoxClose,
+    PlayerBar,
+    PlayerIcon,
+    PlayerTitle,
+    PlayerTime,
+    PlayerMini,
+    PlayerMax,
+    PlayerClose,
+};
+
+struct WindowPlan {
+    LayoutWindow window;
+    std::string_view objectName;
+    int width;
+    int height;
+    // Where the window first stands; none when it is placed by the screen.
+    std::optional<int> left;
+    std::optional<int> top;
+};
+
+struct ControlPlace {
+    Control control;
+    LayoutWindow window;
+    std::string_view objectName;
+    int left;
+    int top;
+    // None where the control sizes itself (to its text or picture).
+    std::optional<int> width;
+    std::optional<int> height;
+};
+
+class ControlLayout {
+public:
+    ControlLayout(std::span<const WindowPlan> windows, std::span<const ControlPlace> controls)
+        : windows_(windows), controls_(controls) {}
+
+    const WindowPlan& window(LayoutWindow which) const;
+    const ControlPlace& place(Control which) const;
+    std::span<const WindowPlan> windows() const { return windows_; }
+    std::span<const ControlPlace> controls() const { return controls_; }
+
+private:
+    std::span<const WindowPlan> windows_;
+    std::span<const ControlPlace> controls_;
+};
+
+const ControlLayout& layoutFor(LayoutKind kind);
+
+}  // namespace zephyr::skin
