@@ -167,7 +167,7 @@ void ZephyrApp::run(const Effect& effect, bool& skipBalloon) {
     std::visit(
         [&](const auto& e) {
             using T = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<T, RunEffect>) {
+            if constexpr (isLaunchEffect<T>) {
                 launcher_->run(e);
             } else if constexpr (std::is_same_v<T, OpenWebEffect>) {
                 OpenUrl(e.address);
