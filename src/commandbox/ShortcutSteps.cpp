@@ -1,5 +1,6 @@
 // The box's own vocabulary: the transparency and Add commands, the folder
 // words, named playlists and shortcuts.
+#include "commandbox/BoxProblems.h"
 #include "commandbox/CommandInterpreter.h"
 #include "commandbox/NumberText.h"
 #include "commandbox/Vocabulary.h"
@@ -45,7 +46,7 @@ bool CommandInterpreter::addPlaylist(std::string_view name) {
 void CommandInterpreter::ZephyrLnk(BoxState& box, Effects& out) {
     if (box.line().empty()) return;
     const auto openFolder = [&](const std::string& folder) {
-        files_.createFolder(folder);
+        if (!files_.createFolder(folder)) reportBoxProblem("folder cannot be made: " + folder);
         out.push_back(OpenPathEffect{folder, WindowStyle::Normal});
         box.setLine("");
     };
