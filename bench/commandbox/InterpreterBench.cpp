@@ -85,7 +85,7 @@ void BM_ConfirmToProcessVsDirectStart(benchmark::State& state) {
         box.modeCaption = std::string(kRunModeCaption);
         box.setLine("true --from-the-box");
         for (const auto& effect : interpreter.Confirm(box))
-            if (const auto* run = std::get_if<RunEffect>(&effect)) benchmark::DoNotOptimize(launcher.run(*run));
+            if (const auto* run = std::get_if<RunCommandLineEffect>(&effect)) benchmark::DoNotOptimize(launcher.run(*run));
     };
     const auto startDirectly = [&] { benchmark::DoNotOptimize(QProcess::startDetached(program, {"--from-the-box"})); };
     const auto timed = [](const auto& start) {

@@ -115,7 +115,11 @@ player::ui::PlayerWindow& ZephyrApp::Form2() {
 }
 
 void ZephyrApp::routeEffects() {
-    effects_.carry<RunEffect>([this](const RunEffect& e) { launcher_->run(e); });
+    effects_.carry<OpenPathEffect>([this](const OpenPathEffect& e) { launcher_->run(e); });
+    effects_.carry<OpenHelpEffect>([this](const OpenHelpEffect& e) { launcher_->run(e); });
+    effects_.carry<RegisterComponentEffect>([this](const RegisterComponentEffect& e) { launcher_->run(e); });
+    effects_.carry<OpenConsoleFileEffect>([this](const OpenConsoleFileEffect& e) { launcher_->run(e); });
+    effects_.carry<RunCommandLineEffect>([this](const RunCommandLineEffect& e) { launcher_->run(e); });
     effects_.carry<OpenWebEffect>([this](const OpenWebEffect& e) { OpenUrl(e.address); });
     effects_.carry<MessageEffect>([this](const MessageEffect& e) { dialogs_->information(e.title, e.text); });
     effects_.carry<CopyFileEffect>([](const CopyFileEffect& e) { copyFileReplacing(e.from, e.to); });

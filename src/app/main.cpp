@@ -1,6 +1,7 @@
 // Zephyr: the command box. Only one copy runs per user: a second copy hands its
 // command line to the running one and leaves before touching anything else.
 #include "app/ZephyrApp.h"
+#include "commandbox/CommandBoxLog.h"
 #include "commandbox/HandoverRules.h"
 #include "platform/DisplayCheck.h"
 #include "platform/QtTranslations.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     platform::quitOnTerminationSignals(&app);
     settings::logSettingsProblems();
+    commandbox::logCommandBoxProblems();
 
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
     app::ZephyrApp zephyr(programFolder, {std::make_unique<player::LazyMediaPlayer>(),

@@ -23,16 +23,17 @@ std::string replaceAll(std::string text, std::string_view what, std::string_view
 }
 }  // namespace
 
-RunEffect OpenUrl(std::string_view browserCommand, std::string_view address) {
+LaunchEffect OpenUrl(std::string_view browserCommand, std::string_view address) {
     const std::string command(browserCommand);
     if (command.find("%1") != std::string::npos)
-        return {replaceAll(command, "%1", address), WindowStyle::Maximised};
+        return RunCommandLineEffect{replaceAll(command, "%1", address), WindowStyle::Maximised};
     if (command.find("-nohome") != std::string::npos)
-        return {replaceAll(command, "-nohome", address), WindowStyle::Maximised};
+        return RunCommandLineEffect{replaceAll(command, "-nohome", address), WindowStyle::Maximised};
     if (command.find("xplore.exe") != std::string::npos)
-        return {command + " " + process::quoteForWindowsCommandLine(command + " ", "", address), WindowStyle::Maximised};
-    // The file handler takes the rest of its line as one argument as it stands.
-    return {std::string(kFileProtocolHandler) + std::string(address), WindowStyle::Normal};
+        return RunCommandLineEffect{command + " " + process::quoteForWindowsCommandLine(command + " ", "", address),
+                                    WindowStyle::Maximised};
+    // The handler takes the address as one argument as it stands.
+    return OpenPathEffect{std::string(address), WindowStyle::Normal};
 }
 
 }  // namespace zephyr::browser

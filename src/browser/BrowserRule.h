@@ -9,13 +9,11 @@
 
 namespace zephyr::browser {
 
-// The command line that hands the rest of the line to the system's file handler.
-inline constexpr std::string_view kFileProtocolHandler = process::kFileHandlerPrefix;
-
-// The command line that opens `address`, given the registered browser command
-// ("" when none is known). The browser receives the address exactly as given,
-// as one argument: where it goes into the browser's command it is quoted for
-// the command line's word splitting.
-RunEffect OpenUrl(std::string_view browserCommand, std::string_view address);
+// The launch that opens `address`, given the registered browser command ("" when
+// none is known): the browser's command line, or else the desktop's handler on
+// the address. The browser receives the address exactly as given, as one
+// argument: where it goes into the browser's command it is quoted for the
+// command line's word splitting.
+LaunchEffect OpenUrl(std::string_view browserCommand, std::string_view address);
 
 }  // namespace zephyr::browser

@@ -26,9 +26,9 @@ Effects OpenDialogChosen(BoxState& box, std::string_view fileName) {
     return {};
 }
 
-RunEffect HelpCommand(std::string_view programFolder) {
+OpenHelpEffect HelpCommand(std::string_view programFolder) {
     const auto help = std::filesystem::path(programFolder) / "skin" / "other" / "Help.txt";
-    return {"notepad " + help.lexically_normal().string(), WindowStyle::Normal};
+    return {help.lexically_normal().string()};
 }
 
 }  // namespace zephyr::commandbox

@@ -22,7 +22,7 @@ void DropOnBox(BoxState& box, const std::vector<std::string>& paths);
 // at once without showing the player; anything else lands in the line.
 Effects OpenDialogChosen(BoxState& box, std::string_view fileName);
 
-// F1: the system's text editor on the help file, path unquoted.
-RunEffect HelpCommand(std::string_view programFolder);
+// F1: the help file, opened in the desktop's editor.
+OpenHelpEffect HelpCommand(std::string_view programFolder);
 
 }  // namespace zephyr::commandbox

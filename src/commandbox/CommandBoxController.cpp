@@ -9,26 +9,48 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace zephyr::commandbox {
 
 namespace {
 
-// The key table's view of a key event where the display cannot tell the live
-// state: Ctrl from the event's modifiers and the event's own key.
-KeyboardState keyboardStateFromEvent(const QKeyEvent& event) {
+// The box's keys as Qt names them.
+constexpr std::pair<int, BoxKey> kBoxKeys[] = {
+    {Qt::Key_Right, BoxKey::Right}, {Qt::Key_Left, BoxKey::Left}, {Qt::Key_Up, BoxKey::Up},
+    {Qt::Key_Down, BoxKey::Down},   {Qt::Key_P, BoxKey::P},       {Qt::Key_I, BoxKey::I},
+    {Qt::Key_N, BoxKey::N},         {Qt::Key_L, BoxKey::L},       {Qt::Key_O, BoxKey::O},
+    {Qt::Key_R, BoxKey::R},         {Qt::Key_B, BoxKey::B},       {Qt::Key_G, BoxKey::G},
+    {Qt::Key_S, BoxKey::S},         {Qt::Key_F1, BoxKey::F1},
+};
+
+// The key table's view of Ctrl and the Qt keys that are down.
+KeyboardState keyboardState(bool ctrl, const std::vector<int>& qtKeysDown) {
     KeyboardState state;
-    state.ctrl = event.modifiers().testFlag(Qt::ControlModifier);
-    static const std::pair<int, BoxKey> keys[] = {
-        {Qt::Key_Right, BoxKey::Right}, {Qt::Key_Left, BoxKey::Left}, {Qt::Key_Up, BoxKey::Up},
-        {Qt::Key_Down, BoxKey::Down},   {Qt::Key_P, BoxKey::P},       {Qt::Key_I, BoxKey::I},
-        {Qt::Key_N, BoxKey::N},         {Qt::Key_L, BoxKey::L},       {Qt::Key_O, BoxKey::O},
-        {Qt::Key_R, BoxKey::R},         {Qt::Key_B, BoxKey::B},       {Qt::Key_G, BoxKey::G},
-        {Qt::Key_S, BoxKey::S},         {Qt::Key_F1, BoxKey::F1},
-    };
-    for (const auto& [qtKey, key] : keys)
-        if (event.key() == qtKey) state.down.insert(key);
+    state.ctrl = ctrl;
+    for (const auto& [qtKey, key] : kBoxKeys)
+        if (std::find(qtKeysDown.begin(), qtKeysDown.end(), qtKey) != qtKeysDown.end()) state.down.insert(key);
     return state;
+}
+
+// Where the display cannot tell the live state: Ctrl from the event's
+// modifiers and the event's own key.
+KeyboardState keyboardStateFromEvent(const QKeyEvent& event) {
+    return keyboardState(event.modifiers().testFlag(Qt::ControlModifier), {event.key()});
+}
+
+// The box's keys as they are now, read from the display.
+std::optional<KeyboardState> liveKeyboardState() {
+    static const std::vector<int> asked = [] {
+        std::vector<int> keys;
+        for (const auto& entry : kBoxKeys) keys.push_back(entry.first);
+        return keys;
+    }();
+    const auto live = keyboard::liveKeysDown(asked);
+    if (!live) return std::nullopt;
+    return keyboardState(live->ctrl, live->keys);
 }
 
 // The character a key event types, as the classic character codes count them
@@ -133,7 +155,7 @@ void CommandBoxController::act(BoxKeyAction action) {
 
 bool CommandBoxController::keyPress(const QKeyEvent& event) {
     const QScopedValueRollback keepKeyboard(lineKeepsKeyboard_, true);
-    const auto live = keyboard::liveKeyboardState();
+    const auto live = liveKeyboardState();
     const BoxKeyAction action = keyTableAction(live ? *live : keyboardStateFromEvent(event));
     if (action != BoxKeyAction::None) act(action);
     view_.focusLine();

@@ -1,6 +1,5 @@
 #include "commandbox/CommandInterpreter.h"
 
-#include "browser/BrowserRule.h"
 #include "commandbox/NumberText.h"
 #include "commandbox/Vocabulary.h"
 #include "commandbox/WebAddresses.h"
@@ -39,8 +38,8 @@ Effects CommandInterpreter::Confirm(BoxState& box) {
 void CommandInterpreter::Mode(BoxState& box, Effects& out) {
     const std::string& mode = box.modeCaption;
     if (mode == kRunModeCaption) {
-        if (isOneOf(box.lineTail(), kConsoleEndings)) out.push_back(RunEffect{"mmc.exe " + box.line(), WindowStyle::Normal});
-        else out.push_back(RunEffect{box.line(), WindowStyle::Normal});
+        if (isOneOf(box.lineTail(), kConsoleEndings)) out.push_back(OpenConsoleFileEffect{box.line()});
+        else out.push_back(RunCommandLineEffect{box.line(), WindowStyle::Normal});
         box.setLine("");
         box.modeCaption.clear();
     } else if (mode == kBaiduModeCaption) {
@@ -68,9 +67,9 @@ void CommandInterpreter::Characters(BoxState& box, Effects& out) {
     if (isMediaEnding(tail)) {
         AudioPlayer(box, out);
     } else if (isOneOf(tail, kComponentEndings)) {
-        out.push_back(RunEffect{"regsvr32 \"" + box.line() + "\"", WindowStyle::Minimised});
+        out.push_back(RegisterComponentEffect{box.line()});
     } else if (isLocalPath(box.line())) {
-        out.push_back(RunEffect{std::string(browser::kFileProtocolHandler) + box.line(), WindowStyle::Normal});
+        out.push_back(OpenPathEffect{box.line(), WindowStyle::Normal});
     } else {
         out.push_back(OpenWebEffect{box.line()});
     }

@@ -1,4 +1,5 @@
 // What is done with a text handed over on the command line or by a second copy.
+#include "commandbox/BoxProblems.h"
 #include "commandbox/CommandInterpreter.h"
 #include "commandbox/LongFilename.h"
 #include "commandbox/Vocabulary.h"
@@ -40,8 +41,12 @@ void CommandInterpreter::handOverLyrics(std::string_view d, BoxState& box, const
     out.push_back(kLyricsLayout);
 
     // A lyric file that cannot be read loads nothing and earns no balloon.
-    const std::string lyrics = isLocalPath(d) ? GetLongFilename(d, files_, home_) : std::string();
-    if (lyrics.empty() || !files_.isReadableFile(lyrics)) return;
+    if (!isLocalPath(d)) return;
+    const std::string lyrics = GetLongFilename(d, files_, home_);
+    if (lyrics.empty() || !files_.isReadableFile(lyrics)) {
+        reportBoxProblem("lyric file cannot be read: " + std::string(d));
+        return;
+    }
     out.push_back(LoadLyricsFileEffect{lyrics});
 
     // Beside a song on this machine, under the song's name. A stream has no

@@ -1,6 +1,6 @@
 // The box's own vocabulary: the transparency and Add commands, the folder
 // words, named playlists and shortcuts.
-#include "browser/BrowserRule.h"
+#include "commandbox/BoxProblems.h"
 #include "commandbox/CommandInterpreter.h"
 #include "commandbox/NumberText.h"
 #include "commandbox/Vocabulary.h"
@@ -46,8 +46,8 @@ bool CommandInterpreter::addPlaylist(std::string_view name) {
 void CommandInterpreter::ZephyrLnk(BoxState& box, Effects& out) {
     if (box.line().empty()) return;
     const auto openFolder = [&](const std::string& folder) {
-        files_.createFolder(folder);
-        out.push_back(RunEffect{std::string(browser::kFileProtocolHandler) + folder, WindowStyle::Normal});
+        if (!files_.createFolder(folder)) reportBoxProblem("folder cannot be made: " + folder);
+        out.push_back(OpenPathEffect{folder, WindowStyle::Normal});
         box.setLine("");
     };
     if (isOneOf(box.line(), kShortcutFolderWords)) return openFolder(shortcutFolder());
@@ -70,13 +70,13 @@ bool CommandInterpreter::lookUpNamedPlaylist(BoxState& box, Effects& out) {
     return false;
 }
 
-// The file handler is given the shortcut's path without its ending; it finds
+// The path handler is given the shortcut's path without its ending; it finds
 // the shortcut beside that path and opens what it leads to.
 bool CommandInterpreter::lookUpShortcut(BoxState& box, Effects& out) {
     const std::string base = shortcutFolder() + "/" + box.line();
     for (const auto ending : kShortcutEndings) {
         if (!files_.exists(base + std::string(ending))) continue;
-        out.push_back(RunEffect{std::string(browser::kFileProtocolHandler) + base, WindowStyle::Normal});
+        out.push_back(OpenPathEffect{base, WindowStyle::Normal});
         box.setLine("");
         return true;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The fixed words of the command box. Every list holds exactly the spellings
 // that count; any other mixture of letter case does not.
-#include "core/ProgramTitle.h"
+#include "core/Vocabulary.h"
 
 #include <array>
 #include <string_view>
@@ -24,7 +24,7 @@ inline constexpr std::array<std::string_view, 3> kConsoleEndings = {".msc", ".Ms
 // Line heads of streams and web addresses.
 inline constexpr std::array<std::string_view, 6> kStreamPrefixes = {"ht", "Ht", "HT", "mm", "Mm", "MM"};
 // The first two characters of a handed-over web address.
-inline constexpr std::array<std::string_view, 3> kWebPrefixes = {"HT", "Ht", "ht"};
+using zephyr::kWebPrefixes;
 inline constexpr std::string_view kLyricEnding = ".lrc";
 
 inline constexpr std::array<std::string_view, 3> kTransparencyPrefixes = {"TM", "tm", "Tm"};
@@ -35,24 +35,19 @@ inline constexpr std::array<std::string_view, 4> kPlaylistFolderWords = {"PlayLi
 inline constexpr std::array<std::string_view, 4> kShortcutEndings = {".lnk", ".LNK", ".Lnk", ".desktop"};
 
 inline constexpr std::string_view kShortcutFolder = "lnk";
-inline constexpr std::string_view kPlaylistFolder = "playlist";
-inline constexpr std::string_view kWorkingPlaylist = "playlist.m3u";
+using zephyr::kPlaylistFolder;
+using zephyr::kWorkingPlaylist;
 
 using zephyr::kProgramTitle;
-inline constexpr std::string_view kAddSucceededBefore = "嘻嘻..播放列表添加成功！以后只需在输入框中输入 ";
-inline constexpr std::string_view kAddSucceededAfter = " 就可以播放该列表了！";
+using zephyr::kAddSucceededBefore;
+using zephyr::kAddSucceededAfter;
 inline constexpr std::string_view kAddFailed = "哎呀！添加失败！未找到源播放列表或创建播放列表时被拒绝！";
 inline constexpr std::string_view kHintTitle = "提示：";
 inline constexpr std::string_view kLyricsLoaded = "歌词已成功下载并载入！";
 inline constexpr std::string_view kLyricsNeedMusic = "只有在播放音乐时才可以载入歌词哦！";
 inline constexpr std::string_view kCopiedToClipboard = "嘻嘻… 输入框中的文本已复制到剪贴板！";
 
-template <std::size_t N>
-constexpr bool isOneOf(std::string_view text, const std::array<std::string_view, N>& list) {
-    for (const auto item : list)
-        if (text == item) return true;
-    return false;
-}
+using zephyr::isOneOf;
 
 inline bool isMediaEnding(std::string_view tail) { return isOneOf(tail, kMediaEndings); }
 

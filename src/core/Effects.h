@@ -2,6 +2,7 @@
 // What the program's rules ask the desktop to do. The rules return these; the
 // window layer carries them out in order.
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -9,12 +10,52 @@ namespace zephyr {
 
 enum class WindowStyle { Normal, Minimised, Maximised };
 
-// Start a process from a command line, without waiting for it.
-struct RunEffect {
+// Open a path (a file, a folder, an address) with the desktop's handler for it.
+// A local path that is not there may name a shortcut beside it, under the same
+// name with a shortcut ending; the shortcut is opened then.
+struct OpenPathEffect {
+    std::string path;
+    WindowStyle style = WindowStyle::Normal;
+    bool operator==(const OpenPathEffect&) const = default;
+};
+
+// Open the help text file in the desktop's editor.
+struct OpenHelpEffect {
+    std::string path;
+    bool operator==(const OpenHelpEffect&) const = default;
+};
+
+// Register a component (.ocx, .dll) with the Windows loader, minimised.
+struct RegisterComponentEffect {
+    std::string path;
+    bool operator==(const RegisterComponentEffect&) const = default;
+};
+
+// Open a console file (.msc) in the Windows console.
+struct OpenConsoleFileEffect {
+    std::string path;
+    bool operator==(const OpenConsoleFileEffect&) const = default;
+};
+
+// Start a command line as the user or a browser's registered command wrote it.
+struct RunCommandLineEffect {
     std::string commandLine;
     WindowStyle style = WindowStyle::Normal;
-    bool operator==(const RunEffect&) const = default;
+    bool operator==(const RunCommandLineEffect&) const = default;
 };
+
+// The effects that start a process, without waiting for it.
+using LaunchEffect =
+    std::variant<OpenPathEffect, OpenHelpEffect, RegisterComponentEffect, OpenConsoleFileEffect, RunCommandLineEffect>;
+
+template <typename T, typename Variant>
+struct IsAlternativeOf : std::false_type {};
+template <typename T, typename... Ts>
+struct IsAlternativeOf<T, std::variant<Ts...>> : std::bool_constant<(std::is_same_v<T, Ts> || ...)> {};
+
+// True for the effects a process launcher carries out.
+template <typename T>
+inline constexpr bool isLaunchEffect = IsAlternativeOf<T, LaunchEffect>::value;
 
 // Open an address in the user's browser by the browser rule.
 struct OpenWebEffect {
@@ -94,7 +135,8 @@ struct SetClipboardEffect {
     bool operator==(const SetClipboardEffect&) const = default;
 };
 
-using Effect = std::variant<RunEffect, OpenWebEffect, MessageEffect, CopyFileEffect, ShowWindowEffect,
+using Effect = std::variant<OpenPathEffect, OpenHelpEffect, RegisterComponentEffect, OpenConsoleFileEffect,
+                            RunCommandLineEffect, OpenWebEffect, MessageEffect, CopyFileEffect, ShowWindowEffect,
                             ClearLyricsEffect, ApplyOpacityEffect, SetPlayerUrlEffect, LoadLyricsFileEffect,
                             MoveBoxControlsEffect, BalloonEffect, SetClipboardEffect>;
 using Effects = std::vector<Effect>;

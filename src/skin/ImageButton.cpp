@@ -1,5 +1,7 @@
 #include "skin/ImageButton.h"
 
+#include "skin/SkinLog.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,6 +14,8 @@ ImageButton::ImageButton(QWidget* parent) : QWidget(parent) {
 
 void ImageButton::setPictures(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed) {
     pictures_ = {normal, hover, pressed};
+    for (const QPixmap& picture : pictures_)
+        if (picture.isNull()) qCWarning(lcSkin) << "a picture of button" << objectName() << "did not load";
     fitToPicture();
     update();
 }

@@ -2,7 +2,7 @@
 
 #include "skin/DefaultPictures.h"
 #include "skin/ImageButton.h"
-#include "skin/PrimaryButton.h"
+#include "platform/pointer/PrimaryButton.h"
 #include "skin/ScreenFit.h"
 #include "skin/TwipsRect.h"
 #include "core/Twips.h"
@@ -203,7 +203,7 @@ bool SkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
             // for its move; it would then wait for a release that never comes,
             // holding pointer and keyboard. A move that has ended (Qt reports
             // its release too) is not touched by calling it off.
-            if (drag_.systemMove) cancelWindowManagerMove(*window_->windowHandle());
+            if (drag_.systemMove) pointer::cancelWindowManagerMove(*window_->windowHandle());
             finishMove();
         }
         return true;
@@ -236,7 +236,7 @@ void SkinnedFrame::beginMove(QPoint global) {
 }
 
 void SkinnedFrame::checkSystemMove() {
-    const auto held = primaryButtonHeld();
+    const auto held = pointer::primaryButtonHeld();
     const bool down = held ? *held : QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
     if (!down) finishMove();
 }

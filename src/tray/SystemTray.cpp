@@ -1,6 +1,7 @@
 #include "tray/SystemTray.h"
 
 #include "text/Utf8.h"
+#include "tray/TrayLog.h"
 
 #include <QIcon>
 #include <QSystemTrayIcon>
@@ -25,10 +26,15 @@ void SystemTray::add(const std::string& iconFile, std::string_view tip) {
             if (reason == QSystemTrayIcon::Context && onRightPress) onRightPress();
         });
     }
-    icon_->setIcon(QIcon(QString::fromStdString(iconFile)));
+    const QString iconPath = QString::fromStdString(iconFile);
+    const QIcon picture(iconPath);
+    // An icon made from a file that cannot be read is not null, only empty.
+    if (picture.pixmap(QSize(16, 16)).isNull()) qCWarning(lcTray) << "tray icon picture did not load:" << iconPath;
+    icon_->setIcon(picture);
     icon_->setToolTip(cut(tip, kTipBytes));
     // A visible icon is docked again by Qt whenever a tray (re)appears.
     icon_->show();
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) qCWarning(lcTray) << "no system tray to show the icon in yet";
 }
 
 void SystemTray::balloon(std::string_view title, std::string_view text, BalloonIcon icon) {

@@ -35,11 +35,6 @@ protected:
     }
     void enter() { QTest::keyClick(test::named<QLineEdit>(box(), "Text5"), Qt::Key_Return); }
     void ctrl(Qt::Key key) { QTest::keyClick(test::named<QLineEdit>(box(), "Text5"), key, Qt::ControlModifier); }
-    std::vector<std::string> commandLines() const {
-        std::vector<std::string> out;
-        for (const auto& r : launcher->runs) out.push_back(r.commandLine);
-        return out;
-    }
 };
 
 TEST_F(Box, EnterAndTheOkButtonConfirmAlike) {
@@ -47,8 +42,8 @@ TEST_F(Box, EnterAndTheOkButtonConfirmAlike) {
     enter();
     type("notepad");
     QTest::mouseClick(test::named<QPushButton>(box(), "Command1"), Qt::LeftButton);
-    EXPECT_EQ(commandLines(), (std::vector<std::string>{"rundll32.exe url.dll,FileProtocolHandler notepad",
-                                                        "rundll32.exe url.dll,FileProtocolHandler notepad"}));
+    EXPECT_EQ(launcher->runs, (std::vector<LaunchEffect>{OpenPathEffect{"notepad", WindowStyle::Normal},
+                                                         OpenPathEffect{"notepad", WindowStyle::Normal}}));
     EXPECT_TRUE(test::named<QLineEdit>(box(), "Text5")->text().isEmpty());
     EXPECT_EQ(box().focusWidget(), test::named<QLineEdit>(box(), "Text5"));
 }
@@ -65,7 +60,8 @@ TEST_F(Box, AModeKeySetsTheCaptionAndTheNextLineUsesIt) {
     type(QString::fromUtf8("天气 预报"));
     enter();
     ASSERT_EQ(launcher->runs.size(), 1u);
-    EXPECT_NE(launcher->runs[0].commandLine.find("/search?hl=zh-CN&source=hp&q=天气 预报"), std::string::npos);
+    EXPECT_NE(std::get<OpenPathEffect>(launcher->runs[0]).path.find("/search?hl=zh-CN&source=hp&q=天气 预报"),
+              std::string::npos);
     EXPECT_TRUE(test::named<QLabel>(box(), "Label4")->text().isEmpty()) << "a mode lasts one line";
 }
 
@@ -132,7 +128,7 @@ TEST_F(Box, CtrlIShowsThePlayerAndF1OpensTheHelpText) {
     type("keep");
     QTest::keyClick(test::named<QLineEdit>(box(), "Text5"), Qt::Key_F1);
     ASSERT_FALSE(launcher->runs.empty());
-    EXPECT_EQ(launcher->runs.back().commandLine, "notepad " + (programFolder / "skin/other/Help.txt").string());
+    EXPECT_EQ(launcher->runs.back(), LaunchEffect(OpenHelpEffect{(programFolder / "skin/other/Help.txt").string()}));
     EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "keep");
 }
 
@@ -212,7 +208,7 @@ TEST_F(Box, TransparencyCommandAppliesAndStoresTheValue) {
     type("TM20");
     enter();
     EXPECT_EQ(settings::ReadIni("Option", "TM"), "150");
-    EXPECT_EQ(commandLines().back(), "rundll32.exe url.dll,FileProtocolHandler TM20");
+    EXPECT_EQ(launcher->runs.back(), LaunchEffect(OpenPathEffect{"TM20", WindowStyle::Normal}));
 }
 
 TEST_F(Box, AddSavesTheWorkingPlaylistAndSaysSo) {

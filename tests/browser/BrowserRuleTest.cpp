@@ -8,19 +8,18 @@ using namespace zephyr;
 using zephyr::browser::OpenUrl;
 
 TEST(OpenUrl, FirstMatchingRuleBuildsTheCommandLine) {
-    struct Case { const char* name; std::string command; std::string address; RunEffect expected; };
-    const std::string fallback = "rundll32.exe url.dll,FileProtocolHandler ";
+    struct Case { const char* name; std::string command; std::string address; LaunchEffect expected; };
     const Case cases[] = {
         {"quoted %1 keeps switches", "\"/usr/bin/firefox\" -new-window \"%1\"", "http://a.example/x y",
-         {"\"/usr/bin/firefox\" -new-window \"http://a.example/x y\"", WindowStyle::Maximised}},
-        {"every %1 replaced", "browser %1 --also %1", "a.example", {"browser \"a.example\" --also \"a.example\"", WindowStyle::Maximised}},
-        {"-nohome replaced by the address", "browser -nohome", "a.example", {"browser \"a.example\"", WindowStyle::Maximised}},
-        {"%1 wins over -nohome", "browser -nohome %1", "a.example", {"browser -nohome \"a.example\"", WindowStyle::Maximised}},
-        {"xplore.exe gets the address after a space", "C:\\iexplore.exe", "a.example", {"C:\\iexplore.exe \"a.example\"", WindowStyle::Maximised}},
-        {"XPLORE.EXE does not match", "C:\\IEXPLORE.EXE", "a.example", {fallback + "a.example", WindowStyle::Normal}},
-        {"%U lower-case rules are case-sensitive", "browser %U", "a.example", {fallback + "a.example", WindowStyle::Normal}},
-        {"empty command falls back", "", "notepad", {fallback + "notepad", WindowStyle::Normal}},
-        {"address inserted unencoded", "", "http://s.example/s?wd=中 文", {fallback + "http://s.example/s?wd=中 文", WindowStyle::Normal}},
+         RunCommandLineEffect{"\"/usr/bin/firefox\" -new-window \"http://a.example/x y\"", WindowStyle::Maximised}},
+        {"every %1 replaced", "browser %1 --also %1", "a.example", RunCommandLineEffect{"browser \"a.example\" --also \"a.example\"", WindowStyle::Maximised}},
+        {"-nohome replaced by the address", "browser -nohome", "a.example", RunCommandLineEffect{"browser \"a.example\"", WindowStyle::Maximised}},
+        {"%1 wins over -nohome", "browser -nohome %1", "a.example", RunCommandLineEffect{"browser -nohome \"a.example\"", WindowStyle::Maximised}},
+        {"xplore.exe gets the address after a space", "C:\\iexplore.exe", "a.example", RunCommandLineEffect{"C:\\iexplore.exe \"a.example\"", WindowStyle::Maximised}},
+        {"XPLORE.EXE does not match", "C:\\IEXPLORE.EXE", "a.example", OpenPathEffect{"a.example", WindowStyle::Normal}},
+        {"%U lower-case rules are case-sensitive", "browser %U", "a.example", OpenPathEffect{"a.example", WindowStyle::Normal}},
+        {"empty command falls back", "", "notepad", OpenPathEffect{"notepad", WindowStyle::Normal}},
+        {"address inserted unencoded", "", "http://s.example/s?wd=中 文", OpenPathEffect{"http://s.example/s?wd=中 文", WindowStyle::Normal}},
     };
     for (const auto& c : cases) EXPECT_EQ(OpenUrl(c.command, c.address), c.expected) << c.name;
 }
@@ -48,8 +47,8 @@ TEST(OpenUrl, TheBrowserGetsTheAddressAsOneUnchangedArgument) {
             std::vector<std::string> expected = c.words;
             for (auto& word : expected)
                 if (const auto at = word.find('@'); at != std::string::npos) word.replace(at, 1, address);
-            EXPECT_EQ(zephyr::process::splitWindowsCommandLine(OpenUrl(c.command, address).commandLine, "/home/u"),
-                      expected);
+            const auto launch = std::get<RunCommandLineEffect>(OpenUrl(c.command, address));
+            EXPECT_EQ(zephyr::process::splitWindowsCommandLine(launch.commandLine, "/home/u"), expected);
         }
     }
 }

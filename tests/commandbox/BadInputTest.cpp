@@ -23,7 +23,7 @@ TEST_F(InterpreterFixture, HugeControlAndBrokenLinesFollowTheSameRules) {
         {digits, {}},
         {chinese, openWeb(chinese)},
         {"TM" + digits, openWeb("TM" + digits)},
-        {"/" + letters, run(kHandler + "/" + letters)},
+        {"/" + letters, openPath("/" + letters)},
         {"\x01\x02\x1b[31m\t\r\n", openWeb("\x01\x02\x1b[31m\t\r\n")},
         {"\x7f.mp3", playEffects("http://\x7f.mp3")},
         {"\xff\xfe\xfd.mp3", playEffects("http://\xff\xfe\xfd.mp3")},

@@ -1,5 +1,6 @@
 #include "InterpreterFixture.h"
 
+#include "commandbox/BoxProblems.h"
 #include "commandbox/LongFilename.h"
 #include "player/MediaPlayer.h"
 
@@ -132,6 +133,22 @@ TEST_F(InterpreterFixture, HandedOverLyricsLoadOnlyWhilePlaying) {
         const bool cleared = !c.expected.empty() && std::holds_alternative<ClearLyricsEffect>(c.expected.front());
         EXPECT_EQ(box.lyricLine, cleared ? "" : "old");
     }
+}
+
+TEST_F(InterpreterFixture, AHandedOverLyricFileThatCannotBeReadIsReported) {
+    static std::vector<std::string> problems;
+    problems.clear();
+    const auto previous = commandbox::setBoxProblemLog([](std::string_view m) { problems.emplace_back(m); });
+    const std::string root = dir.path().string();
+    dir.write("Music/a.mp3", "x");
+    dir.write("Lyrics/Song.lrc", "[00:01.00]line\n");
+    const PlayerView playing{player::kPlaying, root + "/Music/a.mp3"};
+    interpreter.DdeDos(root + "/Lyrics/gone.lrc", box, playing);
+    interpreter.DdeDos(root + "/Lyrics/Song.lrc", box, playing);
+    interpreter.DdeDos("radio.example/a.lrc", box, playing);  // not a file here: nothing to read
+    commandbox::setBoxProblemLog(previous);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(root + "/Lyrics/gone.lrc"), std::string::npos) << problems[0];
 }
 
 TEST_F(InterpreterFixture, TheRealCopyNeverEmptiesTheFileItCopies) {

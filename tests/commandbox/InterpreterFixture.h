@@ -12,7 +12,11 @@ namespace zephyr {
 inline std::ostream& operator<<(std::ostream& os, const Effect& e) {
     struct {
         std::ostream& os;
-        void operator()(const RunEffect& x) { os << "run(" << x.commandLine << ", " << int(x.style) << ")"; }
+        void operator()(const OpenPathEffect& x) { os << "open-path(" << x.path << ", " << int(x.style) << ")"; }
+        void operator()(const OpenHelpEffect& x) { os << "open-help(" << x.path << ")"; }
+        void operator()(const RegisterComponentEffect& x) { os << "register(" << x.path << ")"; }
+        void operator()(const OpenConsoleFileEffect& x) { os << "console(" << x.path << ")"; }
+        void operator()(const RunCommandLineEffect& x) { os << "run(" << x.commandLine << ", " << int(x.style) << ")"; }
         void operator()(const OpenWebEffect& x) { os << "open-web(" << x.address << ")"; }
         void operator()(const MessageEffect& x) { os << "message(" << x.text << ", " << x.title << ")"; }
         void operator()(const CopyFileEffect& x) { os << "copy(" << x.from << " -> " << x.to << ")"; }
@@ -41,8 +45,10 @@ inline Effects playEffects(const std::string& address) {
     return {ShowWindowEffect{AppWindow::Player}, ClearLyricsEffect{true}, SetPlayerUrlEffect{address}};
 }
 inline Effects openWeb(const std::string& address) { return {OpenWebEffect{address}}; }
-inline Effects run(const std::string& line, WindowStyle style = WindowStyle::Normal) { return {RunEffect{line, style}}; }
-inline const std::string kHandler = "rundll32.exe url.dll,FileProtocolHandler ";
+inline Effects openPath(const std::string& path) { return {OpenPathEffect{path, WindowStyle::Normal}}; }
+inline Effects registerComponent(const std::string& path) { return {RegisterComponentEffect{path}}; }
+inline Effects openConsoleFile(const std::string& path) { return {OpenConsoleFileEffect{path}}; }
+inline Effects runLine(const std::string& line) { return {RunCommandLineEffect{line, WindowStyle::Normal}}; }
 
 class InterpreterFixture : public ::testing::Test {
 protected:

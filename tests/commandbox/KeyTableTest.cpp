@@ -121,5 +121,5 @@ TEST(BoxEditing, DropsAndTheOpenDialogFillTheLine) {
 }
 
 TEST(BoxEditing, HelpOpensTheHelpFileUnquoted) {
-    EXPECT_EQ(HelpCommand("/opt/My Zephyr/"), (RunEffect{"notepad /opt/My Zephyr/skin/other/Help.txt", WindowStyle::Normal}));
+    EXPECT_EQ(HelpCommand("/opt/My Zephyr/"), (OpenHelpEffect{"/opt/My Zephyr/skin/other/Help.txt"}));
 }

@@ -110,21 +110,21 @@ TEST_F(InterpreterFixture, FolderWordsOpenAndCreateTheirFolders) {
         Effects expected;
     };
     const std::vector<Case> cases = {
-        {"LNK", run(kHandler + lnk())},
-        {"lnk", run(kHandler + lnk())},
-        {"Lnk", run(kHandler + lnk())},
+        {"LNK", openPath(lnk())},
+        {"lnk", openPath(lnk())},
+        {"Lnk", openPath(lnk())},
         {"lNK", openWeb("lNK")},
         {"Lnk ", openWeb("Lnk ")},
-        {"PLAYLIST", run(kHandler + playlists())},
-        {"PlayList", run(kHandler + playlists())},
+        {"PLAYLIST", openPath(playlists())},
+        {"PlayList", openPath(playlists())},
         {"playList", openWeb("playList")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         fs::remove_all(dir / "Zephyr");
         EXPECT_EQ(confirm(c.line), c.expected);
-        if (std::holds_alternative<RunEffect>(c.expected.front()))
-            EXPECT_TRUE(fs::is_directory(std::get<RunEffect>(c.expected.front()).commandLine.substr(kHandler.size())));
+        if (std::holds_alternative<OpenPathEffect>(c.expected.front()))
+            EXPECT_TRUE(fs::is_directory(std::get<OpenPathEffect>(c.expected.front()).path));
         else
             EXPECT_FALSE(fs::exists(dir / "Zephyr"));
     }
@@ -152,7 +152,7 @@ TEST_F(InterpreterFixture, LookupsFollowTheirOrderOfPrecedence) {
     const auto playlist = [&](const std::string& file) {
         return Effects{ShowWindowEffect{AppWindow::Player}, SetPlayerUrlEffect{playlists() + "/" + file}};
     };
-    const auto shortcut = [&](const std::string& name) { return run(kHandler + lnk() + "/" + name); };
+    const auto shortcut = [&](const std::string& name) { return openPath(lnk() + "/" + name); };
     struct Case {
         std::string line;
         std::string mode;
@@ -176,12 +176,12 @@ TEST_F(InterpreterFixture, LookupsFollowTheirOrderOfPrecedence) {
         // Streams and local paths skip the lookups.
         {"mmx", "", openWeb("mmx")},
         {"htx", "", openWeb("htx")},
-        {"/mail", "", run(kHandler + "/mail")},
+        {"/mail", "", openPath("/mail")},
         {"host.example/mail", "", openWeb("host.example/mail")},
         // The transparency command and the folder words come first.
         {"TM150", "", {ApplyOpacityEffect{AppWindow::CommandBox, "150"}}},
-        {"Lnk", "", run(kHandler + lnk())},
-        {"playlist", "", run(kHandler + playlists())},
+        {"Lnk", "", openPath(lnk())},
+        {"playlist", "", openPath(playlists())},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -2,6 +2,7 @@
 
 #include "ArgumentRecord.h"
 #include "platform/process/CommandLine.h"
+#include "support/LogCapture.h"
 #include "support/ScratchDir.h"
 
 #include <QThread>
@@ -11,7 +12,12 @@
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
-using zephyr::RunEffect;
+using zephyr::LaunchEffect;
+using zephyr::OpenConsoleFileEffect;
+using zephyr::OpenHelpEffect;
+using zephyr::OpenPathEffect;
+using zephyr::RegisterComponentEffect;
+using zephyr::RunCommandLineEffect;
 using zephyr::WindowStyle;
 using zephyr::platform::DetachedProcessLauncher;
 using zephyr::test::ScopedEnv;
@@ -20,6 +26,16 @@ using zephyr::test::ScratchDir;
 namespace {
 
 using Words = std::vector<std::string>;
+
+// The launch's text, for failure traces.
+std::string describe(const LaunchEffect& effect) {
+    return std::visit(
+        [](const auto& e) {
+            if constexpr (requires { e.commandLine; }) return e.commandLine;
+            else return e.path;
+        },
+        effect);
+}
 
 // Stand-ins for xdg-open, wine and a plain program, first on PATH: each writes
 // the arguments it was started with into record/<its name>.
@@ -56,24 +72,23 @@ protected:
 TEST_F(LauncherFixture, StartsTheProgramWithExactlyTheArgumentsAsked) {
     const std::string home = std::getenv("HOME");
     const std::string marker = (dir / "shell-ran").string();
-    const std::string handler(zephyr::process::kFileHandlerPrefix);
     struct Case {
-        RunEffect effect;
+        LaunchEffect effect;
         const char* program;
         Words arguments;
     };
     const std::vector<Case> cases = {
-        {{handler + "http://www.example.com/s?wd=a b", WindowStyle::Maximised}, "xdg-open", {"http://www.example.com/s?wd=a b"}},
-        {{handler + "http://h/s?q=中文 \"q\" 'x' $(touch " + marker + "); `touch " + marker + "` | y && z\\n", WindowStyle::Normal},
+        {OpenPathEffect{"http://www.example.com/s?wd=a b", WindowStyle::Maximised}, "xdg-open", {"http://www.example.com/s?wd=a b"}},
+        {OpenPathEffect{"http://h/s?q=中文 \"q\" 'x' $(touch " + marker + "); `touch " + marker + "` | y && z\\n", WindowStyle::Normal},
          "xdg-open",
          {"http://h/s?q=中文 \"q\" 'x' $(touch " + marker + "); `touch " + marker + "` | y && z\\n"}},
-        {{"notepad ~/Help me.txt", WindowStyle::Normal}, "xdg-open", {home + "/Help me.txt"}},
-        {{"regsvr32 \"/opt/a b/x.ocx\"", WindowStyle::Minimised}, "wine", {"regsvr32", "/opt/a b/x.ocx"}},
-        {{"recorder 'a b' \"$(touch " + marker + ")\" ; *", WindowStyle::Normal}, "recorder", {"'a", "b'", "$(touch " + marker + ")", ";", "*"}},
-        {{"recorder don't C:\\temp\\a.txt \"open", WindowStyle::Normal}, "recorder", {"don't", "C:\\temp\\a.txt", "open"}},
+        {OpenHelpEffect{"~/Help me.txt"}, "xdg-open", {home + "/Help me.txt"}},
+        {RegisterComponentEffect{"/opt/a b/x.ocx"}, "wine", {"regsvr32", "/opt/a b/x.ocx"}},
+        {RunCommandLineEffect{"recorder 'a b' \"$(touch " + marker + ")\" ; *", WindowStyle::Normal}, "recorder", {"'a", "b'", "$(touch " + marker + ")", ";", "*"}},
+        {RunCommandLineEffect{"recorder don't C:\\temp\\a.txt \"open", WindowStyle::Normal}, "recorder", {"don't", "C:\\temp\\a.txt", "open"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.effect.commandLine);
+        SCOPED_TRACE(describe(c.effect));
         ASSERT_TRUE(launcher.run(c.effect));
         EXPECT_EQ(recorded(c.program), c.arguments);
     }
@@ -81,19 +96,36 @@ TEST_F(LauncherFixture, StartsTheProgramWithExactlyTheArgumentsAsked) {
 }
 
 TEST_F(LauncherFixture, WhatCannotRunStartsNothingAndSaysSo) {
-    const std::vector<std::string> lines = {
-        "nosuchprogram --flag",
-        "'recorder' x",
-        "",
-        "recorder \xff\xfe",  // not UTF-8: it could not reach the program unchanged
-        std::string(zephyr::process::kFileHandlerPrefix) + (dir / "missing/file").string(),
+    const std::vector<LaunchEffect> launches = {
+        RunCommandLineEffect{"nosuchprogram --flag", WindowStyle::Normal},
+        RunCommandLineEffect{"'recorder' x", WindowStyle::Normal},
+        RunCommandLineEffect{"", WindowStyle::Normal},
+        // not UTF-8: it could not reach the program unchanged
+        RunCommandLineEffect{"recorder \xff\xfe", WindowStyle::Normal},
+        OpenPathEffect{(dir / "missing/file").string(), WindowStyle::Normal},
     };
-    for (const auto& line : lines) {
-        SCOPED_TRACE(line);
-        EXPECT_FALSE(launcher.run({line, WindowStyle::Normal}));
+    for (const auto& launch : launches) {
+        SCOPED_TRACE(describe(launch));
+        EXPECT_FALSE(launcher.run(launch));
     }
     fs::remove(dir / "bin/wine");
-    EXPECT_FALSE(launcher.run({"mmc.exe /x.msc", WindowStyle::Normal}));
+    EXPECT_FALSE(launcher.run(OpenConsoleFileEffect{"/x.msc"}));
     EXPECT_FALSE(fs::exists(dir / "record/recorder"));
     EXPECT_FALSE(fs::exists(dir / "record/xdg-open"));
+}
+
+TEST_F(LauncherFixture, AStartThatFailsIsLoggedUnderTheProcessCategory) {
+    const zephyr::test::LogCapture log;
+    const std::string missing = (dir / "missing/file").string();
+    EXPECT_FALSE(launcher.run(OpenPathEffect{missing, WindowStyle::Normal}));
+    EXPECT_FALSE(launcher.run(RunCommandLineEffect{"nosuchprogram --flag", WindowStyle::Normal}));
+    const auto lines = log.in("zephyr.process");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].type, QtWarningMsg);
+    EXPECT_NE(lines[0].text.find(missing), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[1].text.find("nosuchprogram"), std::string::npos) << lines[1].text;
+
+    ASSERT_TRUE(launcher.run(RunCommandLineEffect{"recorder x", WindowStyle::Normal}));
+    EXPECT_EQ(recorded("recorder"), Words{"x"});
+    EXPECT_EQ(log.in("zephyr.process").size(), 2u) << "a start that works is not logged";
 }

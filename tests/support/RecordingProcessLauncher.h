@@ -8,11 +8,11 @@ namespace zephyr::test {
 
 class RecordingProcessLauncher final : public platform::ProcessLauncher {
 public:
-    bool run(const RunEffect& effect) override {
+    bool run(const LaunchEffect& effect) override {
         runs.push_back(effect);
         return true;
     }
-    std::vector<RunEffect> runs;
+    std::vector<LaunchEffect> runs;
 };
 
 }  // namespace zephyr::test

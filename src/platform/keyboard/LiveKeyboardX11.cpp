@@ -3,8 +3,6 @@
 #include <QGuiApplication>
 #include "platform/X11Headers.h"
 
-#include <utility>
-
 namespace zephyr::keyboard {
 
 namespace {
@@ -12,26 +10,33 @@ bool keysymDown(Display* display, const char (&keys)[32], KeySym sym) {
     const KeyCode code = XKeysymToKeycode(display, sym);
     return code != 0 && (keys[code / 8] & (1 << (code % 8))) != 0;
 }
+
+// The X11 name of a Qt key; NoSymbol for a key this query does not know.
+KeySym keysymOf(int qtKey) {
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return XK_a + static_cast<KeySym>(qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F35) return XK_F1 + static_cast<KeySym>(qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Left: return XK_Left;
+    case Qt::Key_Right: return XK_Right;
+    case Qt::Key_Up: return XK_Up;
+    case Qt::Key_Down: return XK_Down;
+    default: return NoSymbol;
+    }
+}
 }  // namespace
 
-std::optional<commandbox::KeyboardState> liveKeyboardState() {
+std::optional<KeysDown> liveKeysDown(const std::vector<int>& asked) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 ? x11->display() : nullptr;
     if (!display) return std::nullopt;
     char keys[32] = {};
     XQueryKeymap(display, keys);
 
-    using commandbox::BoxKey;
-    static const std::pair<BoxKey, KeySym> table[] = {
-        {BoxKey::Right, XK_Right}, {BoxKey::Left, XK_Left}, {BoxKey::Up, XK_Up}, {BoxKey::Down, XK_Down},
-        {BoxKey::P, XK_p},         {BoxKey::I, XK_i},       {BoxKey::N, XK_n},   {BoxKey::L, XK_l},
-        {BoxKey::O, XK_o},         {BoxKey::R, XK_r},       {BoxKey::B, XK_b},   {BoxKey::G, XK_g},
-        {BoxKey::S, XK_s},         {BoxKey::F1, XK_F1},
-    };
-    commandbox::KeyboardState state;
+    KeysDown state;
     state.ctrl = keysymDown(display, keys, XK_Control_L) || keysymDown(display, keys, XK_Control_R);
-    for (const auto& [key, sym] : table)
-        if (keysymDown(display, keys, sym)) state.down.insert(key);
+    for (const int key : asked)
+        if (const KeySym sym = keysymOf(key); sym != NoSymbol && keysymDown(display, keys, sym))
+            state.keys.push_back(key);
     return state;
 }
 

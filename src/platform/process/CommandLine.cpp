@@ -1,11 +1,10 @@
 #include "platform/process/CommandLine.h"
 
-#include "platform/process/DesktopEntry.h"
-#include "text/HomePath.h"
+#include "platform/process/LaunchArgv.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <system_error>
 #include <unistd.h>
 
@@ -22,82 +21,9 @@ bool isFieldCode(char c) { return c != '\0' && std::string_view("fFuUdDnNickvm")
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-// An entry is there, even a link whose target is gone.
-bool entryExists(const fs::path& p) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(p, ec));
-}
-
 bool isExecutableFile(const fs::path& p) {
     std::error_code ec;
     return fs::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0;
-}
-
-using text::expandHome;
-
-std::optional<Argv> withProgram(std::string_view name, std::vector<std::string> args, const CommandLineContext& context) {
-    std::string program = findProgram(name, context.searchPath);
-    if (program.empty()) return std::nullopt;
-    Argv argv;
-    argv.reserve(args.size() + 1);
-    argv.push_back(std::move(program));
-    for (auto& a : args) argv.push_back(std::move(a));
-    return argv;
-}
-
-std::optional<Argv> xdgOpen(std::string target, const CommandLineContext& context) {
-    if (target.empty()) return std::nullopt;
-    return withProgram("xdg-open", {std::move(target)}, context);
-}
-
-std::optional<Argv> openDesktopEntry(std::string_view text, const CommandLineContext& context) {
-    if (!isDesktopEntry(text)) return std::nullopt;
-    if (desktopEntryValue(text, "Type") == "Link") return xdgOpen(desktopEntryValue(text, "URL"), context);
-    auto words = splitDesktopExec(desktopEntryValue(text, "Exec"));
-    if (!words || words->empty()) return std::nullopt;
-    const std::string program = expandHome(words->front(), context.home);
-    words->erase(words->begin());
-    return withProgram(program, std::move(*words), context);
-}
-
-bool looksLikeDesktopFile(const fs::path& p) { return p.extension() == ".desktop"; }
-
-// Opens a shortcut file: a link opens its target, a desktop entry its program.
-std::optional<Argv> openShortcut(const fs::path& shortcut, const CommandLineContext& context) {
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(shortcut, ec))) {
-        fs::path target = fs::read_symlink(shortcut, ec);
-        if (ec) return std::nullopt;
-        if (target.is_relative()) target = shortcut.parent_path() / target;
-        if (!fs::exists(target, ec)) return std::nullopt;  // a link that leads nowhere
-        if (looksLikeDesktopFile(target) && fs::is_regular_file(target, ec)) {
-            const auto text = readShortcutFile(target);
-            return text ? openDesktopEntry(*text, context) : std::nullopt;
-        }
-        return xdgOpen(target.lexically_normal().string(), context);
-    }
-    if (!fs::is_regular_file(shortcut, ec)) return std::nullopt;
-    const auto text = readShortcutFile(shortcut);
-    return text ? openDesktopEntry(*text, context) : std::nullopt;
-}
-
-// The file handler: a local path that is missing may name a shortcut beside it.
-std::optional<Argv> openWithFileHandler(std::string_view rest, const CommandLineContext& context) {
-    std::string target = expandHome(rest, context.home);
-    if (target.empty() || target.front() != '/') return xdgOpen(std::move(target), context);
-    if (entryExists(target)) return xdgOpen(std::move(target), context);
-    static constexpr std::array<std::string_view, 4> kShortcutEndings = {".lnk", ".LNK", ".Lnk", ".desktop"};
-    for (const auto ending : kShortcutEndings) {
-        const fs::path shortcut = target + std::string(ending);
-        if (entryExists(shortcut)) return openShortcut(shortcut, context);
-    }
-    return std::nullopt;
-}
-
-// A registration or console command needs the Windows program loader.
-std::optional<Argv> underWine(std::string_view windowsProgram, std::string argument, const CommandLineContext& context) {
-    if (argument.empty()) return std::nullopt;
-    return withProgram("wine", {std::string(windowsProgram), std::move(argument)}, context);
 }
 
 // Reads a line by the Windows command-line rules, calling onChar(c, plain) for
@@ -176,6 +102,16 @@ CommandLineContext CommandLineContext::fromEnvironment() {
     if (const char* home = std::getenv("HOME")) c.home = home;
     if (const char* path = std::getenv("PATH")) c.searchPath = path;
     return c;
+}
+
+std::optional<Argv> programArgv(std::string_view name, std::vector<std::string> args, const CommandLineContext& context) {
+    std::string program = findProgram(name, context.searchPath);
+    if (program.empty()) return std::nullopt;
+    Argv argv;
+    argv.reserve(args.size() + 1);
+    argv.push_back(std::move(program));
+    for (auto& a : args) argv.push_back(std::move(a));
+    return argv;
 }
 
 std::string findProgram(std::string_view name, std::string_view searchPath) {
@@ -337,18 +273,19 @@ std::optional<Argv> translateCommandLine(std::string_view line, const CommandLin
     // An argument cannot carry a NUL byte; cutting it there would run something else.
     if (line.find('\0') != std::string_view::npos) return std::nullopt;
 
-    if (startsWith(line, kFileHandlerPrefix)) return openWithFileHandler(line.substr(kFileHandlerPrefix.size()), context);
-    if (startsWith(line, kEditorPrefix)) return xdgOpen(expandHome(line.substr(kEditorPrefix.size()), context.home), context);
+    // A line may name the Windows programs the box's rules were first written
+    // for; each starts what the typed launch of the same kind starts.
+    if (startsWith(line, kFileHandlerPrefix)) return openPathArgv(line.substr(kFileHandlerPrefix.size()), context);
+    if (startsWith(line, kEditorPrefix)) return openTextFileArgv(line.substr(kEditorPrefix.size()), context);
     if (startsWith(line, kRegistrarPrefix))
-        return underWine("regsvr32", expandHome(unquote(line.substr(kRegistrarPrefix.size())), context.home), context);
-    if (startsWith(line, kConsolePrefix))
-        return underWine("mmc.exe", expandHome(line.substr(kConsolePrefix.size()), context.home), context);
+        return registerComponentArgv(unquote(line.substr(kRegistrarPrefix.size())), context);
+    if (startsWith(line, kConsolePrefix)) return openConsoleFileArgv(line.substr(kConsolePrefix.size()), context);
 
     auto words = splitWindowsCommandLine(line, context.home);
     if (words.empty()) return std::nullopt;
     const std::string program = words.front();
     words.erase(words.begin());
-    return withProgram(program, std::move(words), context);
+    return programArgv(program, std::move(words), context);
 }
 
 }  // namespace zephyr::process

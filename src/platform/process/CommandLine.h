@@ -1,17 +1,18 @@
 #pragma once
-// Turns the command lines the program builds (the Windows-style ones its rules
-// speak in) into an argument vector for a direct start on this desktop. No shell
-// is ever involved: whatever a line holds, it can only become the arguments of
-// the one program chosen here.
+// Turns a command line (one typed in run mode, a browser's registered command,
+// written by the Windows rules) into an argument vector for a direct start on
+// this desktop. No shell is ever involved: whatever a line holds, it can only
+// become the arguments of the one program chosen here.
 //
-//   "rundll32.exe url.dll,FileProtocolHandler " + X  ->  xdg-open X
-//   "notepad " + file                               ->  xdg-open file
-//   "regsvr32 \"x\""                                ->  wine regsvr32 x   (only with wine on PATH)
-//   "mmc.exe " + x                                  ->  wine mmc.exe x    (only with wine on PATH)
+//   "rundll32.exe url.dll,FileProtocolHandler " + X  ->  as opening the path X
+//   "notepad " + file                               ->  as opening the help text file
+//   "regsvr32 \"x\""                                ->  as registering the component x
+//   "mmc.exe " + x                                  ->  as opening the console file x
 //   anything else                                   ->  words split by the Windows rules the
 //                                                       lines were written for (see
 //                                                       splitWindowsCommandLine), the program
 //                                                       found through PATH
+// (the typed launches: process/LaunchArgv.h)
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,10 @@ std::vector<std::string> splitWindowsCommandLine(std::string_view line, std::str
 // line keeps its words too, unless a quote touches the argument outside a quoted
 // part (two quotes in a row read as a literal one).
 std::string quoteForWindowsCommandLine(std::string_view before, std::string_view after, std::string_view argument);
+
+// The program found through the search path, followed by the arguments;
+// nullopt when the program is not found.
+std::optional<Argv> programArgv(std::string_view name, std::vector<std::string> args, const CommandLineContext& context);
 
 // The full path of an executable: a name holding "/" is taken as it stands,
 // any other name is looked up in the ':'-separated search path. "" when none.

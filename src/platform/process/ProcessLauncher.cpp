@@ -1,6 +1,7 @@
 #include "platform/process/ProcessLauncher.h"
 
-#include "platform/process/CommandLine.h"
+#include "platform/process/LaunchArgv.h"
+#include "platform/process/ProcessLog.h"
 #include "text/Utf8.h"
 
 #include <QProcess>
@@ -8,20 +9,44 @@
 
 namespace zephyr::platform {
 
-bool DetachedProcessLauncher::run(const RunEffect& effect) {
-    const auto argv = process::translateCommandLine(effect.commandLine, process::CommandLineContext::fromEnvironment());
-    if (!argv) return false;
+namespace {
+
+// The launch as a log line names it.
+QString describe(const LaunchEffect& effect) {
+    return std::visit(
+        [](const auto& e) {
+            using T = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<T, RunCommandLineEffect>) return "command line " + QString::fromStdString(e.commandLine);
+            else if constexpr (std::is_same_v<T, OpenPathEffect>) return "open " + QString::fromStdString(e.path);
+            else if constexpr (std::is_same_v<T, OpenHelpEffect>) return "help text " + QString::fromStdString(e.path);
+            else if constexpr (std::is_same_v<T, RegisterComponentEffect>) return "register " + QString::fromStdString(e.path);
+            else return "console file " + QString::fromStdString(e.path);
+        },
+        effect);
+}
+
+bool notStarted(const LaunchEffect& effect, const char* why) {
+    qCWarning(process::lcProcess).noquote() << "nothing started for" << describe(effect) << "-" << why;
+    return false;
+}
+
+}  // namespace
+
+bool DetachedProcessLauncher::run(const LaunchEffect& effect) {
+    const auto argv = process::launchArgv(effect, process::CommandLineContext::fromEnvironment());
+    if (!argv) return notStarted(effect, "no program to run it");
     QStringList arguments;
     for (const auto& word : *argv) {
         // Qt carries arguments as UTF-16; bytes that are not UTF-8 would arrive
         // changed, and a program run with other arguments than asked is worse
         // than one not run.
-        if (!text::isValidUtf8(word)) return false;
+        if (!text::isValidUtf8(word)) return notStarted(effect, "an argument is not UTF-8");
         arguments << QString::fromStdString(word);
     }
     // The first word is already the program's full path, found on PATH.
     const QString program = arguments.takeFirst();
-    return QProcess::startDetached(program, arguments);
+    if (!QProcess::startDetached(program, arguments)) return notStarted(effect, "the program did not start");
+    return true;
 }
 
 }  // namespace zephyr::platform

@@ -1,13 +1,13 @@
 #include "player/commands/CommandRules.h"
 
-#include "commandbox/Vocabulary.h"
+#include "core/Vocabulary.h"
 #include "player/MediaAddress.h"
 #include "text/Utf8.h"
 
 namespace zephyr::player::commands {
 
 bool isWebAddress(std::string_view address) {
-    return commandbox::isOneOf(address.substr(0, 2), commandbox::kWebPrefixes);
+    return isOneOf(address.substr(0, 2), kWebPrefixes);
 }
 
 std::string fileNamePart(std::string_view path) {
@@ -73,7 +73,7 @@ std::string savedListFileName(std::string_view name, std::string_view listUrl) {
 }
 
 std::string savedListMessage(std::string_view name) {
-    return std::string(commandbox::kAddSucceededBefore) + std::string(name) + std::string(commandbox::kAddSucceededAfter);
+    return std::string(kAddSucceededBefore) + std::string(name) + std::string(kAddSucceededAfter);
 }
 
 std::optional<settings::PlayModeKey> playModeKey(std::string_view mode) {

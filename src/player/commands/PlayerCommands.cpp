@@ -137,11 +137,11 @@ void PlayerCommands::SavePlay() {
         reportCopyFailure(target.string(), outcome.reason);
         return;
     }
-    dialogs_.information(commandbox::kProgramTitle, savedListMessage(*name));
+    dialogs_.information(kProgramTitle, savedListMessage(*name));
 }
 
 void PlayerCommands::reportCopyFailure(const std::string& target, const std::string& reason) {
-    dialogs_.information(commandbox::kProgramTitle, "文件没有保存成功：" + target + "\n" + reason);
+    dialogs_.information(kProgramTitle, "文件没有保存成功：" + target + "\n" + reason);
 }
 
 void PlayerCommands::togglePlayMode(std::string_view mode, CheckMark& item) {

@@ -1,7 +1,7 @@
 #pragma once
 // The player's commands that open media and save what plays: drops, the Music
 // menu's open and save items, and the two play-mode items.
-#include "commandbox/Vocabulary.h"
+#include "core/Vocabulary.h"
 
 #include <filesystem>
 #include <functional>
@@ -62,8 +62,8 @@ public:
     // the opposite of the item's check mark, stores it, and flips the mark.
     void togglePlayMode(std::string_view mode, CheckMark& item);
 
-    std::filesystem::path playlistFolder() const { return programFolder_ / commandbox::kPlaylistFolder; }
-    std::filesystem::path workingPlaylist() const { return playlistFolder() / commandbox::kWorkingPlaylist; }
+    std::filesystem::path playlistFolder() const { return programFolder_ / kPlaylistFolder; }
+    std::filesystem::path workingPlaylist() const { return playlistFolder() / kWorkingPlaylist; }
 
 private:
     // Rewrites the working playlist; plays it when asked and it holds entries.

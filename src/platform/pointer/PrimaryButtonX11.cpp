@@ -1,4 +1,4 @@
-#include "skin/PrimaryButton.h"
+#include "platform/pointer/PrimaryButton.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -6,7 +6,7 @@
 
 #include "platform/X11Headers.h"
 
-namespace zephyr::skin {
+namespace zephyr::pointer {
 
 namespace {
 Display* x11Display() {
@@ -42,4 +42,4 @@ void cancelWindowManagerMove(const QWindow& window) {
     XFlush(display);
 }
 
-}  // namespace zephyr::skin
+}  // namespace zephyr::pointer

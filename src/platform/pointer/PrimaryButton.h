@@ -5,7 +5,7 @@
 
 class QWindow;
 
-namespace zephyr::skin {
+namespace zephyr::pointer {
 
 // Whether the primary (left) mouse button is down right now; nullopt when the
 // display cannot be asked (not an X11 session).
@@ -15,4 +15,4 @@ std::optional<bool> primaryButtonHeld();
 // (nothing without X11).
 void cancelWindowManagerMove(const QWindow& window);
 
-}  // namespace zephyr::skin
+}  // namespace zephyr::pointer

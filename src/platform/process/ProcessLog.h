@@ -1,0 +1,8 @@
+#pragma once
+// The process launcher's logging category: starts that failed, which the user
+// is never told about.
+#include <QLoggingCategory>
+
+namespace zephyr::process {
+Q_DECLARE_LOGGING_CATEGORY(lcProcess)
+}

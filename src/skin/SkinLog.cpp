@@ -1,0 +1,5 @@
+#include "skin/SkinLog.h"
+
+namespace zephyr::skin {
+Q_LOGGING_CATEGORY(lcSkin, "zephyr.skin")
+}
