@@ -34,7 +34,7 @@ ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
       tray_(std::move(parts.tray)),
       launcher_(std::move(parts.launcher)),
       dialogs_(std::move(parts.dialogs)),
-      musicMenu_([this] { return player_->URL(); }),
+      musicMenu_([this] { return player_->url(); }),
       server_([this](const std::string& s) { execute(s); }) {
     controller_ = new commandbox::CommandBoxController(box_, *player_, *dialogs_, programFolder_.string(),
                                                        [this](const Effects& e) { runEffects(e); });
@@ -191,7 +191,7 @@ void ZephyrApp::run(const Effect& effect, bool& skipBalloon) {
                 if (e.window == AppWindow::Player && form2_) form2_->frame().TMSetting(opacity);
             } else if constexpr (std::is_same_v<T, SetPlayerUrlEffect>) {
                 Form2();
-                player_->setURL(e.address);
+                player_->setUrl(e.address);
             } else if constexpr (std::is_same_v<T, LoadLyricsFileEffect>) {
                 // Lyric files are not loaded by this program yet: announce nothing.
                 skipBalloon = true;
@@ -216,7 +216,7 @@ void ZephyrApp::shutdown() {
     tray_->remove();
     std::error_code ec;
     std::filesystem::remove(playerCommands_->workingPlaylist(), ec);
-    WriteIni(kSection, "PlayerVolume", std::to_string(player_->settings().volume()));
+    WriteIni(kSection, "PlayerVolume", std::to_string(player_->volume()));
     delete form2_.data();
     box_.hide();
 }
