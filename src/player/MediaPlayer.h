@@ -18,10 +18,10 @@ namespace zephyr::player {
 
 // The current item; all empty or zero when nothing is open.
 struct MediaInfo {
-    std::string source;  // the full path or address of the item
-    std::string artist;
-    std::string title;   // the tagged title, else the item's name
-    double duration = 0; // seconds
+    std::string source{};  // the full path or address of the item
+    std::string artist{};
+    std::string title{};   // the tagged title, else the item's name
+    double duration = 0;   // seconds
     bool hasVideo = false;
     bool operator==(const MediaInfo&) const = default;
 };

@@ -90,7 +90,7 @@ private:
     MediaInfo reportedMedia_;
     bool fileLoaded_ = false;
     bool paused_ = false;
-    bool playedSinceSet_ = false;  // an entry opened since the last setURL
+    bool playedSinceSet_ = false;  // an entry opened since the last setUrl
     int lastEndReason_ = -1;
     std::int64_t lastPlaylistPos_ = 0;
 
@@ -103,7 +103,7 @@ private:
     std::string title_;
     bool hasVideo_ = false;
 
-    // What setURL hands to the engine: a replace, then appends, then the mixing
+    // What setUrl hands to the engine: a replace, then appends, then the mixing
     // when shuffle is on. Sent one command at a time, each when the one before
     // has been answered: mpv keeps no order among asynchronous calls, and
     // waiting on each would hold up the interface on a long list.
