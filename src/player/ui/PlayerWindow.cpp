@@ -182,7 +182,14 @@ TickLines linesOf(const MediaPlayer& player) {
 }
 }  // namespace
 
-void PlayerWindow::updateLines() { label5_->setText(QString::fromStdString(linesOf(w1_).timeLine)); }
+void PlayerWindow::updateLines() {
+    label5_->setText(QString::fromStdString(linesOf(w1_).timeLine));
+    // The preview waits for the tick rather than showing at the engine's
+    // notice: mapped the moment a video loads, while the engine still sets its
+    // output up, that output stays black once moved to full screen.
+    hasVideo_ = !w1_.positionText().empty() && w1_.media().hasVideo;
+    placeVideoPreview();
+}
 
 void PlayerWindow::followMedia() {
     const auto lines = linesOf(w1_);
@@ -192,8 +199,6 @@ void PlayerWindow::followMedia() {
         label1_->setText(title);
         label1_->setToolTip(title);
     }
-    hasVideo_ = !w1_.positionText().empty() && w1_.media().hasVideo;
-    placeVideoPreview();
 }
 
 QRect PlayerWindow::previewGeometry() const { return TransportBar::previewArea().translated(bar_->pos()); }

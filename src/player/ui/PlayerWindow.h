@@ -2,8 +2,8 @@
 // The player window Form2: a small borderless skinned window that carries the
 // media player with its transport bar, the title and time lines, an icon that
 // opens the Music menu and the minimise, full-screen and close buttons. It also
-// holds the lyric list. The title line and the video preview follow the
-// player's signals; the time line moves on the 500 ms tick (Timer2).
+// holds the lyric list. The title line follows the player's signals; the time
+// line and the video preview move on the 500 ms tick (Timer2).
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
@@ -46,7 +46,7 @@ public:
     void showPlayer(Keyboard keyboard = Keyboard::Take);
     // The no-lyrics state: the host shows no lyrics.
     void NoLrc();
-    // The 500 ms tick's own work: the time line.
+    // The 500 ms tick's own work: the time line and the video preview.
     void updateLines();
 
     bool isFullScreenVideo() const { return fullScreen_; }
@@ -84,7 +84,7 @@ private:
     void miniButton();
     void maxButton();
     void enterFullScreen();
-    // Title line, its tooltip and the video preview, for the item as it is now.
+    // Title line and its tooltip (and the time line at once), for the item as it is now.
     void followMedia();
     void placeVideoPreview();
     QRect previewGeometry() const;

@@ -249,6 +249,7 @@ TEST_F(PlayerWindowTest, FullScreenFillsTheScreenAndEscapeOrDoubleClickLeaves) {
     player.positionString = "00:10";
     player.setPlayState(zephyr::player::PlayState::Paused);
     player.setMedia({.hasVideo = true});
+    w.updateLines();
     EXPECT_TRUE(video->isVisible());  // the preview in the strip
     EXPECT_EQ(video->parent(), w.windowHandle());
 
