@@ -1,4 +1,4 @@
-// Opening a long list: reading it (parsePlaylist), and the engine's setURL call,
+// Opening a long list: reading it (parsePlaylist), and the engine's setUrl call,
 // which must hand the entries over without holding up the interface. Counters
 // give the process's resident memory once the engine has taken the list in;
 // the peak is the whole process's, so run one engine case per process:
@@ -90,7 +90,7 @@ void BM_ParseM3uGb18030Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseM3uGb18030Lines)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// The setURL call alone; between runs the engine is given time to take the list in.
+// The setUrl call alone; between runs the engine is given time to take the list in.
 // Second argument 0: full paths, as in the working playlist; 1: the two-byte
 // line "a" (a copy of the same silence beside the list): a list of n entries in 2n bytes.
 void BM_EngineSetUrlList(benchmark::State& state) {
@@ -110,9 +110,9 @@ void BM_EngineSetUrlList(benchmark::State& state) {
         state.SkipWithError("engine module did not load");
         return;
     }
-    player->settings().setMute(true);
+    player->setMuted(true);
     for (auto _ : state) {
-        player->setURL(list.string());
+        player->setUrl(list.string());
         state.PauseTiming();
         QElapsedTimer settle;
         settle.start();

@@ -1,7 +1,7 @@
 // First play of a local MP3 through the player (module loaded on first use,
-// engine started, file opened: setURL -> playState 3), against the mpv player
+// engine started, file opened: setUrl -> playState 3), against the mpv player
 // itself starting the same file (process start -> its "playing" message), in
-// one run. Also the same setURL once the engine is loaded.
+// one run. Also the same setUrl once the engine is loaded.
 //
 // Each first-play sample runs in a fresh child process, so libmpv is really
 // loaded each time; the program's own start-up is not counted, as it is
@@ -25,15 +25,15 @@ namespace {
 
 constexpr int kSamples = 7;
 
-// Milliseconds from setURL to playing; -1 when it never played.
+// Milliseconds from setUrl to playing; -1 when it never played.
 double timeToPlaying(QCoreApplication& app, MediaPlayer& player, const QString& file) {
     QElapsedTimer clock;
     clock.start();
-    player.setURL(file.toStdString());
+    player.setUrl(file.toStdString());
     double ms = -1;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (player.playState() == kPlaying) {
+        if (player.playState() == PlayState::Playing) {
             ms = clock.nsecsElapsed() / 1e6;
             app.exit();
         } else if (clock.elapsed() > 20000) {
@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
     }
 
     const double f = median(first), r = median(reference), w = median(warm);
-    std::printf("first play, setURL -> playing (module load included): %7.1f ms\n", f);
-    std::printf("engine loaded,  setURL -> playing:                    %7.1f ms\n", w);
+    std::printf("first play, setUrl -> playing (module load included): %7.1f ms\n", f);
+    std::printf("engine loaded,  setUrl -> playing:                    %7.1f ms\n", w);
     std::printf("mpv --no-config --ao=null --vo=null, start -> playing: %7.1f ms\n", r);
     std::printf("ratio first play / mpv: %.2f (target <= 1.2)\n", f / r);
     std::printf("ratio loaded / mpv:     %.2f\n", w / r);

@@ -29,7 +29,7 @@ ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
       tray_(std::move(parts.tray)),
       launcher_(std::move(parts.launcher)),
       dialogs_(std::move(parts.dialogs)),
-      musicMenu_([this] { return player_->URL(); }),
+      musicMenu_([this] { return player_->url(); }),
       server_([this](const std::string& s) { execute(s); }) {
     controller_ = new commandbox::CommandBoxController(box_, *player_, *dialogs_, programFolder_.string(),
                                                        [this](const Effects& e) { effects_.run(e); });
@@ -86,8 +86,8 @@ void ZephyrApp::finishStart(const std::string& commandLine) {
 
     // A play mode that is on needs the player window, created hidden; its
     // creation applies the stored modes to the player.
-    using settings::PlayModeKey;
-    if (options_.playMode(PlayModeKey::Repeat) || options_.playMode(PlayModeKey::Shuffle)) Form2();
+    using player::PlayMode;
+    if (options_.playMode(PlayMode::Loop) || options_.playMode(PlayMode::Shuffle)) Form2();
 
     tray_->add(iconFile(), tray::kTip);
     if (!options_.startedBefore()) {
@@ -145,7 +145,7 @@ void ZephyrApp::routeEffects() {
     });
     effects_.carry<SetPlayerUrlEffect>([this](const SetPlayerUrlEffect& e) {
         Form2();
-        player_->setURL(e.address);
+        player_->setUrl(e.address);
     });
     effects_.carry<MoveBoxControlsEffect>([this](const MoveBoxControlsEffect& e) { box_.moveControls(e); });
     effects_.carry<BalloonEffect>([this](const BalloonEffect& e) {
@@ -165,7 +165,7 @@ void ZephyrApp::shutdown() {
     tray_->remove();
     std::error_code ec;
     std::filesystem::remove(playerCommands_->workingPlaylist(), ec);
-    options_.setPlayerVolume(player_->settings().volume());
+    options_.setPlayerVolume(player_->volume());
     delete form2_.data();
     box_.hide();
 }

@@ -112,8 +112,8 @@ void CommandBoxController::confirm() {
 }
 
 void CommandBoxController::handOver(const std::string& text) {
-    const player::PlayState state = static_cast<player::PlayState>(player_.playState());
-    const PlayerView view{state, state == player::kPlaying ? player_.currentMedia().getItemInfo("sourceURL") : ""};
+    const player::PlayState state = player_.playState();
+    const PlayerView view{state, state == player::PlayState::Playing ? player_.media().source : ""};
     const Effects effects = interpreter_.DdeDos(text, state_, view);
     showState();
     runEffects_(effects);
@@ -125,20 +125,19 @@ void CommandBoxController::act(BoxKeyAction action) {
         showState();
         return;
     }
-    auto& settings = player_.settings();
     switch (action) {
-    case BoxKeyAction::NextItem: player_.controls().next(); break;
-    case BoxKeyAction::PreviousItem: player_.controls().previous(); break;
+    case BoxKeyAction::NextItem: player_.next(); break;
+    case BoxKeyAction::PreviousItem: player_.previous(); break;
     case BoxKeyAction::PlayPause:
         switch (playPauseFor(player_.playState())) {
-        case PlayPauseChoice::Play: player_.controls().play(); break;
-        case PlayPauseChoice::Pause: player_.controls().pause(); break;
+        case PlayPauseChoice::Play: player_.play(); break;
+        case PlayPauseChoice::Pause: player_.pause(); break;
         case PlayPauseChoice::Nothing: break;
         }
         break;
-    case BoxKeyAction::VolumeUp: settings.setVolume(settings.volume() + 10); break;
-    case BoxKeyAction::VolumeDown: settings.setVolume(settings.volume() - 10); break;
-    case BoxKeyAction::ToggleMute: settings.setMute(!settings.mute()); break;
+    case BoxKeyAction::VolumeUp: player_.setVolume(player_.volume() + 10); break;
+    case BoxKeyAction::VolumeDown: player_.setVolume(player_.volume() - 10); break;
+    case BoxKeyAction::ToggleMute: player_.setMuted(!player_.muted()); break;
     case BoxKeyAction::ShowPlayer: runEffects_({ShowWindowEffect{AppWindow::Player}}); break;
     case BoxKeyAction::ShowLyrics: runEffects_({ShowWindowEffect{AppWindow::Lyrics}}); break;
     case BoxKeyAction::Help: runEffects_({HelpCommand(programFolder_)}); break;

@@ -5,6 +5,7 @@
 #include "commandbox/BoxState.h"
 #include "commandbox/FileSystem.h"
 #include "core/Effects.h"
+#include "core/PlayState.h"
 
 #include <string>
 #include <string_view>
@@ -13,8 +14,8 @@ namespace zephyr::commandbox {
 
 // What the player shows of itself to the hand-over rule.
 struct PlayerView {
-    int playState = 0;      // as MediaPlayer::playState()
-    std::string sourceUrl;  // currentMedia().getItemInfo("sourceURL")
+    player::PlayState playState = player::PlayState::Undefined;
+    std::string sourceUrl;  // the current item's source
 };
 
 class CommandInterpreter {

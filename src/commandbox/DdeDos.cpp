@@ -3,7 +3,6 @@
 #include "commandbox/CommandInterpreter.h"
 #include "commandbox/LongFilename.h"
 #include "commandbox/Vocabulary.h"
-#include "player/MediaPlayer.h"
 #include "text/Utf8.h"
 
 namespace zephyr::commandbox {
@@ -32,7 +31,7 @@ Effects CommandInterpreter::DdeDos(std::string_view d, BoxState& box, const Play
 }
 
 void CommandInterpreter::handOverLyrics(std::string_view d, BoxState& box, const PlayerView& player, Effects& out) {
-    if (player.playState != player::kPlaying) {
+    if (player.playState != player::PlayState::Playing) {
         out.push_back(MessageEffect{std::string(kLyricsNeedMusic), std::string(kHintTitle)});
         return;
     }

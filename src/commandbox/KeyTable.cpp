@@ -1,7 +1,7 @@
 #include "commandbox/KeyTable.h"
 
 #include "commandbox/Vocabulary.h"
-#include "player/MediaPlayer.h"
+#include "core/PlayState.h"
 
 #include <array>
 #include <utility>
@@ -47,12 +47,13 @@ bool applyModeKey(BoxKeyAction action, BoxState& box) {
     return true;
 }
 
-PlayPauseChoice playPauseFor(int playState) {
+PlayPauseChoice playPauseFor(player::PlayState playState) {
+    using player::PlayState;
     switch (playState) {
-    case player::kStopped:
-    case player::kPaused:
-    case player::kReady: return PlayPauseChoice::Play;
-    case player::kPlaying: return PlayPauseChoice::Pause;
+    case PlayState::Stopped:
+    case PlayState::Paused:
+    case PlayState::Ready: return PlayPauseChoice::Play;
+    case PlayState::Playing: return PlayPauseChoice::Pause;
     default: return PlayPauseChoice::Nothing;
     }
 }

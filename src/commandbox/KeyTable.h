@@ -2,6 +2,7 @@
 // The box's control keys: which action a key-down event takes, judged by the
 // live keyboard state, and what happens to each typed character.
 #include "commandbox/BoxState.h"
+#include "core/PlayState.h"
 
 #include <initializer_list>
 #include <set>
@@ -48,7 +49,7 @@ bool applyModeKey(BoxKeyAction action, BoxState& box);
 
 // Ctrl+P: what the player is told, given its play state.
 enum class PlayPauseChoice { Play, Pause, Nothing };
-PlayPauseChoice playPauseFor(int playState);
+PlayPauseChoice playPauseFor(player::PlayState playState);
 
 // What a typed character does in the text box.
 enum class CharacterHandling {

@@ -1,4 +1,4 @@
-#include "player/MediaPlayer.h"
+#include "player/FormatTime.h"
 
 #include <cmath>
 #include <cstdio>

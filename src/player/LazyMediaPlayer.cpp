@@ -1,14 +1,12 @@
 #include "player/LazyMediaPlayer.h"
 
 #include "player/MediaPlayerModule.h"
-#include "text/Ascii.h"
+#include "player/PlayerLog.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 
 namespace zephyr::player {
-
-using text::equalsIgnoringCase;
 
 LazyMediaPlayer::LazyMediaPlayer(QString modulePath) : modulePath_(std::move(modulePath)) {}
 
@@ -25,35 +23,53 @@ MediaPlayer* LazyMediaPlayer::engine() {
     if (engine_ || loadTried_) return engine_.get();
     loadTried_ = true;
 
-    engine_ = loadMediaPlayerModule(modulePath());
-    if (!engine_) return nullptr;
+    QString whyNot;
+    engine_ = loadMediaPlayerModule(modulePath(), &whyNot);
+    if (!engine_) {
+        // The user asked to play; nothing plays and nothing says why, so say it here.
+        qCWarning(lcPlayer) << "media engine" << modulePath() << "not loaded:" << whyNot
+                            << "- the player stays silent";
+        return nullptr;
+    }
 
-    // What callers set so far now reaches the engine, so nothing they read changes.
-    engine_->settings().setVolume(volume_);
-    engine_->settings().setMute(mute_);
-    if (loop_) engine_->settings().setMode("loop", true);
-    if (shuffle_) engine_->settings().setMode("shuffle", true);
+    // What callers set so far now reaches the engine, so nothing they read
+    // changes; its signals are passed on only after, as nothing changed.
+    engine_->setVolume(volume_);
+    engine_->setMuted(muted_);
+    if (loop_) engine_->setMode(PlayMode::Loop, true);
+    if (shuffle_) engine_->setMode(PlayMode::Shuffle, true);
     engine_->setFullScreen(fullScreen_);
     if (videoWindow_ != 0) engine_->setVideoWindow(videoWindow_);
+    passOnSignals();
     return engine_.get();
+}
+
+void LazyMediaPlayer::passOnSignals() {
+    MediaPlayer* e = engine_.get();
+    connect(e, &MediaPlayer::playStateChanged, this, &MediaPlayer::playStateChanged);
+    connect(e, &MediaPlayer::mediaChanged, this, &MediaPlayer::mediaChanged);
+    connect(e, &MediaPlayer::volumeChanged, this, &MediaPlayer::volumeChanged);
+    connect(e, &MediaPlayer::mutedChanged, this, &MediaPlayer::mutedChanged);
+    connect(e, &MediaPlayer::modeChanged, this, &MediaPlayer::modeChanged);
+    connect(e, &MediaPlayer::fullScreenChanged, this, &MediaPlayer::fullScreenChanged);
 }
 
 // ---- calls that need the engine ----
 
-void LazyMediaPlayer::setURL(std::string_view url) {
-    if (auto* e = engine()) e->setURL(url);
+void LazyMediaPlayer::setUrl(std::string_view url) {
+    if (auto* e = engine()) e->setUrl(url);
 }
 
 void LazyMediaPlayer::play() {
-    if (auto* e = engine()) e->controls().play();
+    if (auto* e = engine()) e->play();
 }
 
 void LazyMediaPlayer::next() {
-    if (auto* e = engine()) e->controls().next();
+    if (auto* e = engine()) e->next();
 }
 
 void LazyMediaPlayer::previous() {
-    if (auto* e = engine()) e->controls().previous();
+    if (auto* e = engine()) e->previous();
 }
 
 void LazyMediaPlayer::setVideoWindow(std::uint64_t windowId) {
@@ -64,75 +80,72 @@ void LazyMediaPlayer::setVideoWindow(std::uint64_t windowId) {
 
 // Pausing, stopping or seeking with no engine loaded has nothing to act on.
 void LazyMediaPlayer::pause() {
-    if (engine_) engine_->controls().pause();
+    if (engine_) engine_->pause();
 }
 
 void LazyMediaPlayer::stop() {
-    if (engine_) engine_->controls().stop();
+    if (engine_) engine_->stop();
 }
 
-void LazyMediaPlayer::setCurrentPosition(double seconds) {
-    if (engine_) engine_->controls().setCurrentPosition(seconds);
+void LazyMediaPlayer::seek(double seconds) {
+    if (engine_) engine_->seek(seconds);
 }
 
 // ---- settings kept until the engine exists ----
 
 void LazyMediaPlayer::setFullScreen(bool on) {
     if (engine_) return engine_->setFullScreen(on);
+    if (fullScreen_ == on) return;
     fullScreen_ = on;
+    emit fullScreenChanged(on);
 }
 
 bool LazyMediaPlayer::fullScreen() const { return engine_ ? engine_->fullScreen() : fullScreen_; }
 
-int LazyMediaPlayer::volume() const { return engine_ ? engine_->settings().volume() : volume_; }
+int LazyMediaPlayer::volume() const { return engine_ ? engine_->volume() : volume_; }
 
 void LazyMediaPlayer::setVolume(int volume) {
-    if (engine_) return engine_->settings().setVolume(volume);
-    volume_ = std::clamp(volume, 0, 100);
+    if (engine_) return engine_->setVolume(volume);
+    volume = std::clamp(volume, 0, 100);
+    if (volume_ == volume) return;
+    volume_ = volume;
+    emit volumeChanged(volume);
 }
 
-bool LazyMediaPlayer::mute() const { return engine_ ? engine_->settings().mute() : mute_; }
+bool LazyMediaPlayer::muted() const { return engine_ ? engine_->muted() : muted_; }
 
-void LazyMediaPlayer::setMute(bool on) {
-    if (engine_) return engine_->settings().setMute(on);
-    mute_ = on;
+void LazyMediaPlayer::setMuted(bool on) {
+    if (engine_) return engine_->setMuted(on);
+    if (muted_ == on) return;
+    muted_ = on;
+    emit mutedChanged(on);
 }
 
-void LazyMediaPlayer::setMode(std::string_view mode, bool on) {
-    if (engine_) return engine_->settings().setMode(mode, on);
-    if (equalsIgnoringCase(mode, "loop")) loop_ = on;
-    else if (equalsIgnoringCase(mode, "shuffle")) shuffle_ = on;
+void LazyMediaPlayer::setMode(PlayMode mode, bool on) {
+    if (engine_) return engine_->setMode(mode, on);
+    bool& kept = mode == PlayMode::Loop ? loop_ : shuffle_;
+    if (kept == on) return;
+    kept = on;
+    emit modeChanged(mode, on);
 }
 
-bool LazyMediaPlayer::getMode(std::string_view mode) const {
-    if (engine_) return engine_->settings().getMode(mode);
-    if (equalsIgnoringCase(mode, "loop")) return loop_;
-    if (equalsIgnoringCase(mode, "shuffle")) return shuffle_;
-    return false;
+bool LazyMediaPlayer::mode(PlayMode mode) const {
+    if (engine_) return engine_->mode(mode);
+    return mode == PlayMode::Loop ? loop_ : shuffle_;
 }
 
 // ---- state: nothing is open until the engine exists ----
 
-std::string LazyMediaPlayer::URL() const { return engine_ ? engine_->URL() : std::string(); }
+std::string LazyMediaPlayer::url() const { return engine_ ? engine_->url() : std::string(); }
 
-int LazyMediaPlayer::playState() const { return engine_ ? engine_->playState() : kReady; }
+PlayState LazyMediaPlayer::playState() const { return engine_ ? engine_->playState() : PlayState::Ready; }
 
-std::string LazyMediaPlayer::currentPositionString() const {
-    return engine_ ? engine_->controls().currentPositionString() : std::string();
-}
+std::string LazyMediaPlayer::positionText() const { return engine_ ? engine_->positionText() : std::string(); }
 
-double LazyMediaPlayer::currentPosition() const { return engine_ ? engine_->controls().currentPosition() : 0.0; }
+double LazyMediaPlayer::position() const { return engine_ ? engine_->position() : 0.0; }
 
-std::string LazyMediaPlayer::getItemInfo(std::string_view attribute) const {
-    return engine_ ? engine_->currentMedia().getItemInfo(attribute) : std::string();
-}
+MediaInfo LazyMediaPlayer::media() const { return engine_ ? engine_->media() : MediaInfo{}; }
 
-std::string LazyMediaPlayer::durationString() const {
-    return engine_ ? engine_->currentMedia().durationString() : std::string();
-}
-
-double LazyMediaPlayer::duration() const { return engine_ ? engine_->currentMedia().duration() : 0.0; }
-
-bool LazyMediaPlayer::hasVideo() const { return engine_ && engine_->currentMedia().hasVideo(); }
+std::string LazyMediaPlayer::durationText() const { return engine_ ? engine_->durationText() : std::string(); }
 
 }  // namespace zephyr::player

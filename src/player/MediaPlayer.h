@@ -1,86 +1,78 @@
 #pragma once
-// The media player as the rest of the program sees it. Its members mirror the
-// classic media-control object the program was designed around:
-//   w1.setURL(...), w1.URL(), w1.playState(), w1.setFullScreen(...)
-//   w1.controls().play() / pause() / stop() / next() / previous() / currentPositionString()
-//   w1.settings().volume() / setVolume() / mute() / setMute() / setMode("loop"|"shuffle", on)
-//   w1.currentMedia().getItemInfo("sourceURL"|"Author"|"title") / durationString()
+// The media player as the rest of the program sees it: typed calls, and a
+// signal for each kind of change so windows follow it instead of polling.
+//
+// The engine module implements this too, so this header's meta-object code is
+// built into that module as well (a private copy there, hidden from the
+// program). Connections across the two copies work because both describe the
+// same signals in the same order; do not qobject_cast an engine in the program.
+#include "core/PlayState.h"
+#include "player/FormatTime.h"
+
+#include <QObject>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zephyr::player {
 
-// playState values callers compare against.
-enum PlayState : int {
-    kUndefined = 0,
-    kStopped = 1,
-    kPaused = 2,
-    kPlaying = 3,
-    kMediaEnded = 8,
-    kTransitioning = 9,
-    kReady = 10,
+// The current item; all empty or zero when nothing is open.
+struct MediaInfo {
+    std::string source{};  // the full path or address of the item
+    std::string artist{};
+    std::string title{};   // the tagged title, else the item's name
+    double duration = 0;   // seconds
+    bool hasVideo = false;
+    bool operator==(const MediaInfo&) const = default;
 };
 
-class PlayerControls {
+class MediaPlayer : public QObject {
+    Q_OBJECT
 public:
-    virtual ~PlayerControls() = default;
+    using QObject::QObject;
+
+    // Opens a file, a stream or a playlist (.m3u, .m3u8, .wpl, .asx) and starts playing.
+    virtual void setUrl(std::string_view url) = 0;
+    // What was last set.
+    virtual std::string url() const = 0;
+    virtual PlayState playState() const = 0;
+
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void stop() = 0;
     virtual void next() = 0;
     virtual void previous() = 0;
-    // "mm:ss"; "" when nothing is open.
-    virtual std::string currentPositionString() const = 0;
+
     // Seconds; 0 when nothing is open.
-    virtual double currentPosition() const = 0;
-    virtual void setCurrentPosition(double seconds) = 0;
-};
-
-class PlayerSettings {
-public:
-    virtual ~PlayerSettings() = default;
-    virtual int volume() const = 0;           // 0..100
-    virtual void setVolume(int volume) = 0;   // clamped to 0..100
-    virtual bool mute() const = 0;
-    virtual void setMute(bool on) = 0;
-    virtual void setMode(std::string_view mode, bool on) = 0;  // "loop" or "shuffle"
-    virtual bool getMode(std::string_view mode) const = 0;
-};
-
-class CurrentMedia {
-public:
-    virtual ~CurrentMedia() = default;
-    // "sourceURL", "Author", "title"; "" when absent.
-    virtual std::string getItemInfo(std::string_view attribute) const = 0;
+    virtual double position() const = 0;
     // "mm:ss"; "" when nothing is open.
-    virtual std::string durationString() const = 0;
-    virtual double duration() const = 0;
-    virtual bool hasVideo() const = 0;
-};
+    virtual std::string positionText() const = 0;
+    virtual void seek(double seconds) = 0;
 
-class MediaPlayer {
-public:
-    virtual ~MediaPlayer() = default;
-    // Opens a file, a stream or a playlist (.m3u, .m3u8, .wpl, .asx) and starts playing.
-    virtual void setURL(std::string_view url) = 0;
-    // What was last set.
-    virtual std::string URL() const = 0;
-    virtual int playState() const = 0;
-    virtual void setFullScreen(bool on) = 0;
+    virtual MediaInfo media() const = 0;
+    // The length as "mm:ss"; "" when nothing is open.
+    virtual std::string durationText() const = 0;
+
+    virtual int volume() const = 0;          // 0..100
+    virtual void setVolume(int volume) = 0;  // clamped to 0..100
+    virtual bool muted() const = 0;
+    virtual void setMuted(bool on) = 0;
+    virtual bool mode(PlayMode mode) const = 0;
+    virtual void setMode(PlayMode mode, bool on) = 0;
+
     virtual bool fullScreen() const = 0;
+    virtual void setFullScreen(bool on) = 0;
     // Native window that shows video; 0 for none (audio only, video not shown).
     virtual void setVideoWindow(std::uint64_t windowId) = 0;
 
-    virtual PlayerControls& controls() = 0;
-    virtual PlayerSettings& settings() = 0;
-    virtual CurrentMedia& currentMedia() = 0;
-    const PlayerControls& controls() const { return const_cast<MediaPlayer*>(this)->controls(); }
-    const PlayerSettings& settings() const { return const_cast<MediaPlayer*>(this)->settings(); }
-    const CurrentMedia& currentMedia() const { return const_cast<MediaPlayer*>(this)->currentMedia(); }
+signals:
+    void playStateChanged(zephyr::player::PlayState state);
+    // The current item changed, or what is known of it (tags, length, tracks).
+    void mediaChanged();
+    void volumeChanged(int volume);
+    void mutedChanged(bool on);
+    void modeChanged(zephyr::player::PlayMode mode, bool on);
+    void fullScreenChanged(bool on);
 };
-
-// "mm:ss" for a time in seconds (minutes keep counting past 59).
-std::string formatMinutesSeconds(double seconds);
 
 }  // namespace zephyr::player

@@ -17,8 +17,9 @@ inline constexpr const char* kMediaPlayerModuleFile = "libzephyr_mpv.so";
 using MediaPlayerFactory = MediaPlayer* (*)();
 
 // Loads the module file and makes a new engine with its factory; nullptr when
-// the module does not load, has no factory or the engine cannot start. The
-// module stays loaded for the life of the process.
-std::unique_ptr<MediaPlayer> loadMediaPlayerModule(const QString& modulePath);
+// the module does not load, has no factory or the engine cannot start, and
+// then whyNot (when given) says which. The module stays loaded for the life
+// of the process.
+std::unique_ptr<MediaPlayer> loadMediaPlayerModule(const QString& modulePath, QString* whyNot = nullptr);
 
 }  // namespace zephyr::player

@@ -32,10 +32,10 @@ PlaceKeys Options::placeKeys(WindowPlace window) {
     return {"wl.top", "wl.left"};
 }
 
-std::string_view Options::playModeKey(PlayModeKey mode) {
+std::string_view Options::playModeKey(player::PlayMode mode) {
     switch (mode) {
-    case PlayModeKey::Repeat: return "RPlay";
-    case PlayModeKey::Shuffle: return "RndPlay";
+    case player::PlayMode::Loop: return "RPlay";
+    case player::PlayMode::Shuffle: return "RndPlay";
     }
     return "RPlay";
 }
@@ -54,8 +54,8 @@ void Options::setPlace(WindowPlace window, long long topTwips, long long leftTwi
 std::string Options::programPath() const { return read(kProgramPath); }
 void Options::setProgramPath(std::string_view folder) { write(kProgramPath, folder); }
 
-bool Options::playMode(PlayModeKey mode) const { return isOn(read(playModeKey(mode))); }
-void Options::setPlayMode(PlayModeKey mode, bool on) { write(playModeKey(mode), onOff(on)); }
+bool Options::playMode(player::PlayMode mode) const { return isOn(read(playModeKey(mode))); }
+void Options::setPlayMode(player::PlayMode mode, bool on) { write(playModeKey(mode), onOff(on)); }
 
 bool Options::powerSaving() const { return isOn(read(kPowerSaving)); }
 void Options::setPowerSaving(bool on) { write(kPowerSaving, onOff(on)); }

@@ -2,6 +2,8 @@
 // Every remembered setting by name and type. Nothing is kept here: each read
 // goes to the settings file and each change is written at once, so the file
 // stays the truth and two copies of the program never disagree for long.
+#include "core/PlayState.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,9 +12,6 @@ namespace zephyr::settings {
 
 // The windows whose place is remembered.
 enum class WindowPlace { CommandBox, Player, Lyrics };
-
-// The two play modes of the Music menu, each remembered on its own.
-enum class PlayModeKey { Repeat, Shuffle };
 
 // The two keys that keep a window's place, in twips.
 struct PlaceKeys {
@@ -29,7 +28,7 @@ struct StoredPlace {
 class Options {
 public:
     static PlaceKeys placeKeys(WindowPlace window);
-    static std::string_view playModeKey(PlayModeKey mode);
+    static std::string_view playModeKey(player::PlayMode mode);
 
     StoredPlace place(WindowPlace window) const;
     // Top first, then left, as decimal twips.
@@ -39,8 +38,8 @@ public:
     std::string programPath() const;
     void setProgramPath(std::string_view folder);
 
-    bool playMode(PlayModeKey mode) const;
-    void setPlayMode(PlayModeKey mode, bool on);
+    bool playMode(player::PlayMode mode) const;
+    void setPlayMode(player::PlayMode mode, bool on);
 
     bool powerSaving() const;
     void setPowerSaving(bool on);

@@ -103,22 +103,22 @@ TEST_F(Box, ThePlayerShownByTheLineLeavesTheKeyboardThere) {
 }
 
 TEST_F(Box, PlayerKeysDriveThePlayer) {
-    player->state = player::kPlaying;
+    player->setPlayState(player::PlayState::Playing);
     ctrl(Qt::Key_P);
-    EXPECT_EQ(player->state, player::kPaused);
+    EXPECT_EQ(player->state, player::PlayState::Paused);
     ctrl(Qt::Key_P);
-    EXPECT_EQ(player->state, player::kPlaying);
+    EXPECT_EQ(player->state, player::PlayState::Playing);
     ctrl(Qt::Key_Right);
     ctrl(Qt::Key_Left);
     ctrl(Qt::Key_Up);
-    EXPECT_EQ(player->settings().volume(), 60);
+    EXPECT_EQ(player->volume(), 60);
     ctrl(Qt::Key_Down);
     ctrl(Qt::Key_Down);
-    EXPECT_EQ(player->settings().volume(), 40);
+    EXPECT_EQ(player->volume(), 40);
     ctrl(Qt::Key_S);
-    EXPECT_TRUE(player->settings().mute());
+    EXPECT_TRUE(player->muted());
     EXPECT_EQ(player->calls, (std::vector<std::string>{"pause", "play", "next", "previous", "setVolume 60",
-                                                     "setVolume 50", "setVolume 40", "setMute 1"}));
+                                                     "setVolume 50", "setVolume 40", "setMuted 1"}));
     EXPECT_TRUE(test::named<QLineEdit>(box(), "Text5")->text().isEmpty());
 }
 

@@ -53,8 +53,8 @@ TEST_F(StartUp, StoredValuesAreTakenAsTheyStand) {
     startAfterFirstRun();
     EXPECT_EQ(app->controller().state().opacityValue, "150");
     EXPECT_EQ(app->box().skinName(), "03");
-    EXPECT_TRUE(player->settings().getMode("loop"));
-    EXPECT_FALSE(player->settings().getMode("shuffle"));
+    EXPECT_TRUE(player->mode(player::PlayMode::Loop));
+    EXPECT_FALSE(player->mode(player::PlayMode::Shuffle));
     EXPECT_TRUE(tray->balloons.empty());
 }
 
@@ -107,7 +107,7 @@ TEST_F(StartUp, ShutdownRemovesTheIconAndWorkingPlaylistAndStoresTheVolume) {
     startApp("");
     std::ofstream(programFolder / "playlist" / "playlist.m3u") << "/a.mp3\r\n";
     std::ofstream(programFolder / "playlist" / "party.m3u") << "/a.mp3\r\n";
-    player->settings().setVolume(70);
+    player->setVolume(70);
     app->shutdown();
     EXPECT_FALSE(tray->present);
     EXPECT_FALSE(std::filesystem::exists(programFolder / "playlist" / "playlist.m3u"));

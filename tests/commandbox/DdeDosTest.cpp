@@ -2,7 +2,7 @@
 
 #include "commandbox/BoxProblems.h"
 #include "commandbox/LongFilename.h"
-#include "player/MediaPlayer.h"
+#include "core/PlayState.h"
 
 #include <filesystem>
 
@@ -13,7 +13,7 @@ using zephyr::commandbox::PlayerView;
 namespace fs = std::filesystem;
 
 namespace {
-const PlayerView kNothingPlays{player::kReady, ""};
+const PlayerView kNothingPlays{player::PlayState::Ready, ""};
 const MoveBoxControlsEffect kLyricsLayout{300, 960, 3840, 960};
 const BalloonEffect kLoadedBalloon{"提示：", "歌词已成功下载并载入！"};
 }  // namespace
@@ -112,21 +112,21 @@ TEST_F(InterpreterFixture, HandedOverLyricsLoadOnlyWhilePlaying) {
     const Effects clearedOnly{ClearLyricsEffect{false}, kLyricsLayout};
     const std::vector<Case> cases = {
         {lyrics, kNothingPlays, {MessageEffect{"只有在播放音乐时才可以载入歌词哦！", "提示："}}},
-        {lyrics, {player::kPaused, root + "/Music/b.flac"}, {MessageEffect{"只有在播放音乐时才可以载入歌词哦！", "提示："}}},
+        {lyrics, {player::PlayState::Paused, root + "/Music/b.flac"}, {MessageEffect{"只有在播放音乐时才可以载入歌词哦！", "提示："}}},
         // The copy goes beside the song, named by the song less its last four characters.
-        {lyrics, {player::kPlaying, root + "/Music/b.flac"}, loaded(lyrics, root + "/Music/b..lrc")},
-        {root + "/lyrics/SONG.lrc", {player::kPlaying, root + "/Music/a.mp3"}, loaded(lyrics, root + "/Music/a.lrc")},
+        {lyrics, {player::PlayState::Playing, root + "/Music/b.flac"}, loaded(lyrics, root + "/Music/b..lrc")},
+        {root + "/lyrics/SONG.lrc", {player::PlayState::Playing, root + "/Music/a.mp3"}, loaded(lyrics, root + "/Music/a.lrc")},
         // The song's own lyric file needs no copy; a stream has no folder for one.
-        {root + "/Music/a.lrc", {player::kPlaying, root + "/Music/a.mp3"}, loaded(root + "/Music/a.lrc", std::nullopt)},
-        {lyrics, {player::kPlaying, "http://radio.example/x.mp3"}, loaded(lyrics, std::nullopt)},
-        {lyrics, {player::kPlaying, ""}, loaded(lyrics, std::nullopt)},
+        {root + "/Music/a.lrc", {player::PlayState::Playing, root + "/Music/a.mp3"}, loaded(root + "/Music/a.lrc", std::nullopt)},
+        {lyrics, {player::PlayState::Playing, "http://radio.example/x.mp3"}, loaded(lyrics, std::nullopt)},
+        {lyrics, {player::PlayState::Playing, ""}, loaded(lyrics, std::nullopt)},
         // A lyric file that cannot be read: the lyrics are cleared, nothing loads, no balloon.
-        {root + "/Lyrics/gone.lrc", {player::kPlaying, root + "/Music/a.mp3"}, clearedOnly},
-        {root + "/Lyrics", {player::kPlaying, root + "/Music/a.mp3"}, {ShowWindowEffect{AppWindow::CommandBox}}},
-        {"radio.example/a.lrc", {player::kPlaying, root + "/Music/a.mp3"}, clearedOnly},
+        {root + "/Lyrics/gone.lrc", {player::PlayState::Playing, root + "/Music/a.mp3"}, clearedOnly},
+        {root + "/Lyrics", {player::PlayState::Playing, root + "/Music/a.mp3"}, {ShowWindowEffect{AppWindow::CommandBox}}},
+        {"radio.example/a.lrc", {player::PlayState::Playing, root + "/Music/a.mp3"}, clearedOnly},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.handedOver + " while " + std::to_string(c.player.playState));
+        SCOPED_TRACE(c.handedOver + " while " + std::to_string(static_cast<int>(c.player.playState)));
         box.lyricLine = "old";
         box.setLine("");
         EXPECT_EQ(interpreter.DdeDos(c.handedOver, box, c.player), c.expected);
@@ -142,7 +142,7 @@ TEST_F(InterpreterFixture, AHandedOverLyricFileThatCannotBeReadIsReported) {
     const std::string root = dir.path().string();
     dir.write("Music/a.mp3", "x");
     dir.write("Lyrics/Song.lrc", "[00:01.00]line\n");
-    const PlayerView playing{player::kPlaying, root + "/Music/a.mp3"};
+    const PlayerView playing{player::PlayState::Playing, root + "/Music/a.mp3"};
     interpreter.DdeDos(root + "/Lyrics/gone.lrc", box, playing);
     interpreter.DdeDos(root + "/Lyrics/Song.lrc", box, playing);
     interpreter.DdeDos("radio.example/a.lrc", box, playing);  // not a file here: nothing to read

@@ -1,7 +1,7 @@
 #include "commandbox/BoxEditing.h"
 #include "commandbox/KeyTable.h"
 #include "commandbox/Vocabulary.h"
-#include "player/MediaPlayer.h"
+#include "core/PlayState.h"
 
 #include "InterpreterFixture.h"
 
@@ -67,16 +67,17 @@ TEST(KeyTable, ModeKeysSwitchStraightBetweenModes) {
 
 TEST(KeyTable, PlayPauseDependsOnThePlayState) {
     struct Case {
-        int state;
+        player::PlayState state;
         PlayPauseChoice expected;
     };
+    using player::PlayState;
     const std::vector<Case> cases = {
-        {player::kStopped, PlayPauseChoice::Play},      {player::kPaused, PlayPauseChoice::Play},
-        {player::kReady, PlayPauseChoice::Play},        {player::kPlaying, PlayPauseChoice::Pause},
-        {player::kUndefined, PlayPauseChoice::Nothing}, {player::kTransitioning, PlayPauseChoice::Nothing},
-        {player::kMediaEnded, PlayPauseChoice::Nothing}, {4, PlayPauseChoice::Nothing},
+        {PlayState::Stopped, PlayPauseChoice::Play},        {PlayState::Paused, PlayPauseChoice::Play},
+        {PlayState::Ready, PlayPauseChoice::Play},          {PlayState::Playing, PlayPauseChoice::Pause},
+        {PlayState::Undefined, PlayPauseChoice::Nothing},   {PlayState::Transitioning, PlayPauseChoice::Nothing},
+        {PlayState::MediaEnded, PlayPauseChoice::Nothing},  {PlayState{4}, PlayPauseChoice::Nothing},
     };
-    for (const auto& c : cases) EXPECT_EQ(playPauseFor(c.state), c.expected) << c.state;
+    for (const auto& c : cases) EXPECT_EQ(playPauseFor(c.state), c.expected) << static_cast<int>(c.state);
 }
 
 TEST(KeyTable, ControlCharactersAreSwallowedOrConfirm) {

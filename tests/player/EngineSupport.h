@@ -17,12 +17,12 @@ inline bool waitUntil(const std::function<bool()>& condition, std::chrono::milli
 }
 
 // The address of the item the player has open.
-inline std::string playingSource(const player::MediaPlayer& p) { return p.currentMedia().getItemInfo("sourceURL"); }
+inline std::string playingSource(const player::MediaPlayer& p) { return p.media().source; }
 
 // Waits until `expected` is the open item and plays.
 inline bool waitPlaying(const player::MediaPlayer& p, const std::string& expected,
                         std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
-    return waitUntil([&] { return playingSource(p) == expected && p.playState() == player::kPlaying; }, timeout);
+    return waitUntil([&] { return playingSource(p) == expected && p.playState() == player::PlayState::Playing; }, timeout);
 }
 
 }  // namespace zephyr::test

@@ -9,6 +9,8 @@
 #include <dlfcn.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace std::chrono_literals;
 using namespace zephyr::player;
@@ -16,6 +18,42 @@ using zephyr::test::ScratchDir;
 using zephyr::test::waitUntil;
 
 namespace {
+
+// Every signal the player raises, in order ("state 3", "media", "volume 40", ...).
+struct Notices {
+    std::vector<std::string> seen;
+    explicit Notices(MediaPlayer& p) {
+        QObject::connect(&p, &MediaPlayer::playStateChanged, [this](PlayState s) {
+            seen.push_back("state " + std::to_string(static_cast<int>(s)));
+        });
+        QObject::connect(&p, &MediaPlayer::mediaChanged, [this] { seen.push_back("media"); });
+        QObject::connect(&p, &MediaPlayer::volumeChanged, [this](int v) { seen.push_back("volume " + std::to_string(v)); });
+        QObject::connect(&p, &MediaPlayer::mutedChanged, [this](bool on) { seen.push_back(on ? "muted 1" : "muted 0"); });
+        QObject::connect(&p, &MediaPlayer::modeChanged, [this](PlayMode m, bool on) {
+            seen.push_back(std::string(playModeName(m)) + (on ? " 1" : " 0"));
+        });
+        QObject::connect(&p, &MediaPlayer::fullScreenChanged, [this](bool on) { seen.push_back(on ? "full 1" : "full 0"); });
+    }
+    bool has(const std::string& notice) const { return std::find(seen.begin(), seen.end(), notice) != seen.end(); }
+};
+
+// Warnings of the player's log category while it lives.
+class PlayerWarnings {
+public:
+    PlayerWarnings() {
+        count_ = 0;
+        previous_ = qInstallMessageHandler(&PlayerWarnings::record);
+    }
+    ~PlayerWarnings() { qInstallMessageHandler(previous_); }
+    int count() const { return count_; }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString&) {
+        if (type == QtWarningMsg && context.category && std::string(context.category) == "zephyr.player") ++count_;
+    }
+    static inline int count_ = 0;
+    QtMessageHandler previous_ = nullptr;
+};
 
 class Lazy : public ::testing::Test {
 protected:
@@ -45,68 +83,109 @@ protected:
 
 TEST_F(Lazy, KeepsSettingsWithoutLoadingTheModule) {
     LazyMediaPlayer p(QString::fromStdString(module_.string()));
-    p.settings().setVolume(30);
-    p.settings().setMute(true);
-    p.settings().setMode("loop", true);
-    p.settings().setMode("shuffle", true);
+    p.setVolume(30);
+    p.setMuted(true);
+    p.setMode(PlayMode::Loop, true);
+    p.setMode(PlayMode::Shuffle, true);
     p.setFullScreen(true);
     p.setVideoWindow(0);
     // Nothing can be playing yet, so these have nothing to act on.
-    p.controls().pause();
-    p.controls().stop();
-    p.controls().setCurrentPosition(5);
+    p.pause();
+    p.stop();
+    p.seek(5);
 
-    EXPECT_EQ(p.settings().volume(), 30);
-    EXPECT_TRUE(p.settings().mute());
-    EXPECT_TRUE(p.settings().getMode("loop"));
-    EXPECT_TRUE(p.settings().getMode("shuffle"));
+    EXPECT_EQ(p.volume(), 30);
+    EXPECT_TRUE(p.muted());
+    EXPECT_TRUE(p.mode(PlayMode::Loop));
+    EXPECT_TRUE(p.mode(PlayMode::Shuffle));
     EXPECT_TRUE(p.fullScreen());
-    EXPECT_EQ(p.playState(), kReady);
-    EXPECT_EQ(p.URL(), "");
-    EXPECT_EQ(p.controls().currentPositionString(), "");
-    EXPECT_EQ(p.currentMedia().durationString(), "");
-    EXPECT_EQ(p.currentMedia().getItemInfo("sourceURL"), "");
-    EXPECT_FALSE(p.currentMedia().hasVideo());
-    p.settings().setVolume(170);
-    EXPECT_EQ(p.settings().volume(), 100);
+    EXPECT_EQ(p.playState(), PlayState::Ready);
+    EXPECT_EQ(p.url(), "");
+    EXPECT_EQ(p.positionText(), "");
+    EXPECT_EQ(p.durationText(), "");
+    EXPECT_EQ(p.media().source, "");
+    EXPECT_FALSE(p.media().hasVideo);
+    p.setVolume(170);
+    EXPECT_EQ(p.volume(), 100);
 
     EXPECT_FALSE(p.isLoaded());
     EXPECT_FALSE(moduleLoaded());
 }
 
+TEST_F(Lazy, RaisesTheChangesOfWhatItKeepsWithoutLoadingTheModule) {
+    LazyMediaPlayer p(QString::fromStdString(module_.string()));
+    Notices notices(p);
+    p.setVolume(170);
+    p.setVolume(100);  // unchanged: no notice
+    p.setMuted(true);
+    p.setMode(PlayMode::Shuffle, true);
+    p.setMode(PlayMode::Shuffle, true);
+    p.setMode(PlayMode::Loop, false);
+    p.setFullScreen(true);
+    p.setFullScreen(false);
+    EXPECT_EQ(notices.seen, (std::vector<std::string>{"volume 100", "muted 1", "shuffle 1", "full 1", "full 0"}));
+    EXPECT_FALSE(moduleLoaded());
+}
+
+TEST_F(Lazy, EngineChangesReachTheLazyPlayersListeners) {
+    const std::string file = tone();
+    LazyMediaPlayer p(QString::fromStdString(module_.string()));
+    p.setVolume(30);
+    Notices notices(p);
+    notices.seen.clear();
+
+    p.setUrl(file);
+    ASSERT_TRUE(p.isLoaded());
+    // Handing the kept settings to the engine changes nothing a listener sees.
+    EXPECT_FALSE(notices.has("volume 30") || notices.has("volume 50"));
+    ASSERT_TRUE(waitUntil([&] { return notices.has("state 3"); }));
+    EXPECT_TRUE(notices.has("media"));
+    EXPECT_EQ(p.playState(), PlayState::Playing);
+    EXPECT_EQ(p.media().source, file);
+
+    notices.seen.clear();
+    p.setVolume(40);
+    p.setMuted(true);
+    p.setMode(PlayMode::Loop, true);
+    p.setFullScreen(true);
+    EXPECT_EQ(notices.seen, (std::vector<std::string>{"volume 40", "muted 1", "loop 1", "full 1"}));
+    p.pause();
+    EXPECT_TRUE(waitUntil([&] { return notices.has("state 2"); }));
+}
+
 TEST_F(Lazy, FirstPlayLoadsTheEngineWithTheSettingsMadeBefore) {
     const std::string file = tone();
     LazyMediaPlayer p(QString::fromStdString(module_.string()));
-    p.settings().setVolume(30);
-    p.settings().setMute(true);
-    p.settings().setMode("loop", true);
+    p.setVolume(30);
+    p.setMuted(true);
+    p.setMode(PlayMode::Loop, true);
     p.setFullScreen(true);
     ASSERT_FALSE(moduleLoaded());
 
-    p.setURL(file);
+    p.setUrl(file);
     ASSERT_TRUE(p.isLoaded());
     EXPECT_TRUE(moduleLoaded());
-    EXPECT_EQ(p.URL(), file);
-    ASSERT_TRUE(waitUntil([&] { return p.playState() == kPlaying; }));
-    EXPECT_EQ(p.currentMedia().getItemInfo("sourceURL"), file);
+    EXPECT_EQ(p.url(), file);
+    ASSERT_TRUE(waitUntil([&] { return p.playState() == PlayState::Playing; }));
+    EXPECT_EQ(p.media().source, file);
 
     // These now come from the engine itself.
-    EXPECT_EQ(p.settings().volume(), 30);
-    EXPECT_TRUE(p.settings().mute());
-    EXPECT_TRUE(p.settings().getMode("loop"));
-    EXPECT_FALSE(p.settings().getMode("shuffle"));
+    EXPECT_EQ(p.volume(), 30);
+    EXPECT_TRUE(p.muted());
+    EXPECT_TRUE(p.mode(PlayMode::Loop));
+    EXPECT_FALSE(p.mode(PlayMode::Shuffle));
     EXPECT_TRUE(p.fullScreen());
-    p.settings().setVolume(40);
-    EXPECT_EQ(p.settings().volume(), 40);
-    p.controls().pause();
-    EXPECT_TRUE(waitUntil([&] { return p.playState() == kPaused; }));
+    p.setVolume(40);
+    EXPECT_EQ(p.volume(), 40);
+    p.pause();
+    EXPECT_TRUE(waitUntil([&] { return p.playState() == PlayState::Paused; }));
 }
 
 TEST_F(Lazy, EachWayOfStartingLoadsTheEngine) {
     const std::vector<std::pair<const char*, std::function<void(MediaPlayer&)>>> triggers{
-        {"play", [](MediaPlayer& m) { m.controls().play(); }},
-        {"next", [](MediaPlayer& m) { m.controls().next(); }},
-        {"previous", [](MediaPlayer& m) { m.controls().previous(); }},
+        {"play", [](MediaPlayer& m) { m.play(); }},
+        {"next", [](MediaPlayer& m) { m.next(); }},
+        {"previous", [](MediaPlayer& m) { m.previous(); }},
         {"video window", [](MediaPlayer& m) { m.setVideoWindow(0x1234567); }},
     };
     for (const auto& [name, trigger] : triggers) {
@@ -116,7 +195,7 @@ TEST_F(Lazy, EachWayOfStartingLoadsTheEngine) {
         LazyMediaPlayer p(QString::fromStdString(copy.string()));
         trigger(p);
         EXPECT_TRUE(p.isLoaded()) << name;
-        EXPECT_EQ(p.playState(), kReady) << name;
+        EXPECT_EQ(p.playState(), PlayState::Ready) << name;
     }
 }
 
@@ -126,18 +205,21 @@ TEST_F(Lazy, StaysSilentWhenTheEngineCannotBeLoaded) {
     const std::vector<std::string> modules{(dir_ / "lib/missing.so").string(), notALibrary.string(),
                                            "libz.so.1" /* a library without the factory */};
     for (const auto& module : modules) {
+        const PlayerWarnings warnings;
         LazyMediaPlayer p(QString::fromStdString(module));
-        p.settings().setVolume(70);
-        p.setURL(file);
-        p.controls().play();
-        p.controls().next();
-        p.controls().pause();
+        p.setVolume(70);
+        p.setUrl(file);
+        p.play();
+        p.next();
+        p.pause();
         p.setVideoWindow(42);
         EXPECT_FALSE(p.isLoaded()) << module;
-        EXPECT_EQ(p.playState(), kReady) << module;
-        EXPECT_EQ(p.URL(), "") << module;
-        EXPECT_EQ(p.controls().currentPositionString(), "") << module;
-        EXPECT_EQ(p.settings().volume(), 70) << module;
+        EXPECT_EQ(p.playState(), PlayState::Ready) << module;
+        EXPECT_EQ(p.url(), "") << module;
+        EXPECT_EQ(p.positionText(), "") << module;
+        EXPECT_EQ(p.volume(), 70) << module;
+        // The user is told nothing; the log says why, once.
+        EXPECT_EQ(warnings.count(), 1) << module;
     }
 }
 

@@ -53,7 +53,7 @@ protected:
 
     MediaPlayer& p() { return *player_; }
     std::string source() { return zephyr::test::playingSource(p()); }
-    bool waitState(int state, std::chrono::milliseconds timeout = 20s) {
+    bool waitState(PlayState state, std::chrono::milliseconds timeout = 20s) {
         return waitUntil([&] { return p().playState() == state; }, timeout);
     }
     bool waitSource(const std::string& expected, std::chrono::milliseconds timeout = 20s) {
@@ -70,8 +70,8 @@ protected:
         std::vector<std::string> seen;
         for (int i = 0; i < 10; ++i) {
             const std::string before = source();
-            p().controls().next();
-            EXPECT_TRUE(waitUntil([&] { return source() != before && p().playState() == kPlaying; }));
+            p().next();
+            EXPECT_TRUE(waitUntil([&] { return source() != before && p().playState() == PlayState::Playing; }));
             seen.push_back(source());
         }
         return seen;
@@ -83,34 +83,35 @@ protected:
 };
 
 TEST_F(Engine, StartsReadyWithNothingOpen) {
-    EXPECT_EQ(p().playState(), kReady);
-    EXPECT_EQ(p().URL(), "");
-    EXPECT_EQ(p().controls().currentPositionString(), "");
-    EXPECT_EQ(p().currentMedia().durationString(), "");
-    for (const char* attribute : {"sourceURL", "Author", "title"})
-        EXPECT_EQ(p().currentMedia().getItemInfo(attribute), "") << attribute;
-    EXPECT_EQ(p().settings().volume(), 50);
-    EXPECT_FALSE(p().settings().mute());
-    EXPECT_FALSE(p().settings().getMode("loop"));
-    EXPECT_FALSE(p().settings().getMode("shuffle"));
+    EXPECT_EQ(p().playState(), PlayState::Ready);
+    EXPECT_EQ(p().url(), "");
+    EXPECT_EQ(p().positionText(), "");
+    EXPECT_EQ(p().durationText(), "");
+    EXPECT_EQ(p().media().source, "");
+    EXPECT_EQ(p().media().artist, "");
+    EXPECT_EQ(p().media().title, "");
+    EXPECT_EQ(p().volume(), 50);
+    EXPECT_FALSE(p().muted());
+    EXPECT_FALSE(p().mode(PlayMode::Loop));
+    EXPECT_FALSE(p().mode(PlayMode::Shuffle));
     // Play with nothing open does nothing.
-    p().controls().play();
+    p().play();
     QTest::qWait(300);
-    EXPECT_EQ(p().playState(), kReady);
+    EXPECT_EQ(p().playState(), PlayState::Ready);
 }
 
 class EngineFormats : public Engine, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EngineFormats, PlaysAtOnceAndPositionAdvances) {
     const std::string file = path(GetParam());
-    p().setURL(file);
-    EXPECT_EQ(p().URL(), file);
-    ASSERT_TRUE(waitState(kPlaying));
+    p().setUrl(file);
+    EXPECT_EQ(p().url(), file);
+    ASSERT_TRUE(waitState(PlayState::Playing));
     EXPECT_EQ(source(), file);
-    EXPECT_THAT(p().currentMedia().durationString(), ::testing::AnyOf("00:02", "00:03"));
-    EXPECT_TRUE(std::regex_match(p().controls().currentPositionString(), std::regex("\\d\\d:\\d\\d")));
-    ASSERT_TRUE(waitUntil([&] { return p().controls().currentPosition() >= 1.0; }));
-    EXPECT_EQ(p().controls().currentPositionString(), "00:01");
+    EXPECT_THAT(p().durationText(), ::testing::AnyOf("00:02", "00:03"));
+    EXPECT_TRUE(std::regex_match(p().positionText(), std::regex("\\d\\d:\\d\\d")));
+    ASSERT_TRUE(waitUntil([&] { return p().position() >= 1.0; }));
+    EXPECT_EQ(p().positionText(), "00:01");
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, EngineFormats, ::testing::Values("tone.wav", "tagged.mp3", "plain.flac"),
@@ -122,131 +123,130 @@ INSTANTIATE_TEST_SUITE_P(Formats, EngineFormats, ::testing::Values("tone.wav", "
 
 TEST_F(Engine, PlaysToTheEndInRealTimeThenStops) {
     const std::string file = path("tagged.mp3");
-    p().setURL(file);
-    ASSERT_TRUE(waitState(kPlaying));
+    p().setUrl(file);
+    ASSERT_TRUE(waitState(PlayState::Playing));
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(waitState(kStopped));
+    ASSERT_TRUE(waitState(PlayState::Stopped));
     // With no sound device the silent output still plays at real speed.
     EXPECT_GE(clock.elapsed(), 1000);
-    EXPECT_EQ(p().controls().currentPositionString(), "");
-    EXPECT_EQ(p().URL(), file);
+    EXPECT_EQ(p().positionText(), "");
+    EXPECT_EQ(p().url(), file);
     EXPECT_EQ(source(), file);  // the ended item is still the current media
 }
 
 TEST_F(Engine, RelativePathPlaysWithItsFullPathAsSource) {
     const auto before = std::filesystem::current_path();
     std::filesystem::current_path(media_->path());
-    p().setURL("tone.wav");
+    p().setUrl("tone.wav");
     std::filesystem::current_path(before);
-    EXPECT_EQ(p().URL(), "tone.wav");
-    ASSERT_TRUE(waitState(kPlaying));
+    EXPECT_EQ(p().url(), "tone.wav");
+    ASSERT_TRUE(waitState(PlayState::Playing));
     EXPECT_EQ(source(), path("tone.wav"));
 }
 
 TEST_F(Engine, ReadsArtistAndTitleTagsElseTheFileName) {
-    p().setURL(path("tagged.mp3"));
-    ASSERT_TRUE(waitState(kPlaying));
-    EXPECT_EQ(p().currentMedia().getItemInfo("Author"), "歌手");
-    EXPECT_EQ(p().currentMedia().getItemInfo("title"), "春天");
-    EXPECT_EQ(p().currentMedia().getItemInfo("Album"), "");
+    p().setUrl(path("tagged.mp3"));
+    ASSERT_TRUE(waitState(PlayState::Playing));
+    EXPECT_EQ(p().media().artist, "歌手");
+    EXPECT_EQ(p().media().title, "春天");
 
-    p().setURL(path("plain.flac"));
+    p().setUrl(path("plain.flac"));
     ASSERT_TRUE(waitSource(path("plain.flac")));
-    EXPECT_EQ(p().currentMedia().getItemInfo("Author"), "");
-    EXPECT_EQ(p().currentMedia().getItemInfo("title"), "plain");
-    EXPECT_FALSE(p().currentMedia().hasVideo());
+    EXPECT_EQ(p().media().artist, "");
+    EXPECT_EQ(p().media().title, "plain");
+    EXPECT_FALSE(p().media().hasVideo);
 }
 
 TEST_F(Engine, WhatCannotBeOpenedLeavesItReady) {
     for (const std::string& bad : {path("broken.mp3"), path("missing.mp3"), path("missing.m3u"),
                                    media_->write("empty.m3u", "# nothing\r\n").string()}) {
-        p().setURL(bad);
-        EXPECT_EQ(p().URL(), bad);
-        ASSERT_TRUE(waitState(kReady)) << bad;
+        p().setUrl(bad);
+        EXPECT_EQ(p().url(), bad);
+        ASSERT_TRUE(waitState(PlayState::Ready)) << bad;
         EXPECT_EQ(source(), "") << bad;
-        EXPECT_EQ(p().controls().currentPositionString(), "") << bad;
+        EXPECT_EQ(p().positionText(), "") << bad;
     }
     // The engine still plays what it can.
-    p().setURL(path("tone.wav"));
-    EXPECT_TRUE(waitState(kPlaying));
+    p().setUrl(path("tone.wav"));
+    EXPECT_TRUE(waitState(PlayState::Playing));
 }
 
 TEST_F(Engine, PausePlayStopAndPlayAgain) {
-    p().setURL(path("long.mp3"));
-    ASSERT_TRUE(waitUntil([&] { return p().playState() == kPlaying && p().controls().currentPosition() > 0.3; }));
+    p().setUrl(path("long.mp3"));
+    ASSERT_TRUE(waitUntil([&] { return p().playState() == PlayState::Playing && p().position() > 0.3; }));
 
-    p().controls().pause();
-    ASSERT_TRUE(waitState(kPaused));
+    p().pause();
+    ASSERT_TRUE(waitState(PlayState::Paused));
     // The engine may play a few more milliseconds before the pause lands; after
     // that the position holds.
     double held = -1;
     ASSERT_TRUE(waitUntil([&] {
-        const double before = p().controls().currentPosition();
+        const double before = p().position();
         QTest::qWait(300);
-        held = p().controls().currentPosition();
+        held = p().position();
         return held == before;
     }));
     QTest::qWait(700);
-    EXPECT_DOUBLE_EQ(p().controls().currentPosition(), held);
-    EXPECT_EQ(p().playState(), kPaused);
+    EXPECT_DOUBLE_EQ(p().position(), held);
+    EXPECT_EQ(p().playState(), PlayState::Paused);
 
-    p().controls().play();
-    ASSERT_TRUE(waitState(kPlaying));
-    EXPECT_TRUE(waitUntil([&] { return p().controls().currentPosition() > held + 0.3; }));
+    p().play();
+    ASSERT_TRUE(waitState(PlayState::Playing));
+    EXPECT_TRUE(waitUntil([&] { return p().position() > held + 0.3; }));
 
-    p().controls().stop();
-    ASSERT_TRUE(waitState(kStopped));
-    EXPECT_EQ(p().controls().currentPositionString(), "");
+    p().stop();
+    ASSERT_TRUE(waitState(PlayState::Stopped));
+    EXPECT_EQ(p().positionText(), "");
 
-    p().controls().play();
-    ASSERT_TRUE(waitState(kPlaying));
+    p().play();
+    ASSERT_TRUE(waitState(PlayState::Playing));
     EXPECT_EQ(source(), path("long.mp3"));
 }
 
 TEST_F(Engine, NewAddressPlaysEvenWhenPaused) {
-    p().setURL(path("long.mp3"));
-    ASSERT_TRUE(waitState(kPlaying));
-    p().controls().pause();
-    ASSERT_TRUE(waitState(kPaused));
-    p().setURL(path("tone.wav"));
+    p().setUrl(path("long.mp3"));
+    ASSERT_TRUE(waitState(PlayState::Playing));
+    p().pause();
+    ASSERT_TRUE(waitState(PlayState::Paused));
+    p().setUrl(path("tone.wav"));
     EXPECT_TRUE(waitSource(path("tone.wav")));
 }
 
 TEST_F(Engine, ListPlaysItsEntriesAndNextPreviousMoveWithinIt) {
     // Relative entries are found beside the list, wherever the program runs.
     const std::string list = media_->write("lists/three.m3u", "#EXTM3U\r\n../s1.mp3\r\n../s2.mp3\r\n../s3.mp3\r\n").string();
-    p().setURL(list);
-    EXPECT_EQ(p().URL(), list);
+    p().setUrl(list);
+    EXPECT_EQ(p().url(), list);
     ASSERT_TRUE(waitSource(path("s1.mp3")));
-    p().controls().next();
+    p().next();
     ASSERT_TRUE(waitSource(path("s2.mp3")));
-    p().controls().next();
+    p().next();
     ASSERT_TRUE(waitSource(path("s3.mp3")));
-    p().controls().previous();
+    p().previous();
     ASSERT_TRUE(waitSource(path("s2.mp3")));
-    EXPECT_EQ(p().URL(), list);
+    EXPECT_EQ(p().url(), list);
 }
 
 TEST_F(Engine, WplAndAsxListsPlayToo) {
     const std::string wpl = media_->write("list.wpl", "<smil><body><seq><media src=\"s4.mp3\"/><media src=\"s5.mp3\"/></seq></body></smil>").string();
-    p().setURL(wpl);
+    p().setUrl(wpl);
     ASSERT_TRUE(waitSource(path("s4.mp3")));
-    p().controls().next();
+    p().next();
     ASSERT_TRUE(waitSource(path("s5.mp3")));
 
     const std::string asx = media_->write("list.ASX", "<ASX><ENTRY><REF HREF=\"s6.mp3\"/></ENTRY></ASX>").string();
-    p().setURL(asx);
+    p().setUrl(asx);
     EXPECT_TRUE(waitSource(path("s6.mp3")));
 }
 
 TEST_F(Engine, ListEntriesThatWouldDriveTheEngineAreSkipped) {
     const std::string list = media_->write(
         "unsafe.m3u", "av://lavfi:sine=frequency=1000:duration=30\r\nfd://0\r\nmemory://abc\r\ns7.mp3\r\n").string();
-    p().setURL(list);
-    ASSERT_TRUE(waitState(kPlaying));
+    p().setUrl(list);
+    ASSERT_TRUE(waitState(PlayState::Playing));
     EXPECT_EQ(source(), path("s7.mp3"));
-    p().controls().previous();
+    p().previous();
     QTest::qWait(500);
     EXPECT_EQ(source(), path("s7.mp3"));
 }
@@ -259,23 +259,23 @@ TEST_F(Engine, EntriesPastTheListCapAreNotPlayed) {
         for (std::size_t i = 1; i < position; ++i) text += "fd://0\r\n";
         return media_->write(name, text + "short1.wav\r\n").string();
     };
-    p().setURL(listWithLastEntryAt(kMaxListEntries, "at_cap.m3u"));
+    p().setUrl(listWithLastEntryAt(kMaxListEntries, "at_cap.m3u"));
     EXPECT_TRUE(waitSource(path("short1.wav")));
 
-    p().setURL(listWithLastEntryAt(kMaxListEntries + 1, "past_cap.m3u"));
-    EXPECT_TRUE(waitState(kReady));
+    p().setUrl(listWithLastEntryAt(kMaxListEntries + 1, "past_cap.m3u"));
+    EXPECT_TRUE(waitState(PlayState::Ready));
     EXPECT_EQ(source(), "");
 }
 
 TEST_F(Engine, ListReplacedWhileLoadingLeavesNoEntryBehind) {
     std::string text;
     for (int i = 0; i < 20000; ++i) text += "long.mp3\r\n";
-    p().setURL(media_->write("many.m3u", text).string());
+    p().setUrl(media_->write("many.m3u", text).string());
     QTest::qWait(20);  // part of it is in the engine by now
-    p().setURL(media_->write("pair.m3u", "short1.wav\r\nshort2.wav\r\n").string());
+    p().setUrl(media_->write("pair.m3u", "short1.wav\r\nshort2.wav\r\n").string());
     ASSERT_TRUE(waitSource(path("short1.wav")));
     ASSERT_TRUE(waitSource(path("short2.wav")));
-    ASSERT_TRUE(waitState(kStopped));
+    ASSERT_TRUE(waitState(PlayState::Stopped));
     EXPECT_EQ(source(), path("short2.wav"));
 }
 
@@ -283,7 +283,7 @@ TEST_F(Engine, ListGoesOnPastEntriesThatCannotBeOpened) {
     // The engine may fail an entry before the next one has reached it.
     std::string text;
     for (int i = 0; i < 300; ++i) text += "missing" + std::to_string(i) + ".mp3\r\nbroken.mp3\r\n";
-    p().setURL(media_->write("holes.m3u", text + "short1.wav\r\n").string());
+    p().setUrl(media_->write("holes.m3u", text + "short1.wav\r\n").string());
     // Six hundred entries are tried and fail one by one: about 4 s on an idle
     // machine, several times that on a busy one.
     EXPECT_TRUE(waitSource(path("short1.wav"), 90s));
@@ -293,21 +293,21 @@ class EngineShuffle : public Engine, public ::testing::WithParamInterface<bool> 
 
 TEST_P(EngineShuffle, StopWhileAListLoadsHolds) {
     const bool shuffle = GetParam();
-    p().settings().setMode("shuffle", shuffle);
+    p().setMode(PlayMode::Shuffle, shuffle);
     std::string text;
     for (int i = 0; i < 20000; ++i) text += "long.mp3\r\n";
-    p().setURL(media_->write("many.m3u", text).string());
+    p().setUrl(media_->write("many.m3u", text).string());
     // A shuffled list plays only once all of it is in: stopped before that,
     // nothing has played.
     if (!shuffle) {
-        ASSERT_TRUE(waitState(kPlaying));
+        ASSERT_TRUE(waitState(PlayState::Playing));
     }
-    p().controls().stop();
-    const int stopped = shuffle ? kReady : kStopped;
+    p().stop();
+    const PlayState stopped = shuffle ? PlayState::Ready : PlayState::Stopped;
     ASSERT_TRUE(waitState(stopped));
     QTest::qWait(1000);  // the rest of the list goes in meanwhile
     EXPECT_EQ(p().playState(), stopped);
-    p().controls().play();
+    p().play();
     EXPECT_TRUE(waitSource(path("long.mp3")));
 }
 
@@ -315,27 +315,27 @@ INSTANTIATE_TEST_SUITE_P(Modes, EngineShuffle, ::testing::Bool(),
                          [](const auto& test) { return test.param ? "Shuffled" : "InOrder"; });
 
 TEST_F(Engine, ListEndsStoppedWithoutLoop) {
-    p().setURL(media_->write("two.m3u", "short1.wav\r\nshort2.wav\r\n").string());
+    p().setUrl(media_->write("two.m3u", "short1.wav\r\nshort2.wav\r\n").string());
     ASSERT_TRUE(waitSource(path("short1.wav")));
     ASSERT_TRUE(waitSource(path("short2.wav")));
-    ASSERT_TRUE(waitState(kStopped));
+    ASSERT_TRUE(waitState(PlayState::Stopped));
     // Play after the end starts the list again from the top.
-    p().controls().play();
+    p().play();
     EXPECT_TRUE(waitSource(path("short1.wav")));
 }
 
 TEST_F(Engine, LoopWrapsAroundToTheFirstEntry) {
-    p().settings().setMode("loop", true);
-    EXPECT_TRUE(p().settings().getMode("loop"));
-    p().setURL(media_->write("wrap.m3u", "short1.wav\r\nshort2.wav\r\n").string());
+    p().setMode(PlayMode::Loop, true);
+    EXPECT_TRUE(p().mode(PlayMode::Loop));
+    p().setUrl(media_->write("wrap.m3u", "short1.wav\r\nshort2.wav\r\n").string());
     ASSERT_TRUE(waitSource(path("short1.wav")));
     ASSERT_TRUE(waitSource(path("short2.wav")));
     ASSERT_TRUE(waitSource(path("short1.wav")));
 
     // Off again: the list runs out and stops.
-    p().settings().setMode("loop", false);
-    EXPECT_FALSE(p().settings().getMode("loop"));
-    EXPECT_TRUE(waitState(kStopped));
+    p().setMode(PlayMode::Loop, false);
+    EXPECT_FALSE(p().mode(PlayMode::Loop));
+    EXPECT_TRUE(waitState(PlayState::Stopped));
 }
 
 std::vector<std::string> sorted(std::vector<std::string> v) {
@@ -344,9 +344,9 @@ std::vector<std::string> sorted(std::vector<std::string> v) {
 }
 
 TEST_F(Engine, ShuffleMixesListsLoadedLater) {
-    p().settings().setMode("loop", true);
-    p().settings().setMode("shuffle", true);
-    EXPECT_TRUE(p().settings().getMode("shuffle"));
+    p().setMode(PlayMode::Loop, true);
+    p().setMode(PlayMode::Shuffle, true);
+    EXPECT_TRUE(p().mode(PlayMode::Shuffle));
     const std::string list = tenEntryList();
     std::vector<std::string> inFileOrder;
     for (int i = 0; i < 10; ++i) inFileOrder.push_back(path("s" + std::to_string(i) + ".mp3"));
@@ -354,8 +354,8 @@ TEST_F(Engine, ShuffleMixesListsLoadedLater) {
     // One shuffle in 10! keeps the file order; three tries make that no concern.
     bool mixed = false;
     for (int attempt = 0; attempt < 3 && !mixed; ++attempt) {
-        p().setURL(list);
-        ASSERT_TRUE(waitUntil([&] { return p().playState() == kPlaying && !source().empty(); }));
+        p().setUrl(list);
+        ASSERT_TRUE(waitUntil([&] { return p().playState() == PlayState::Playing && !source().empty(); }));
         std::vector<std::string> order{source()};
         auto rest = tenNexts();
         EXPECT_EQ(rest.back(), order.front());  // ten steps round a looping list of ten
@@ -367,8 +367,8 @@ TEST_F(Engine, ShuffleMixesListsLoadedLater) {
 }
 
 TEST_F(Engine, ShuffleMixesThePlayingListAndOffRestoresItsOrder) {
-    p().settings().setMode("loop", true);
-    p().setURL(tenEntryList());
+    p().setMode(PlayMode::Loop, true);
+    p().setUrl(tenEntryList());
     ASSERT_TRUE(waitSource(path("s0.mp3")));
 
     std::vector<std::string> fromS0InFileOrder;
@@ -377,7 +377,7 @@ TEST_F(Engine, ShuffleMixesThePlayingListAndOffRestoresItsOrder) {
 
     bool mixed = false;
     for (int attempt = 0; attempt < 3 && !mixed; ++attempt) {
-        p().settings().setMode("shuffle", true);
+        p().setMode(PlayMode::Shuffle, true);
         const std::string start = source();
         const auto order = tenNexts();
         EXPECT_EQ(order.back(), start);
@@ -390,37 +390,37 @@ TEST_F(Engine, ShuffleMixesThePlayingListAndOffRestoresItsOrder) {
         mixed = order != unmixed;
 
         // Off: next follows the file order again.
-        p().settings().setMode("shuffle", false);
+        p().setMode(PlayMode::Shuffle, false);
         const std::string current = source();
         const int index = current[current.size() - 5] - '0';
-        p().controls().next();
+        p().next();
         ASSERT_TRUE(waitSource(path("s" + std::to_string((index + 1) % 10) + ".mp3")));
     }
     EXPECT_TRUE(mixed);
 }
 
 TEST_F(Engine, VolumeStaysWithinRangeAndMuteToggles) {
-    p().setURL(path("long.mp3"));
-    ASSERT_TRUE(waitState(kPlaying));
+    p().setUrl(path("long.mp3"));
+    ASSERT_TRUE(waitState(PlayState::Playing));
     for (const auto& [set, expected] : {std::pair{30, 30}, {130, 100}, {-5, 0}, {100, 100}, {0, 0}}) {
-        p().settings().setVolume(set);
-        EXPECT_EQ(p().settings().volume(), expected) << set;
+        p().setVolume(set);
+        EXPECT_EQ(p().volume(), expected) << set;
     }
-    p().settings().setMute(true);
-    EXPECT_TRUE(p().settings().mute());
-    p().settings().setMute(false);
-    EXPECT_FALSE(p().settings().mute());
+    p().setMuted(true);
+    EXPECT_TRUE(p().muted());
+    p().setMuted(false);
+    EXPECT_FALSE(p().muted());
     // Playback goes on through all of it.
     QTest::qWait(200);
-    EXPECT_EQ(p().playState(), kPlaying);
+    EXPECT_EQ(p().playState(), PlayState::Playing);
 }
 
 TEST_F(Engine, SeekMovesThePosition) {
-    p().setURL(path("long.mp3"));
-    ASSERT_TRUE(waitState(kPlaying));
-    p().controls().setCurrentPosition(12.5);
-    ASSERT_TRUE(waitUntil([&] { return p().controls().currentPosition() >= 13.0; }));
-    EXPECT_THAT(p().controls().currentPositionString(), ::testing::AnyOf("00:13", "00:14", "00:15"));
+    p().setUrl(path("long.mp3"));
+    ASSERT_TRUE(waitState(PlayState::Playing));
+    p().seek(12.5);
+    ASSERT_TRUE(waitUntil([&] { return p().position() >= 13.0; }));
+    EXPECT_THAT(p().positionText(), ::testing::AnyOf("00:13", "00:14", "00:15"));
 }
 
 TEST_F(Engine, FullScreenFlagIsKept) {

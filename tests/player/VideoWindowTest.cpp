@@ -90,25 +90,25 @@ protected:
 TEST_F(VideoWindow, NoWindowGivenMeansNoVideoWindowOpens) {
     const ::Window root = DefaultRootWindow(display_);
     ASSERT_EQ(childrenOf(root), 0);
-    player_->setURL(clip());
-    ASSERT_TRUE(waitUntil([&] { return player_->playState() == kPlaying; }));
-    EXPECT_TRUE(player_->currentMedia().hasVideo());
-    ASSERT_TRUE(waitUntil([&] { return player_->controls().currentPosition() >= 1.0; }));
+    player_->setUrl(clip());
+    ASSERT_TRUE(waitUntil([&] { return player_->playState() == PlayState::Playing; }));
+    EXPECT_TRUE(player_->media().hasVideo);
+    ASSERT_TRUE(waitUntil([&] { return player_->position() >= 1.0; }));
     EXPECT_EQ(childrenOf(root), 0);
 }
 
 TEST_F(VideoWindow, VideoShowsInsideTheGivenWindow) {
     const ::Window window = makeWindow();
     player_->setVideoWindow(window);
-    player_->setURL(clip());
-    ASSERT_TRUE(waitUntil([&] { return player_->playState() == kPlaying; }));
+    player_->setUrl(clip());
+    ASSERT_TRUE(waitUntil([&] { return player_->playState() == PlayState::Playing; }));
     EXPECT_TRUE(waitUntil([&] { return childrenOf(window) > 0; }));
     EXPECT_EQ(childrenOf(DefaultRootWindow(display_)), 0);
 }
 
 TEST_F(VideoWindow, WindowGivenOrTakenWhilePlaying) {
-    player_->setURL(clip());
-    ASSERT_TRUE(waitUntil([&] { return player_->playState() == kPlaying; }));
+    player_->setUrl(clip());
+    ASSERT_TRUE(waitUntil([&] { return player_->playState() == PlayState::Playing; }));
     const ::Window window = makeWindow();
     QTest::qWait(300);
     ASSERT_EQ(childrenOf(window), 0);
@@ -119,7 +119,7 @@ TEST_F(VideoWindow, WindowGivenOrTakenWhilePlaying) {
     player_->setVideoWindow(0);
     EXPECT_TRUE(waitUntil([&] { return childrenOf(window) == 0; }));
     EXPECT_EQ(childrenOf(DefaultRootWindow(display_)), 0);
-    EXPECT_EQ(player_->playState(), kPlaying);
+    EXPECT_EQ(player_->playState(), PlayState::Playing);
 }
 
 }  // namespace

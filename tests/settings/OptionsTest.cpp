@@ -38,12 +38,12 @@ TEST(Options, EachSettingLivesUnderItsKeyAndReadsBack) {
          [](const Options& o) { return o.place(WindowPlace::Lyrics).left == 750; }},
         {"ZephyrPath", [](Options& o) { o.setProgramPath("/opt/zephyr"); }, "/opt/zephyr",
          [](const Options& o) { return o.programPath() == "/opt/zephyr"; }},
-        {"RPlay", [](Options& o) { o.setPlayMode(PlayModeKey::Repeat, true); }, "True",
-         [](const Options& o) { return o.playMode(PlayModeKey::Repeat); }},
-        {"RndPlay", [](Options& o) { o.setPlayMode(PlayModeKey::Shuffle, true); }, "True",
-         [](const Options& o) { return o.playMode(PlayModeKey::Shuffle); }},
-        {"RndPlay", [](Options& o) { o.setPlayMode(PlayModeKey::Shuffle, false); }, "False",
-         [](const Options& o) { return !o.playMode(PlayModeKey::Shuffle); }},
+        {"RPlay", [](Options& o) { o.setPlayMode(zephyr::player::PlayMode::Loop, true); }, "True",
+         [](const Options& o) { return o.playMode(zephyr::player::PlayMode::Loop); }},
+        {"RndPlay", [](Options& o) { o.setPlayMode(zephyr::player::PlayMode::Shuffle, true); }, "True",
+         [](const Options& o) { return o.playMode(zephyr::player::PlayMode::Shuffle); }},
+        {"RndPlay", [](Options& o) { o.setPlayMode(zephyr::player::PlayMode::Shuffle, false); }, "False",
+         [](const Options& o) { return !o.playMode(zephyr::player::PlayMode::Shuffle); }},
         {"electricity", [](Options& o) { o.setPowerSaving(true); }, "True",
          [](const Options& o) { return o.powerSaving(); }},
         {"bTopMost", [](Options& o) { o.setStayOnTop(true); }, "True", [](const Options& o) { return o.stayOnTop(); }},
@@ -76,8 +76,8 @@ TEST(Options, EachWindowKeepsItsPlaceUnderItsOwnKeys) {
     EXPECT_EQ(Options::placeKeys(WindowPlace::Player).left, "player.left");
     EXPECT_EQ(Options::placeKeys(WindowPlace::Lyrics).top, "LrcShow.top");
     EXPECT_EQ(Options::placeKeys(WindowPlace::Lyrics).left, "LrcShow.left");
-    EXPECT_EQ(Options::playModeKey(PlayModeKey::Repeat), "RPlay");
-    EXPECT_EQ(Options::playModeKey(PlayModeKey::Shuffle), "RndPlay");
+    EXPECT_EQ(Options::playModeKey(zephyr::player::PlayMode::Loop), "RPlay");
+    EXPECT_EQ(Options::playModeKey(zephyr::player::PlayMode::Shuffle), "RndPlay");
 }
 
 TEST(Options, APlaceIsWrittenTopThenLeftAndTouchesNoOtherWindow) {
@@ -118,8 +118,8 @@ TEST(Options, OnlyTheExactWordTrueIsOn) {
         std::function<bool(const Options&)> read;
     };
     const Switch switches[] = {
-        {"RPlay", [](const Options& o) { return o.playMode(PlayModeKey::Repeat); }},
-        {"RndPlay", [](const Options& o) { return o.playMode(PlayModeKey::Shuffle); }},
+        {"RPlay", [](const Options& o) { return o.playMode(zephyr::player::PlayMode::Loop); }},
+        {"RndPlay", [](const Options& o) { return o.playMode(zephyr::player::PlayMode::Shuffle); }},
         {"electricity", &Options::powerSaving},
         {"bTopMost", &Options::stayOnTop},
         {"UpSpeed", &Options::memoryTrim},

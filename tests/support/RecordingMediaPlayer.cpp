@@ -5,16 +5,32 @@
 
 namespace zephyr::test {
 
-void RecordingMediaPlayer::setURL(std::string_view u) {
-    url = std::string(u);
-    urls.push_back(url);
-    calls.push_back("setURL " + url);
-    state = url.empty() ? player::kReady : player::kPlaying;
+using player::PlayState;
+
+void RecordingMediaPlayer::setPlayState(PlayState s) {
+    if (state == s) return;
+    state = s;
+    emit playStateChanged(s);
+}
+
+void RecordingMediaPlayer::setMedia(player::MediaInfo info) {
+    if (item == info) return;
+    item = std::move(info);
+    emit mediaChanged();
+}
+
+void RecordingMediaPlayer::setUrl(std::string_view u) {
+    urlValue = std::string(u);
+    urls.push_back(urlValue);
+    calls.push_back("setUrl " + urlValue);
+    setPlayState(urlValue.empty() ? PlayState::Ready : PlayState::Playing);
 }
 
 void RecordingMediaPlayer::setFullScreen(bool on) {
-    full = on;
     calls.push_back(std::string("setFullScreen ") + (on ? "1" : "0"));
+    if (full == on) return;
+    full = on;
+    emit fullScreenChanged(on);
 }
 
 void RecordingMediaPlayer::setVideoWindow(std::uint64_t id) {
@@ -23,21 +39,21 @@ void RecordingMediaPlayer::setVideoWindow(std::uint64_t id) {
 }
 
 void RecordingMediaPlayer::play() {
-    state = player::kPlaying;
     calls.push_back("play");
+    setPlayState(PlayState::Playing);
 }
 
 void RecordingMediaPlayer::pause() {
-    state = player::kPaused;
     calls.push_back("pause");
+    setPlayState(PlayState::Paused);
 }
 
 void RecordingMediaPlayer::stop() {
-    state = player::kStopped;
     calls.push_back("stop");
+    setPlayState(PlayState::Stopped);
 }
 
-void RecordingMediaPlayer::setCurrentPosition(double seconds) {
+void RecordingMediaPlayer::seek(double seconds) {
     positionSeconds = seconds;
     char text[64];
     std::snprintf(text, sizeof text, "seek %.1f", seconds);
@@ -45,28 +61,30 @@ void RecordingMediaPlayer::setCurrentPosition(double seconds) {
 }
 
 void RecordingMediaPlayer::setVolume(int v) {
-    volumeValue = std::clamp(v, 0, 100);
-    calls.push_back("setVolume " + std::to_string(volumeValue));
+    v = std::clamp(v, 0, 100);
+    calls.push_back("setVolume " + std::to_string(v));
+    if (volumeValue == v) return;
+    volumeValue = v;
+    emit volumeChanged(v);
 }
 
-void RecordingMediaPlayer::setMute(bool on) {
-    muted = on;
-    calls.push_back(std::string("setMute ") + (on ? "1" : "0"));
+void RecordingMediaPlayer::setMuted(bool on) {
+    calls.push_back(std::string("setMuted ") + (on ? "1" : "0"));
+    if (mutedValue == on) return;
+    mutedValue = on;
+    emit mutedChanged(on);
 }
 
-void RecordingMediaPlayer::setMode(std::string_view mode, bool on) {
-    modes[std::string(mode)] = on;
-    calls.push_back("setMode " + std::string(mode) + (on ? " 1" : " 0"));
+void RecordingMediaPlayer::setMode(player::PlayMode m, bool on) {
+    calls.push_back("setMode " + std::string(player::playModeName(m)) + (on ? " 1" : " 0"));
+    const bool changed = mode(m) != on;
+    modes[m] = on;
+    if (changed) emit modeChanged(m, on);
 }
 
-bool RecordingMediaPlayer::getMode(std::string_view mode) const {
-    const auto it = modes.find(mode);
+bool RecordingMediaPlayer::mode(player::PlayMode m) const {
+    const auto it = modes.find(m);
     return it != modes.end() && it->second;
-}
-
-std::string RecordingMediaPlayer::getItemInfo(std::string_view attribute) const {
-    const auto it = info.find(attribute);
-    return it == info.end() ? std::string() : it->second;
 }
 
 bool RecordingMediaPlayer::called(std::string_view call) const {

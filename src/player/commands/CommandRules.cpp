@@ -76,10 +76,4 @@ std::string savedListMessage(std::string_view name) {
     return std::string(kAddSucceededBefore) + std::string(name) + std::string(kAddSucceededAfter);
 }
 
-std::optional<settings::PlayModeKey> playModeKey(std::string_view mode) {
-    if (mode == "loop") return settings::PlayModeKey::Repeat;
-    if (mode == "shuffle") return settings::PlayModeKey::Shuffle;
-    return std::nullopt;
-}
-
 }  // namespace zephyr::player::commands

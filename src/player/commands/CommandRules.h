@@ -1,6 +1,6 @@
 #pragma once
 // Text rules of the player's open and save commands, free of any window.
-#include "settings/Options.h"
+#include "core/PlayState.h"
 
 #include <filesystem>
 #include <optional>
@@ -30,9 +30,5 @@ std::string savedListFileName(std::string_view name, std::string_view listUrl);
 
 // The message shown after the playing list was saved under `name`.
 std::string savedListMessage(std::string_view name);
-
-// The setting that remembers a play mode: repeat for "loop", shuffle for
-// "shuffle"; none for anything else.
-std::optional<settings::PlayModeKey> playModeKey(std::string_view mode);
 
 }  // namespace zephyr::player::commands

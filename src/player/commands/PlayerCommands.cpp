@@ -45,7 +45,7 @@ PlayerCommands::PlayerCommands(fs::path programFolder, dialogs::Dialogs& dialogs
 void PlayerCommands::playAsWorkingList(const std::vector<std::string>& entries, bool play) {
     // A list that could not be written is not played: the old one would play in its place.
     const bool written = writeWorkingPlaylist(workingPlaylist(), entries);
-    if (written && play && !entries.empty()) ensurePlayer_().setURL(workingPlaylist().string());
+    if (written && play && !entries.empty()) ensurePlayer_().setUrl(workingPlaylist().string());
 }
 
 void PlayerCommands::mediaDrop(const std::vector<std::string>& paths) {
@@ -53,7 +53,7 @@ void PlayerCommands::mediaDrop(const std::vector<std::string>& paths) {
     if (plan.workingList) {
         playAsWorkingList(*plan.workingList, plan.playWorkingList);
     } else if (plan.playItem) {
-        ensurePlayer_().setURL(*plan.playItem);
+        ensurePlayer_().setUrl(*plan.playItem);
     }
 }
 
@@ -62,7 +62,7 @@ void PlayerCommands::OpenMp3() {
     std::erase_if(chosen, [](const std::string& f) { return f.empty(); });
     if (chosen.empty()) return;  // cancelled
     if (chosen.size() == 1) {
-        ensurePlayer_().setURL(chosen.front());
+        ensurePlayer_().setUrl(chosen.front());
         return;
     }
     playAsWorkingList(chosen, true);
@@ -71,15 +71,15 @@ void PlayerCommands::OpenMp3() {
 void PlayerCommands::OpenMusicUrl1() {
     const auto answer = dialogs_.askText(kUrlPrompt, kUrlTitle, "");
     if (!answer || answer->empty()) return;
-    ensurePlayer_().setURL(*answer);
+    ensurePlayer_().setUrl(*answer);
     host_.clearStatusLine();
     host_.clearLyricList();
     host_.NoLrc();
 }
 
-void PlayerCommands::SaveMusic() { saveAs(ensurePlayer_().currentMedia().getItemInfo("sourceURL")); }
+void PlayerCommands::SaveMusic() { saveAs(ensurePlayer_().media().source); }
 
-void PlayerCommands::SaveAsPlay() { saveAs(ensurePlayer_().URL()); }
+void PlayerCommands::SaveAsPlay() { saveAs(ensurePlayer_().url()); }
 
 void PlayerCommands::saveAs(const std::string& source) {
     if (source.empty()) return;  // nothing open: nothing to save
@@ -109,7 +109,7 @@ void PlayerCommands::saveAs(const std::string& source) {
 }
 
 void PlayerCommands::SavePlay() {
-    const std::string url = ensurePlayer_().URL();
+    const std::string url = ensurePlayer_().url();
     if (url.empty()) return;
     if (isWebAddress(url)) {
         openUrl_(url);
@@ -145,13 +145,13 @@ void PlayerCommands::reportCopyFailure(const std::string& target, const std::str
 }
 
 void PlayerCommands::togglePlayMode(std::string_view mode, CheckMark& item) {
-    const auto key = playModeKey(mode);
-    if (!key) return;
+    const auto playMode = player::playModeNamed(mode);
+    if (!playMode) return;
     // First the player: creating its window may put the stored check mark in place.
     MediaPlayer& player = ensurePlayer_();
     const bool wasChecked = item.checked();
-    player.settings().setMode(mode, !wasChecked);
-    options_.setPlayMode(*key, !wasChecked);
+    player.setMode(*playMode, !wasChecked);
+    options_.setPlayMode(*playMode, !wasChecked);
     item.setChecked(!wasChecked);
 }
 

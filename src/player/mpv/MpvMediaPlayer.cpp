@@ -2,10 +2,10 @@
 
 #include "player/MediaAddress.h"
 #include "player/PlaylistFile.h"
+#include "player/PlayerLog.h"
 #include "text/Ascii.h"
 
 #include <QDateTime>
-#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QObject>
 
@@ -13,8 +13,6 @@
 #include <clocale>
 #include <dlfcn.h>
 #include <filesystem>
-
-Q_LOGGING_CATEGORY(lcPlayer, "zephyr.player", QtInfoMsg)
 
 namespace zephyr::player {
 
@@ -148,6 +146,18 @@ void MpvMediaPlayer::drainEvents() {
         const mpv_event* event = mpv_wait_event(mpv_, 0);
         if (event->event_id == MPV_EVENT_NONE) break;
         handleEvent(*event);
+        reportChanges();
+    }
+}
+
+void MpvMediaPlayer::reportChanges() {
+    if (state_ != reportedState_) {
+        reportedState_ = state_;
+        emit playStateChanged(state_);
+    }
+    if (MediaInfo now = media(); now != reportedMedia_) {
+        reportedMedia_ = std::move(now);
+        emit mediaChanged();
     }
 }
 
@@ -169,7 +179,7 @@ void MpvMediaPlayer::handleEvent(const mpv_event& event) {
         mpv_terminate_destroy(mpv_);
         mpv_ = nullptr;
         fileLoaded_ = false;
-        state_ = kReady;
+        state_ = PlayState::Ready;
         break;
     case MPV_EVENT_PROPERTY_CHANGE: {
         const auto* p = static_cast<const mpv_event_property*>(event.data);
@@ -180,7 +190,7 @@ void MpvMediaPlayer::handleEvent(const mpv_event& event) {
         case kPause:
             if (p->format == MPV_FORMAT_FLAG) {
                 paused_ = *static_cast<int*>(p->data) != 0;
-                if (fileLoaded_) state_ = paused_ ? kPaused : kPlaying;
+                if (fileLoaded_) state_ = paused_ ? PlayState::Paused : PlayState::Playing;
             }
             break;
         case kDuration:
@@ -210,7 +220,7 @@ void MpvMediaPlayer::forgetItem() {
 void MpvMediaPlayer::onStartFile() {
     forgetItem();
     fileLoaded_ = false;
-    state_ = kTransitioning;
+    state_ = PlayState::Transitioning;
     path_ = readText("path");
     stem_ = stemOf(path_);
     lastPlaylistPos_ = readInt("playlist-pos", lastPlaylistPos_);
@@ -227,14 +237,14 @@ void MpvMediaPlayer::onFileLoaded() {
     readMetadata();
     readTracks();
     mpv_get_property(mpv_, "duration", MPV_FORMAT_DOUBLE, &duration_);
-    state_ = paused_ ? kPaused : kPlaying;
+    state_ = paused_ ? PlayState::Paused : PlayState::Playing;
 }
 
 void MpvMediaPlayer::onEndFile(const mpv_event_end_file& end) {
     fileLoaded_ = false;
     lastEndReason_ = end.reason;
     // Until the next entry starts or the engine goes idle.
-    state_ = end.reason == MPV_END_FILE_REASON_EOF ? kMediaEnded : kTransitioning;
+    state_ = end.reason == MPV_END_FILE_REASON_EOF ? PlayState::MediaEnded : PlayState::Transitioning;
 }
 
 void MpvMediaPlayer::onIdle() {
@@ -244,11 +254,11 @@ void MpvMediaPlayer::onIdle() {
     timePos_ = 0;
     if (playedSinceSet_) {
         // Ended or stopped: the last item stays the current media, as after a stop.
-        state_ = kStopped;
+        state_ = PlayState::Stopped;
     } else {
         // Nothing opened, or nothing could be opened.
         forgetItem();
-        state_ = kReady;
+        state_ = PlayState::Ready;
     }
 }
 
@@ -290,18 +300,18 @@ void MpvMediaPlayer::readTracks() {
 }
 
 bool MpvMediaPlayer::hasOpenItem() const {
-    return state_ != kReady && state_ != kStopped && state_ != kUndefined;
+    return state_ != PlayState::Ready && state_ != PlayState::Stopped && state_ != PlayState::Undefined;
 }
 
 // ---- opening ----
 
-void MpvMediaPlayer::setURL(std::string_view url) {
+void MpvMediaPlayer::setUrl(std::string_view url) {
     url_ = std::string(url);
     if (!mpv_) return;
     playedSinceSet_ = false;
     lastEndReason_ = -1;
     lastPlaylistPos_ = 0;
-    state_ = kTransitioning;
+    state_ = PlayState::Transitioning;
     // Setting an address always starts playing, even after a pause.
     setFlag("pause", false);
     paused_ = false;
@@ -332,12 +342,13 @@ void MpvMediaPlayer::setURL(std::string_view url) {
         if (playable.empty()) {
             forgetItem();
             fileLoaded_ = false;
-            state_ = kReady;
+            state_ = PlayState::Ready;
         }
         startLoad(std::move(playable));
-        return;
+    } else {
+        startLoad({std::move(target)});
     }
-    startLoad({std::move(target)});
+    reportChanges();
 }
 
 // A new load drops what is left of the one before; a command of it still in
@@ -398,7 +409,7 @@ void MpvMediaPlayer::play() {
     if (!mpv_) return;
     setFlag("pause", false);
     paused_ = false;
-    if (fileLoaded_ || state_ == kTransitioning) return;
+    if (fileLoaded_ || state_ == PlayState::Transitioning) return;
     // Stopped or ended: start the list again, where stop left it or from the top.
     if (readInt("playlist-count", 0) <= 0) return;
     const std::int64_t index = lastEndReason_ == MPV_END_FILE_REASON_STOP ? lastPlaylistPos_ : 0;
@@ -410,7 +421,8 @@ void MpvMediaPlayer::pause() {
     if (!mpv_) return;
     setFlag("pause", true);
     paused_ = true;
-    if (fileLoaded_) state_ = kPaused;
+    if (fileLoaded_) state_ = PlayState::Paused;
+    reportChanges();
 }
 
 void MpvMediaPlayer::stop() {
@@ -421,6 +433,7 @@ void MpvMediaPlayer::stop() {
         // A shuffled list that has not started yet now never does.
         startWhenLoaded_ = false;
         onIdle();
+        reportChanges();
     }
     command({"stop", "keep-playlist"});
 }
@@ -445,13 +458,13 @@ double MpvMediaPlayer::livePosition() const {
     return std::max(seconds, 0.0);
 }
 
-std::string MpvMediaPlayer::currentPositionString() const {
+std::string MpvMediaPlayer::positionText() const {
     return hasOpenItem() ? formatMinutesSeconds(livePosition()) : std::string();
 }
 
-double MpvMediaPlayer::currentPosition() const { return hasOpenItem() ? livePosition() : 0.0; }
+double MpvMediaPlayer::position() const { return hasOpenItem() ? livePosition() : 0.0; }
 
-void MpvMediaPlayer::setCurrentPosition(double seconds) {
+void MpvMediaPlayer::seek(double seconds) {
     if (!mpv_ || !fileLoaded_) return;
     const std::string text = std::to_string(std::max(seconds, 0.0));
     command({"seek", text.c_str(), "absolute"});
@@ -461,34 +474,44 @@ void MpvMediaPlayer::setCurrentPosition(double seconds) {
 // ---- settings ----
 
 void MpvMediaPlayer::setVolume(int volume) {
-    volume_ = std::clamp(volume, 0, 100);
-    if (!mpv_) return;
-    const std::string text = std::to_string(volume_);
-    setText("volume", text.c_str());
+    volume = std::clamp(volume, 0, 100);
+    const bool changed = volume != volume_;
+    volume_ = volume;
+    if (mpv_) {
+        const std::string text = std::to_string(volume_);
+        setText("volume", text.c_str());
+    }
+    if (changed) emit volumeChanged(volume_);
 }
 
-void MpvMediaPlayer::setMute(bool on) {
-    mute_ = on;
+void MpvMediaPlayer::setMuted(bool on) {
+    const bool changed = on != muted_;
+    muted_ = on;
     setFlag("mute", on);
+    if (changed) emit mutedChanged(on);
 }
 
-void MpvMediaPlayer::setMode(std::string_view mode, bool on) {
-    if (equalsIgnoringCase(mode, "loop")) {
+void MpvMediaPlayer::setMode(PlayMode mode, bool on) {
+    if (mode == PlayMode::Loop) {
+        const bool changed = on != loop_;
         loop_ = on;
         setText("loop-playlist", on ? "inf" : "no");
-    } else if (equalsIgnoringCase(mode, "shuffle")) {
-        if (shuffle_ == on) return;  // unshuffle can undo only one shuffle
-        shuffle_ = on;
-        // A list still loading is mixed, or not, once all of it is in.
-        if (loadActive_) return;
-        command({on ? "playlist-shuffle" : "playlist-unshuffle"});
+        if (changed) emit modeChanged(mode, on);
+        return;
     }
+    if (shuffle_ == on) return;  // unshuffle can undo only one shuffle
+    shuffle_ = on;
+    // A list still loading is mixed, or not, once all of it is in.
+    if (!loadActive_) command({on ? "playlist-shuffle" : "playlist-unshuffle"});
+    emit modeChanged(mode, on);
 }
 
-bool MpvMediaPlayer::getMode(std::string_view mode) const {
-    if (equalsIgnoringCase(mode, "loop")) return loop_;
-    if (equalsIgnoringCase(mode, "shuffle")) return shuffle_;
-    return false;
+bool MpvMediaPlayer::mode(PlayMode mode) const { return mode == PlayMode::Loop ? loop_ : shuffle_; }
+
+void MpvMediaPlayer::setFullScreen(bool on) {
+    if (fullScreen_ == on) return;
+    fullScreen_ = on;
+    emit fullScreenChanged(on);
 }
 
 void MpvMediaPlayer::setVideoWindow(std::uint64_t windowId) {
@@ -509,19 +532,21 @@ void MpvMediaPlayer::setVideoWindow(std::uint64_t windowId) {
 
 // ---- current media ----
 
-std::string MpvMediaPlayer::getItemInfo(std::string_view attribute) const {
-    if (path_.empty()) return {};
-    if (equalsIgnoringCase(attribute, "sourceURL")) return path_;
-    if (equalsIgnoringCase(attribute, "Author")) return artist_;
-    if (equalsIgnoringCase(attribute, "title")) return title_.empty() ? stem_ : title_;
-    return {};
+MediaInfo MpvMediaPlayer::media() const {
+    MediaInfo info;
+    if (!path_.empty()) {
+        info.source = path_;
+        info.artist = artist_;
+        info.title = title_.empty() ? stem_ : title_;
+    }
+    info.duration = hasOpenItem() ? std::max(duration_, 0.0) : 0.0;
+    info.hasVideo = hasVideo_;
+    return info;
 }
 
-std::string MpvMediaPlayer::durationString() const {
+std::string MpvMediaPlayer::durationText() const {
     return hasOpenItem() ? formatMinutesSeconds(duration_) : std::string();
 }
-
-double MpvMediaPlayer::duration() const { return hasOpenItem() ? std::max(duration_, 0.0) : 0.0; }
 
 // ---- talking to mpv ----
 

@@ -1,7 +1,8 @@
 #pragma once
 // The media engine on libmpv. Lives in the module zephyr_mpv, loaded on first use.
 // All calls come from the UI thread; mpv's events reach that thread through its
-// wakeup callback and a queued call, and the engine keeps what they report.
+// wakeup callback and a queued call, and the engine keeps what they report and
+// raises its signals there.
 #include "player/MediaPlayer.h"
 
 #include <atomic>
@@ -16,7 +17,7 @@ class QObject;
 
 namespace zephyr::player {
 
-class MpvMediaPlayer final : public MediaPlayer, PlayerControls, PlayerSettings, CurrentMedia {
+class MpvMediaPlayer final : public MediaPlayer {
 public:
     MpvMediaPlayer();
     ~MpvMediaPlayer() override;
@@ -26,40 +27,33 @@ public:
     // False when mpv could not be started; the engine then stays silent.
     bool isRunning() const { return mpv_ != nullptr; }
 
-    // MediaPlayer
-    void setURL(std::string_view url) override;
-    std::string URL() const override { return url_; }
-    int playState() const override { return state_; }
-    void setFullScreen(bool on) override { fullScreen_ = on; }
-    bool fullScreen() const override { return fullScreen_; }
-    void setVideoWindow(std::uint64_t windowId) override;
-    PlayerControls& controls() override { return *this; }
-    PlayerSettings& settings() override { return *this; }
-    CurrentMedia& currentMedia() override { return *this; }
+    void setUrl(std::string_view url) override;
+    std::string url() const override { return url_; }
+    PlayState playState() const override { return state_; }
 
-    // PlayerControls
     void play() override;
     void pause() override;
     void stop() override;
     void next() override;
     void previous() override;
-    std::string currentPositionString() const override;
-    double currentPosition() const override;
-    void setCurrentPosition(double seconds) override;
 
-    // PlayerSettings
+    double position() const override;
+    std::string positionText() const override;
+    void seek(double seconds) override;
+
+    MediaInfo media() const override;
+    std::string durationText() const override;
+
     int volume() const override { return volume_; }
     void setVolume(int volume) override;
-    bool mute() const override { return mute_; }
-    void setMute(bool on) override;
-    void setMode(std::string_view mode, bool on) override;
-    bool getMode(std::string_view mode) const override;
+    bool muted() const override { return muted_; }
+    void setMuted(bool on) override;
+    bool mode(PlayMode mode) const override;
+    void setMode(PlayMode mode, bool on) override;
 
-    // CurrentMedia
-    std::string getItemInfo(std::string_view attribute) const override;
-    std::string durationString() const override;
-    double duration() const override;
-    bool hasVideo() const override { return hasVideo_; }
+    bool fullScreen() const override { return fullScreen_; }
+    void setFullScreen(bool on) override;
+    void setVideoWindow(std::uint64_t windowId) override;
 
 private:
     static void onWakeup(void* self);
@@ -73,6 +67,8 @@ private:
     void readTracks();
     void forgetItem();
     bool hasOpenItem() const;
+    // Raises the signals for what the last event or call changed.
+    void reportChanges();
 
     void startLoad(std::vector<std::string> entries);
     void sendLoadStep();
@@ -88,10 +84,13 @@ private:
     std::atomic<bool> wakePending_{false};
 
     std::string url_;
-    int state_ = kReady;
+    PlayState state_ = PlayState::Ready;
+    // What the signals last told.
+    PlayState reportedState_ = PlayState::Ready;
+    MediaInfo reportedMedia_;
     bool fileLoaded_ = false;
     bool paused_ = false;
-    bool playedSinceSet_ = false;  // an entry opened since the last setURL
+    bool playedSinceSet_ = false;  // an entry opened since the last setUrl
     int lastEndReason_ = -1;
     std::int64_t lastPlaylistPos_ = 0;
 
@@ -104,7 +103,7 @@ private:
     std::string title_;
     bool hasVideo_ = false;
 
-    // What setURL hands to the engine: a replace, then appends, then the mixing
+    // What setUrl hands to the engine: a replace, then appends, then the mixing
     // when shuffle is on. Sent one command at a time, each when the one before
     // has been answered: mpv keeps no order among asynchronous calls, and
     // waiting on each would hold up the interface on a long list.
@@ -119,7 +118,7 @@ private:
     std::int64_t loadStartedMs_ = 0;
 
     int volume_ = 50;
-    bool mute_ = false;
+    bool muted_ = false;
     bool loop_ = false;
     bool shuffle_ = false;
     bool fullScreen_ = false;

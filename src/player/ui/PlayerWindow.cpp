@@ -111,25 +111,24 @@ void PlayerWindow::buildWindow() {
         }
     });
 
-    timer1_.setObjectName(QStringLiteral("Timer1"));
-    timer1_.setInterval(200);
     timer2_.setObjectName(QStringLiteral("Timer2"));
     timer2_.setInterval(500);
-    timer3_.setObjectName(QStringLiteral("Timer3"));
-    timer3_.setInterval(10000);
     connect(&timer2_, &QTimer::timeout, this, &PlayerWindow::updateLines);
+    connect(&w1_, &MediaPlayer::mediaChanged, this, &PlayerWindow::followMedia);
+    // Whether an item is open at all comes with the state.
+    connect(&w1_, &MediaPlayer::playStateChanged, this, &PlayerWindow::followMedia);
 }
 
 // Each step stands on its own: one that cannot act leaves the next to run.
 void PlayerWindow::create() {
     frame_->restorePlace();
 
-    if (const auto volume = options_.playerVolume()) w1_.settings().setVolume(*volume);
+    if (const auto volume = options_.playerVolume()) w1_.setVolume(*volume);
 
-    for (const std::string_view mode : {"loop", "shuffle"}) {
-        if (!options_.playMode(*commands::playModeKey(mode))) continue;
-        host_.checkPlayModeItem(mode);
-        w1_.settings().setMode(mode, true);
+    for (const PlayMode mode : {PlayMode::Loop, PlayMode::Shuffle}) {
+        if (!options_.playMode(mode)) continue;
+        host_.checkPlayModeItem(playModeName(mode));
+        w1_.setMode(mode, true);
     }
 
     host_.setPlayerOpenFlag(true);
@@ -144,19 +143,17 @@ void PlayerWindow::create() {
     frame_->TopMost();
     host_.trimMemory();
 
-    timer1_.start();
     timer2_.start();
-    timer3_.start();
 }
 
 PlayerWindow::~PlayerWindow() {
-    options_.setPlayerVolume(w1_.settings().volume());
+    options_.setPlayerVolume(w1_.volume());
     host_.setPlayerOpenFlag(false);
     // The player outlives the window. Its video output lets go of the video
     // surface first, while the item still plays (a stopped player leaves the
     // output to close later, when the surface may be gone); then it stops.
     w1_.setVideoWindow(0);
-    w1_.controls().stop();
+    w1_.stop();
     w1_.setFullScreen(false);
     delete video_;
 }
@@ -171,24 +168,32 @@ void PlayerWindow::showPlayer(Keyboard keyboard) {
     frame_->showNormal();
 }
 
-void PlayerWindow::NoLrc() {
-    timer1_.stop();
-    host_.showNoLyrics();
+void PlayerWindow::NoLrc() { host_.showNoLyrics(); }
+
+namespace {
+TickLines linesOf(const MediaPlayer& player) {
+    const MediaInfo media = player.media();
+    return tickLines(player.positionText(), player.durationText(), media.artist, media.title);
 }
+}  // namespace
 
 void PlayerWindow::updateLines() {
-    const std::string position = w1_.controls().currentPositionString();
-    const auto& media = w1_.currentMedia();
-    const auto lines =
-        tickLines(position, media.durationString(), media.getItemInfo("Author"), media.getItemInfo("title"));
+    label5_->setText(QString::fromStdString(linesOf(w1_).timeLine));
+    // The preview waits for the tick rather than showing at the engine's
+    // notice: mapped the moment a video loads, while the engine still sets its
+    // output up, that output stays black once moved to full screen.
+    hasVideo_ = !w1_.positionText().empty() && w1_.media().hasVideo;
+    placeVideoPreview();
+}
+
+void PlayerWindow::followMedia() {
+    const auto lines = linesOf(w1_);
     label5_->setText(QString::fromStdString(lines.timeLine));
     if (lines.titleLine) {
         const QString title = QString::fromStdString(*lines.titleLine);
         label1_->setText(title);
         label1_->setToolTip(title);
     }
-    hasVideo_ = !position.empty() && media.hasVideo();
-    placeVideoPreview();
 }
 
 QRect PlayerWindow::previewGeometry() const { return TransportBar::previewArea().translated(bar_->pos()); }

@@ -2,7 +2,8 @@
 // The player window Form2: a small borderless skinned window that carries the
 // media player with its transport bar, the title and time lines, an icon that
 // opens the Music menu and the minimise, full-screen and close buttons. It also
-// holds the lyric list and the three timers the lyrics run on.
+// holds the lyric list. The title line follows the player's signals; the time
+// line and the video preview move on the 500 ms tick (Timer2).
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
@@ -48,9 +49,9 @@ public:
     // Show the player: window state normal, then shown. Shown by the box's
     // line, it leaves the keyboard where it is, so typing goes on in the line.
     void showPlayer(Keyboard keyboard = Keyboard::Take);
-    // The no-lyrics state: the matcher (Timer1) stops and the host shows no lyrics.
+    // The no-lyrics state: the host shows no lyrics.
     void NoLrc();
-    // The 500 ms tick's own work: time line, title line and its tooltip, video preview.
+    // The 500 ms tick's own work: the time line and the video preview.
     void updateLines();
 
     bool isFullScreenVideo() const { return fullScreen_; }
@@ -68,10 +69,8 @@ public:
     VideoSurface* videoSurface() const;
     // The loaded lyric lines.
     std::vector<std::string>& List1() { return list1_; }
-    // 200 ms lyric matcher, 500 ms lines and lookup, 10 s lookup while playing.
-    QTimer& Timer1() { return timer1_; }
+    // The 500 ms tick.
     QTimer& Timer2() { return timer2_; }
-    QTimer& Timer3() { return timer3_; }
 
 signals:
     // Local files dropped on the window or its title line.
@@ -90,6 +89,8 @@ private:
     void miniButton();
     void maxButton();
     void enterFullScreen();
+    // Title line and its tooltip (and the time line at once), for the item as it is now.
+    void followMedia();
     void placeVideoPreview();
     QRect previewGeometry() const;
 
@@ -107,9 +108,7 @@ private:
     bool hasVideo_ = false;
     QPixmap background_;
     std::vector<std::string> list1_;
-    QTimer timer1_;
     QTimer timer2_;
-    QTimer timer3_;
 };
 
 }  // namespace zephyr::player::ui

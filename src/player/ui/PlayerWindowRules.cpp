@@ -1,6 +1,5 @@
 #include "player/ui/PlayerWindowRules.h"
 
-#include "player/MediaPlayer.h"
 #include "skin/DecimalText.h"
 
 #include <algorithm>
@@ -25,7 +24,7 @@ std::optional<int> storedVolume(std::string_view text) {
     return static_cast<int>(std::clamp(std::nearbyint(*value), 0.0, 100.0));
 }
 
-bool fullScreenAllowed(int playState) { return playState == kPlaying || playState == kPaused; }
+bool fullScreenAllowed(PlayState playState) { return playState == PlayState::Playing || playState == PlayState::Paused; }
 
 bool isPlaylistAddress(std::string_view url) {
     static constexpr std::array<std::string_view, 9> kEndings{".m3u", ".M3u", ".M3U", ".asx", ".Asx",

@@ -1,6 +1,8 @@
 #pragma once
 // The player window's rules over the control's state and the settings file,
 // free of any window.
+#include "core/PlayState.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +25,7 @@ TickLines tickLines(std::string_view position, std::string_view duration, std::s
 std::optional<int> storedVolume(std::string_view text);
 
 // The full-screen button acts only while an item plays or is paused.
-bool fullScreenAllowed(int playState);
+bool fullScreenAllowed(PlayState playState);
 
 // The playlist-address test: the address's last four characters are one of
 // the listed spellings of ".m3u", ".asx" and ".wpl".

@@ -15,7 +15,8 @@ namespace {
 constexpr int kSeekHeight = 16;
 constexpr int kRowTop = 20;
 constexpr int kButton = 20;
-constexpr int kRefreshMs = 250;
+// How often the seek bar's handle moves while playing.
+constexpr int kPositionMs = 250;
 // Seek bar steps are tenths of a second.
 constexpr double kSeekScale = 10.0;
 }  // namespace
@@ -48,31 +49,33 @@ TransportBar::TransportBar(MediaPlayer& player, QWidget* parent) : QWidget(paren
     volume_->setFocusPolicy(Qt::NoFocus);
 
     connect(playPause_, &QToolButton::clicked, this, [this] {
-        if (player_.playState() == kPlaying)
-            player_.controls().pause();
+        if (player_.playState() == PlayState::Playing)
+            player_.pause();
         else
-            player_.controls().play();
-        refresh();
+            player_.play();
     });
-    connect(stop_, &QToolButton::clicked, this, [this] {
-        player_.controls().stop();
-        refresh();
-    });
-    connect(previous_, &QToolButton::clicked, this, [this] { player_.controls().previous(); });
-    connect(next_, &QToolButton::clicked, this, [this] { player_.controls().next(); });
-    connect(mute_, &QToolButton::toggled, this, [this](bool on) {
-        player_.settings().setMute(on);
-        refresh();
-    });
-    connect(volume_, &QSlider::valueChanged, this, [this](int value) { player_.settings().setVolume(value); });
+    connect(stop_, &QToolButton::clicked, this, [this] { player_.stop(); });
+    connect(previous_, &QToolButton::clicked, this, [this] { player_.previous(); });
+    connect(next_, &QToolButton::clicked, this, [this] { player_.next(); });
+    connect(mute_, &QToolButton::toggled, this, [this](bool on) { player_.setMuted(on); });
+    connect(volume_, &QSlider::valueChanged, this, [this](int value) { player_.setVolume(value); });
     connect(seek_, &QSlider::sliderReleased, this, &TransportBar::seekToSlider);
     connect(seek_, &QSlider::actionTriggered, this, [this](int action) {
         // Dragging the handle seeks once, when it is let go.
         if (action != QAbstractSlider::SliderMove) seekToSlider();
     });
 
-    refreshTimer_.setInterval(kRefreshMs);
-    connect(&refreshTimer_, &QTimer::timeout, this, &TransportBar::refresh);
+    connect(&player_, &MediaPlayer::playStateChanged, this, [this] {
+        showPlayState();
+        showSeek();
+        followPosition();
+    });
+    connect(&player_, &MediaPlayer::mediaChanged, this, &TransportBar::showSeek);
+    connect(&player_, &MediaPlayer::volumeChanged, this, &TransportBar::showVolume);
+    connect(&player_, &MediaPlayer::mutedChanged, this, &TransportBar::showMuted);
+
+    positionTimer_.setInterval(kPositionMs);
+    connect(&positionTimer_, &QTimer::timeout, this, &TransportBar::showSeek);
     refresh();
 }
 
@@ -89,27 +92,41 @@ QToolButton* TransportBar::addButton(const char* name, const QString& tip, int x
     return b;
 }
 
-void TransportBar::seekToSlider() { player_.controls().setCurrentPosition(seek_->sliderPosition() / kSeekScale); }
+void TransportBar::seekToSlider() { player_.seek(seek_->sliderPosition() / kSeekScale); }
 
 void TransportBar::refresh() {
-    const bool playing = player_.playState() == kPlaying;
+    showPlayState();
+    showSeek();
+    showVolume();
+    showMuted();
+}
+
+void TransportBar::showPlayState() {
+    const bool playing = player_.playState() == PlayState::Playing;
     if (shownPlaying_ != playing) {
         shownPlaying_ = playing;
         playPause_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
         playPause_->setToolTip(playing ? QStringLiteral("暂停") : QStringLiteral("播放"));
     }
+}
 
+void TransportBar::showSeek() {
     if (!seek_->isSliderDown()) {
         const QSignalBlocker block(seek_);
-        const double length = player_.currentMedia().duration();
+        const double length = player_.media().duration;
         seek_->setRange(0, length > 0 ? static_cast<int>(std::lround(length * kSeekScale)) : 0);
-        seek_->setValue(static_cast<int>(std::lround(player_.controls().currentPosition() * kSeekScale)));
+        seek_->setValue(static_cast<int>(std::lround(player_.position() * kSeekScale)));
     }
-    if (!volume_->isSliderDown()) {
-        const QSignalBlocker block(volume_);
-        volume_->setValue(player_.settings().volume());
-    }
-    const bool muted = player_.settings().mute();
+}
+
+void TransportBar::showVolume() {
+    if (volume_->isSliderDown()) return;
+    const QSignalBlocker block(volume_);
+    volume_->setValue(player_.volume());
+}
+
+void TransportBar::showMuted() {
+    const bool muted = player_.muted();
     {
         const QSignalBlocker block(mute_);
         mute_->setChecked(muted);
@@ -123,12 +140,19 @@ void TransportBar::refresh() {
 void TransportBar::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     refresh();
-    refreshTimer_.start();
+    followPosition();
 }
 
 void TransportBar::hideEvent(QHideEvent* event) {
-    refreshTimer_.stop();
+    positionTimer_.stop();
     QWidget::hideEvent(event);
+}
+
+void TransportBar::followPosition() {
+    if (isVisible() && player_.playState() == PlayState::Playing)
+        positionTimer_.start();
+    else
+        positionTimer_.stop();
 }
 
 }  // namespace zephyr::player::ui

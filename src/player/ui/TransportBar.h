@@ -1,7 +1,8 @@
 #pragma once
 // Zephyr's own transport bar in the control's strip: seek bar on top; play or
-// pause, stop, previous, next, mute and volume below. It reads the player
-// while it is visible and acts on it directly.
+// pause, stop, previous, next, mute and volume below. It follows the player's
+// signals and acts on it directly; only the seek bar's handle moves with time,
+// on a timer that runs while the bar is visible and the player plays.
 #include <QWidget>
 #include <QTimer>
 
@@ -26,6 +27,8 @@ public:
 
     // Reads position, length, state, volume and mute again.
     void refresh();
+    // Whether the seek bar's handle is being moved along with the playing item.
+    bool followsPosition() const { return positionTimer_.isActive(); }
 
     QSlider* seekSlider() const { return seek_; }
     QSlider* volumeSlider() const { return volume_; }
@@ -42,6 +45,12 @@ protected:
 private:
     QToolButton* addButton(const char* name, const QString& tip, int x);
     void seekToSlider();
+    void showPlayState();
+    void showSeek();
+    void showVolume();
+    void showMuted();
+    // Runs the position timer while the bar is visible and the player plays.
+    void followPosition();
 
     MediaPlayer& player_;
     QSlider* seek_;
@@ -51,7 +60,7 @@ private:
     QToolButton* previous_;
     QToolButton* next_;
     QToolButton* mute_;
-    QTimer refreshTimer_;
+    QTimer positionTimer_;
     // What the play/pause and mute buttons show now; icons change only when these do.
     std::optional<bool> shownPlaying_;
     std::optional<bool> shownMuted_;

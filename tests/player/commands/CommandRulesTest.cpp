@@ -1,5 +1,6 @@
 // Text rules of the open and save commands.
 #include "player/commands/CommandRules.h"
+#include "settings/Options.h"
 
 #include "core/FileCopy.h"
 
@@ -63,7 +64,7 @@ TEST(CommandRules, PlainFileNames) {
 TEST(CommandRules, PlayModeKeys) {
     // The key a mode's setting is stored under; "" for no setting.
     const auto playModeKey = [](std::string_view mode) {
-        const auto setting = zephyr::player::commands::playModeKey(mode);
+        const auto setting = zephyr::player::playModeNamed(mode);
         return setting ? zephyr::settings::Options::playModeKey(*setting) : std::string_view();
     };
     EXPECT_EQ(playModeKey("loop"), "RPlay");

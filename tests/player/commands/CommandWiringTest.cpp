@@ -42,7 +42,7 @@ protected:
     }
 
     test::RecordingHost box;
-    MusicMenu menu{[this] { return player.URL(); }};
+    MusicMenu menu{[this] { return player.url(); }};
     QPointer<PlayerWindow> window;
 };
 
@@ -68,13 +68,13 @@ TEST_F(Wiring, FilesDroppedOnTheWindowPlayInDropOrder) {
     EXPECT_EQ(player.urls, std::vector<std::string>{path("m/a.mp3")});
     dropOn(window, {path("m/b.txt"), path("m/a.mp3")});
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), path("m/b.txt") + "\r\n" + path("m/a.mp3") + "\r\n");
-    EXPECT_EQ(player.URL(), workingList());
+    EXPECT_EQ(player.url(), workingList());
 }
 
 TEST_F(Wiring, MusicMenuItemsRunTheirCommands) {
     create();
-    player.setURL(dir.write("m/now.M3U", "/a.mp3\r\n").string());
-    player.info["sourceURL"] = dir.write("m/a.mp3", "song").string();
+    player.setUrl(dir.write("m/now.M3U", "/a.mp3\r\n").string());
+    player.setMedia({.source = dir.write("m/a.mp3", "song").string()});
     test::named<QAction>(menu, "Open")->trigger();
     test::named<QAction>(menu, "OpenMusicURL")->trigger();
     test::named<QAction>(menu, "SaveAs")->trigger();
@@ -105,13 +105,11 @@ TEST_F(Wiring, OpenAddressClearsTheWindowsLyrics) {
                                                 [](const std::string&) {}, lyrics, options);
     create();
     window->List1() = {"[00:01]first line", "[00:05]second line"};
-    window->Timer1().start();
     box.calls.clear();
     dialogs.textAnswers.push_back(std::string("/m/a.mp3"));
     withWindow.OpenMusicUrl1();
-    EXPECT_EQ(player.URL(), "/m/a.mp3");
+    EXPECT_EQ(player.url(), "/m/a.mp3");
     EXPECT_TRUE(window->List1().empty());
-    EXPECT_FALSE(window->Timer1().isActive());
     EXPECT_EQ(box.calls, (std::vector<std::string>{"clear status", "no lyrics"}));
 }
 
@@ -125,11 +123,11 @@ TEST_F(Wiring, PlayModeMenuItemTogglesFromTheMarkBeforeTheClick) {
 
     rplay->trigger();
     EXPECT_TRUE(rplay->isChecked());
-    EXPECT_TRUE(player.settings().getMode("loop"));
+    EXPECT_TRUE(player.mode(player::PlayMode::Loop));
     EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "True");
     rplay->trigger();
     EXPECT_FALSE(rplay->isChecked());
-    EXPECT_FALSE(player.settings().getMode("loop"));
+    EXPECT_FALSE(player.mode(player::PlayMode::Loop));
     EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "False");
 
     rndplay->trigger();

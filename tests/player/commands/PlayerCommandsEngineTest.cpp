@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace zephyr;
-using player::kPlaying;
+using player::PlayState;
 
 namespace {
 
@@ -46,24 +46,24 @@ protected:
 
 TEST_F(WithEngine, DroppedFolderPlaysAsAListAndAnEmptyOneLetsItPlayOn) {
     commands.mediaDrop({media("m")});
-    EXPECT_EQ(engine_->URL(), workingList());
+    EXPECT_EQ(engine_->url(), workingList());
     ASSERT_TRUE(plays(media("m/a.mp3")));
-    engine_->controls().next();
+    engine_->next();
     ASSERT_TRUE(plays(media("m/c.flac")));
-    engine_->controls().next();
+    engine_->next();
     ASSERT_TRUE(plays(media("m/LOUD.WMA")));
 
     commands.mediaDrop({media("empty")});
     QTest::qWait(300);
     EXPECT_EQ(source(), media("m/LOUD.WMA"));
-    EXPECT_EQ(engine_->playState(), kPlaying);
+    EXPECT_EQ(engine_->playState(), PlayState::Playing);
 }
 
 TEST_F(WithEngine, ThreeOpenedFilesPlayInTheOrderChosen) {
     dialogs.openAnswers.push_back({media("m/c.flac"), media("m/a.mp3"), media("m/LOUD.WMA")});
     commands.OpenMp3();
     ASSERT_TRUE(plays(media("m/c.flac")));
-    engine_->controls().next();
+    engine_->next();
     ASSERT_TRUE(plays(media("m/a.mp3")));
 }
 
@@ -84,8 +84,8 @@ TEST_F(WithEngine, JunkListDroppedAloneKeepsTheWorkingListAndCanStillBeSaved) {
     dir.write("Zephyr/playlist/playlist.m3u", "/kept.mp3\r\n");
     commands.mediaDrop({list.string()});
     QTest::qWait(300);
-    EXPECT_EQ(engine_->URL(), list.string());
-    EXPECT_NE(engine_->playState(), kPlaying);
+    EXPECT_EQ(engine_->url(), list.string());
+    EXPECT_NE(engine_->playState(), PlayState::Playing);
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "/kept.mp3\r\n");
 
     dialogs.textAnswers.push_back(std::string("junk"));

@@ -48,7 +48,7 @@ TEST_F(Commands, DropOfAFolderWritesItsMediaEntriesAndPlaysTheList) {
 TEST_F(Commands, DropOfAnEmptyFolderEmptiesTheListAndWhatPlaysGoesOn) {
     dir.write("Zephyr/playlist/playlist.m3u", "/old/a.mp3\r\n");
     fs::create_directories(dir / "empty");
-    player.setURL("/m/playing.mp3");
+    player.setUrl("/m/playing.mp3");
     commands.mediaDrop({path("empty")});
     EXPECT_TRUE(fs::exists(workingList()));
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "");
@@ -60,7 +60,7 @@ TEST_F(Commands, DropOfSeveralFilesListsThemAllInDropOrder) {
     dir.write("m/a.mp3", "x");
     commands.mediaDrop({path("m/b.txt"), path("m/a.mp3")});
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), lines({path("m/b.txt"), path("m/a.mp3")}));
-    EXPECT_EQ(player.URL(), workingList());
+    EXPECT_EQ(player.url(), workingList());
 }
 
 TEST_F(Commands, DropOfAHundredThousandItemsListsEveryOne) {
@@ -68,7 +68,7 @@ TEST_F(Commands, DropOfAHundredThousandItemsListsEveryOne) {
     for (int i = 0; i < 100000; ++i) items.push_back("/m/歌曲 " + std::to_string(i) + ".mp3");
     commands.mediaDrop(items);
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), lines(items));
-    EXPECT_EQ(player.URL(), workingList());
+    EXPECT_EQ(player.url(), workingList());
 }
 
 TEST_F(Commands, UnreadableFolderEndsTheDropAndKeepsTheWorkingList) {
@@ -152,9 +152,9 @@ struct SaveAsCase {
 void PrintTo(const SaveAsCase& c, std::ostream* out) { *out << c.name; }
 
 const SaveAsCase kSaveAsCases[] = {
-    {"SaveMusic", [](test::RecordingMediaPlayer& p, const std::string& s) { p.info["sourceURL"] = s; },
+    {"SaveMusic", [](test::RecordingMediaPlayer& p, const std::string& s) { p.setMedia({.source = s}); },
      &player::commands::PlayerCommands::SaveMusic},
-    {"SaveAsPlay", [](test::RecordingMediaPlayer& p, const std::string& s) { p.setURL(s); },
+    {"SaveAsPlay", [](test::RecordingMediaPlayer& p, const std::string& s) { p.setUrl(s); },
      &player::commands::PlayerCommands::SaveAsPlay},
 };
 
@@ -246,7 +246,7 @@ TEST_P(SaveAs, FailedCopySaysWhy) {
 TEST_F(Commands, SavePlayCopiesTheListUnderTheTypedNameAndSaysHowToPlayIt) {
     const std::string list = "<smil><body><seq><media src=\"a.mp3\"/>\0junk\xfe</seq></body></smil>";
     const auto source = dir.write("m/party.WPL", list);
-    player.setURL(source.string());
+    player.setUrl(source.string());
     dialogs.textAnswers.push_back(std::string("晚上"));
     commands.SavePlay();
     ASSERT_EQ(askedKinds(), (std::vector<std::string>{"askText", "information"}));
@@ -259,14 +259,14 @@ TEST_F(Commands, SavePlayCopiesTheListUnderTheTypedNameAndSaysHowToPlayIt) {
 
 TEST_F(Commands, SavePlayReplacesANamedListOfThatName) {
     dir.write("Zephyr/playlist/mix.m3u", "/old.mp3\r\n");
-    player.setURL(dir.write("m/now.m3u", "/new.mp3\r\n").string());
+    player.setUrl(dir.write("m/now.m3u", "/new.mp3\r\n").string());
     dialogs.textAnswers.push_back(std::string("mix"));
     commands.SavePlay();
     EXPECT_EQ(dir.read("Zephyr/playlist/mix.m3u"), "/new.mp3\r\n");
 }
 
 TEST_F(Commands, SavePlayOfAListFromTheWebOpensTheBrowserAndSavesNothing) {
-    player.setURL("ht://lists.example/top.m3u");
+    player.setUrl("ht://lists.example/top.m3u");
     commands.SavePlay();
     EXPECT_EQ(browsed, std::vector<std::string>{"ht://lists.example/top.m3u"});
     EXPECT_TRUE(dialogs.asked.empty());
@@ -274,7 +274,7 @@ TEST_F(Commands, SavePlayOfAListFromTheWebOpensTheBrowserAndSavesNothing) {
 }
 
 TEST_F(Commands, SavePlayCancelledOrEmptyNameSavesNothing) {
-    player.setURL(dir.write("m/now.m3u", "/a.mp3\r\n").string());
+    player.setUrl(dir.write("m/now.m3u", "/a.mp3\r\n").string());
     commands.SavePlay();
     dialogs.textAnswers.push_back(std::string());
     commands.SavePlay();
@@ -283,7 +283,7 @@ TEST_F(Commands, SavePlayCancelledOrEmptyNameSavesNothing) {
 }
 
 TEST_F(Commands, SavePlayFailureIsReportedNotCalledASuccess) {
-    player.setURL(dir.write("m/now.m3u", "/a.mp3\r\n").string());
+    player.setUrl(dir.write("m/now.m3u", "/a.mp3\r\n").string());
     for (const char* name : {"../outside", "a/b", ".."}) {
         dialogs.asked.clear();
         dialogs.textAnswers.push_back(std::string(name));
@@ -295,7 +295,7 @@ TEST_F(Commands, SavePlayFailureIsReportedNotCalledASuccess) {
     EXPECT_FALSE(fs::exists(dir / "Zephyr/playlist/a"));
 
     // The list file is gone since it was opened.
-    player.setURL(path("m/gone.m3u"));
+    player.setUrl(path("m/gone.m3u"));
     dialogs.asked.clear();
     dialogs.textAnswers.push_back(std::string("kept"));
     commands.SavePlay();
@@ -314,19 +314,20 @@ TEST_F(Commands, SavePlayWithNothingOpenAsksNothing) {
 TEST_F(Commands, PlayModeItemsTurnTheModeStoreItAndFlipTheMark) {
     const struct {
         const char* mode;
+        player::PlayMode playMode;
         const char* key;
-    } cases[] = {{"loop", "RPlay"}, {"shuffle", "RndPlay"}};
+    } cases[] = {{"loop", player::PlayMode::Loop, "RPlay"}, {"shuffle", player::PlayMode::Shuffle, "RndPlay"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         ASSERT_EQ(settings::ReadIni(settings::kSection, c.key), "");  // missing before
         FlagCheckMark item;
         commands.togglePlayMode(c.mode, item);
         EXPECT_TRUE(item.checked());
-        EXPECT_TRUE(player.settings().getMode(c.mode));
+        EXPECT_TRUE(player.mode(c.playMode));
         EXPECT_EQ(settings::ReadIni(settings::kSection, c.key), "True");
         commands.togglePlayMode(c.mode, item);
         EXPECT_FALSE(item.checked());
-        EXPECT_FALSE(player.settings().getMode(c.mode));
+        EXPECT_FALSE(player.mode(c.playMode));
         EXPECT_EQ(settings::ReadIni(settings::kSection, c.key), "False");
     }
 }
@@ -335,8 +336,8 @@ TEST_F(Commands, PlayModesAreIndependent) {
     FlagCheckMark repeat, shuffle;
     commands.togglePlayMode("loop", repeat);
     commands.togglePlayMode("shuffle", shuffle);
-    EXPECT_TRUE(player.settings().getMode("loop"));
-    EXPECT_TRUE(player.settings().getMode("shuffle"));
+    EXPECT_TRUE(player.mode(player::PlayMode::Loop));
+    EXPECT_TRUE(player.mode(player::PlayMode::Shuffle));
     EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "True");
     EXPECT_EQ(settings::ReadIni(settings::kSection, "RndPlay"), "True");
     commands.togglePlayMode("Loop", repeat);  // no such mode
@@ -350,14 +351,14 @@ TEST_F(Commands, PlayModeToggleReadsTheMarkAfterThePlayerWindowIsMade) {
     settings::WriteIni(settings::kSection, "RPlay", "True");
     FlagCheckMark item;
     onCreate = [&] {
-        if (options.playMode(settings::PlayModeKey::Repeat)) {
+        if (options.playMode(player::PlayMode::Loop)) {
             item.setChecked(true);
-            player.settings().setMode("loop", true);
+            player.setMode(player::PlayMode::Loop, true);
         }
     };
     commands.togglePlayMode("loop", item);
     EXPECT_EQ(ensured, 1);
     EXPECT_FALSE(item.checked());
-    EXPECT_FALSE(player.settings().getMode("loop"));
+    EXPECT_FALSE(player.mode(player::PlayMode::Loop));
     EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "False");
 }

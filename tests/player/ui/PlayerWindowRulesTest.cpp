@@ -1,6 +1,6 @@
 #include "player/ui/PlayerWindowRules.h"
 
-#include "player/MediaPlayer.h"
+#include "core/PlayState.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +35,9 @@ TEST(PlayerWindowRules, StoredVolume) {
 }
 
 TEST(PlayerWindowRules, FullScreenOnlyWhilePlayingOrPaused) {
-    EXPECT_TRUE(fullScreenAllowed(player::kPlaying));
-    EXPECT_TRUE(fullScreenAllowed(player::kPaused));
-    for (int state : {0, 1, 8, 9, 10}) EXPECT_FALSE(fullScreenAllowed(state)) << state;
+    EXPECT_TRUE(fullScreenAllowed(player::PlayState::Playing));
+    EXPECT_TRUE(fullScreenAllowed(player::PlayState::Paused));
+    for (int state : {0, 1, 8, 9, 10}) EXPECT_FALSE(fullScreenAllowed(static_cast<player::PlayState>(state))) << state;
 }
 
 TEST(PlayerWindowRules, PlaylistAddresses) {

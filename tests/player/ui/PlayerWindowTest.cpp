@@ -61,7 +61,7 @@ protected:
     zephyr::settings::Options options;
     RecordingMediaPlayer player;
     RecordingHost host;
-    MusicMenu menu{[this] { return player.url; }};
+    MusicMenu menu{[this] { return player.url(); }};
     QPointer<PlayerWindow> window;
 };
 
@@ -97,10 +97,8 @@ TEST_F(PlayerWindowTest, EveryElementAtItsPlace) {
     EXPECT_EQ(button(FrameButton::Max)->toolTip(), QString::fromUtf8("全屏"));
 
     EXPECT_TRUE(w.List1().empty());
-    EXPECT_EQ(w.Timer1().interval(), 200);
     EXPECT_EQ(w.Timer2().interval(), 500);
-    EXPECT_EQ(w.Timer3().interval(), 10000);
-    EXPECT_TRUE(w.Timer1().isActive() && w.Timer2().isActive() && w.Timer3().isActive());
+    EXPECT_TRUE(w.Timer2().isActive());
 }
 
 TEST_F(PlayerWindowTest, CreationWithNoSettings) {
@@ -130,8 +128,8 @@ TEST_F(PlayerWindowTest, CreationStepsFollowTheSettingsFile) {
     auto& w = create();
     EXPECT_EQ(w.pos(), QPoint(200, 100));
     EXPECT_EQ(player.volumeValue, 80);
-    EXPECT_TRUE(player.getMode("loop"));
-    EXPECT_FALSE(player.getMode("shuffle"));  // only the exact word "True"
+    EXPECT_TRUE(player.mode(zephyr::player::PlayMode::Loop));
+    EXPECT_FALSE(player.mode(zephyr::player::PlayMode::Shuffle));  // only the exact word "True"
     EXPECT_EQ(host.calls, (std::vector<std::string>{"check loop", "flag 1", "skin", "trim"}));
     EXPECT_EQ(w.Label1()->height(), 16);
     EXPECT_NEAR(w.windowOpacity(), 200 / 255.0, 0.01);
@@ -143,17 +141,16 @@ TEST_F(PlayerWindowTest, StoredVolumeThatIsNoNumberIsIgnored) {
     WriteIni("Option", "RndPlay", "True");
     create();
     EXPECT_EQ(player.volumeValue, 50);
-    EXPECT_TRUE(player.getMode("shuffle"));
+    EXPECT_TRUE(player.mode(zephyr::player::PlayMode::Shuffle));
     EXPECT_EQ(host.calls.front(), "check shuffle");
 }
 
 TEST_F(PlayerWindowTest, CloseButtonStoresAndDestroys) {
-    auto& w = createShown();
+    createShown();
     player.volumeValue = 70;
     host.calls.clear();
     click(FrameButton::Close);
 
-    EXPECT_FALSE(w.Timer1().isActive());
     EXPECT_EQ(ReadIni("Option", "MusicPath"), "Close");
     EXPECT_EQ(host.calls, (std::vector<std::string>{"no lyrics", "clear status", "close lyrics", "redraw", "trim"}));
 
@@ -187,23 +184,28 @@ TEST_F(PlayerWindowTest, DestructionByAnyCauseStoresTheVolume) {
     EXPECT_EQ(host.playerOpenFlag, "0");
 }
 
-TEST_F(PlayerWindowTest, TimeAndTitleLinesEveryHalfSecond) {
+TEST_F(PlayerWindowTest, TitleLineFollowsTheItemAndTimeLineEveryHalfSecond) {
     auto& w = create();
-    player.positionText = "01:02";
-    player.durationText = "04:05";
-    player.info = {{"Author", "Artist"}, {"title", "Song"}};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label5()->text() == "01:02/04:05"; }, 3000));
+    player.setMedia({.artist = "Artist", .title = "Song"});
+    player.positionString = "01:02";
+    player.durationString = "04:05";
+    // Nothing was open when the item's tags came: the title line waits.
+    EXPECT_EQ(w.Label1()->text(), "Music Player");
+    player.setPlayState(zephyr::player::PlayState::Playing);
     EXPECT_EQ(w.Label1()->text(), "Artist - Song");
     EXPECT_EQ(w.Label1()->toolTip(), "Artist - Song");
 
-    player.info = {{"title", "Only a title"}};
-    w.updateLines();
+    // The time moves on with the tick alone.
+    player.positionString = "01:03";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label5()->text() == "01:03/04:05"; }, 3000));
+
+    player.setMedia({.title = "Only a title"});
     EXPECT_EQ(w.Label1()->text(), "Only a title");
     EXPECT_EQ(w.Label1()->toolTip(), "Only a title");
 
     // Nothing open: the time line empties, the title line stays.
-    player.positionText.clear();
-    player.info.clear();
+    player.positionString.clear();
+    player.setMedia({});
     w.updateLines();
     EXPECT_EQ(w.Label5()->text(), "");
     EXPECT_EQ(w.Label1()->text(), "Only a title");
@@ -211,7 +213,7 @@ TEST_F(PlayerWindowTest, TimeAndTitleLinesEveryHalfSecond) {
 
 TEST_F(PlayerWindowTest, MinimiseOnlyHidesAndMusicPlaysOn) {
     auto& w = createShown();
-    player.state = zephyr::player::kPlaying;
+    player.setPlayState(zephyr::player::PlayState::Playing);
     host.calls.clear();
     click(FrameButton::Mini);
     EXPECT_FALSE(w.isVisible());
@@ -228,7 +230,7 @@ TEST_F(PlayerWindowTest, MinimiseOnlyHidesAndMusicPlaysOn) {
 
 TEST_F(PlayerWindowTest, FullScreenButtonWhileStoppedOnlyTrims) {
     auto& w = createShown();
-    player.state = zephyr::player::kStopped;
+    player.setPlayState(zephyr::player::PlayState::Stopped);
     host.calls.clear();
     click(FrameButton::Max);
     EXPECT_FALSE(w.isFullScreenVideo());
@@ -244,9 +246,9 @@ TEST_F(PlayerWindowTest, FullScreenFillsTheScreenAndEscapeOrDoubleClickLeaves) {
     // The engine draws into the window's own video surface.
     EXPECT_EQ(player.videoWindow, video->winId());
 
-    player.state = zephyr::player::kPaused;
-    player.positionText = "00:10";
-    player.video = true;
+    player.positionString = "00:10";
+    player.setPlayState(zephyr::player::PlayState::Paused);
+    player.setMedia({.hasVideo = true});
     w.updateLines();
     EXPECT_TRUE(video->isVisible());  // the preview in the strip
     EXPECT_EQ(video->parent(), w.windowHandle());
@@ -312,21 +314,20 @@ TEST_F(PlayerWindowTest, TransportBarDrivesThePlayer) {
     TransportBar* bar = w.transportBar();
     player.calls.clear();
 
-    player.state = zephyr::player::kReady;
+    player.setPlayState(zephyr::player::PlayState::Ready);
     bar->playPauseButton()->click();
-    player.state = zephyr::player::kPlaying;
+    player.setPlayState(zephyr::player::PlayState::Playing);
     bar->playPauseButton()->click();
     bar->stopButton()->click();
     bar->nextButton()->click();
     bar->previousButton()->click();
     bar->muteButton()->click();
     bar->volumeSlider()->setValue(30);
-    EXPECT_EQ(player.calls, (std::vector<std::string>{"play", "pause", "stop", "next", "previous", "setMute 1",
+    EXPECT_EQ(player.calls, (std::vector<std::string>{"play", "pause", "stop", "next", "previous", "setMuted 1",
                                                       "setVolume 30"}));
 
-    player.lengthSeconds = 200;
     player.positionSeconds = 20;
-    bar->refresh();
+    player.setMedia({.duration = 200});
     EXPECT_EQ(bar->seekSlider()->maximum(), 2000);
     EXPECT_EQ(bar->seekSlider()->value(), 200);
     bar->seekSlider()->triggerAction(QAbstractSlider::SliderPageStepAdd);

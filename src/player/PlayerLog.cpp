@@ -1,0 +1,5 @@
+#include "player/PlayerLog.h"
+
+namespace zephyr::player {
+Q_LOGGING_CATEGORY(lcPlayer, "zephyr.player", QtInfoMsg)
+}
