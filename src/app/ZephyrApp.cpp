@@ -30,15 +30,29 @@ ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
       launcher_(std::move(parts.launcher)),
       dialogs_(std::move(parts.dialogs)),
       musicMenu_([this] { return player_->url(); }),
+      playerWindows_(*player_, musicMenu_, options_, memory_,
+                     [this] {
+                         return player::ui::PlayerWindow::BoxLook{controller_->state().opacityValue,
+                                                                  box_.lyricLineHeight()};
+                     }),
       server_([this](const std::string& s) { execute(s); }) {
     controller_ = new commandbox::CommandBoxController(box_, *player_, *dialogs_, programFolder_.string(),
                                                        [this](const Effects& e) { effects_.run(e); });
     routeEffects();
-    commandsHost_ = std::make_unique<player::commands::PlayerWindowCommandsHost>(
-        [this] { return form2_.data(); }, static_cast<player::ui::PlayerHost&>(*this));
     playerCommands_ = std::make_unique<player::commands::PlayerCommands>(
-        programFolder_, *dialogs_, [this]() -> player::MediaPlayer& { Form2(); return *player_; },
-        [this](const std::string& address) { OpenUrl(address); }, *commandsHost_, options_);
+        programFolder_, *dialogs_,
+        [this]() -> player::MediaPlayer& {
+            playerWindows_.window();
+            return *player_;
+        },
+        [this](const Effects& e) { effects_.run(e); }, options_);
+    connect(&playerWindows_, &player::ui::PlayerWindowHolder::made, this, [this](player::ui::PlayerWindow& window) {
+        player::commands::connectPlayerCommands(musicMenu_, window, *playerCommands_);
+        connect(&window, &player::ui::PlayerWindow::closedByUser, controller_,
+                &commandbox::CommandBoxController::clearLyricLine);
+    });
+    connect(&playerWindows_, &player::ui::PlayerWindowHolder::openChanged, controller_,
+            [this](bool open) { controller_->state().playerOpen = open; });
     connect(&inbox_, &commandbox::HandoverInbox::actOn, controller_, &commandbox::CommandBoxController::handOver);
     connect(&inbox_, &commandbox::HandoverInbox::alreadyRunning, this, [this] {
         tray_->add(iconFile(), tray::kTip);
@@ -80,14 +94,14 @@ void ZephyrApp::start(const std::string& commandLine) {
 }
 
 void ZephyrApp::finishStart(const std::string& commandLine) {
-    browserCommand_ = browser::LoadBrowserCommand();
+    web_.lookUpBrowser();
     settings::removeLeftoverTemporaryFiles();  // what writes killed half-way left behind
     options_.setProgramPath(programFolder_.string());
 
     // A play mode that is on needs the player window, created hidden; its
     // creation applies the stored modes to the player.
     using player::PlayMode;
-    if (options_.playMode(PlayMode::Loop) || options_.playMode(PlayMode::Shuffle)) Form2();
+    if (options_.playMode(PlayMode::Loop) || options_.playMode(PlayMode::Shuffle)) playerWindows_.window();
 
     tray_->add(iconFile(), tray::kTip);
     if (!options_.startedBefore()) {
@@ -97,22 +111,12 @@ void ZephyrApp::finishStart(const std::string& commandLine) {
 
     box_.prepareLyricLine();
     if (!commandLine.empty()) inbox_.receiveCommandLine(commandLine);
-    platform::trimMemory();
+    memory_.trim();
     box_.focusLineSoon();
     startedUp_ = true;
 }
 
 void ZephyrApp::execute(const std::string& executeString) { inbox_.receive(executeString); }
-
-void ZephyrApp::OpenUrl(const std::string& address) { launcher_->run(browser::OpenUrl(browserCommand_, address)); }
-
-player::ui::PlayerWindow& ZephyrApp::Form2() {
-    if (!form2_) {
-        form2_ = new player::ui::PlayerWindow(*player_, *this, musicMenu_, options_);
-        player::commands::connectPlayerCommands(musicMenu_, *form2_, *playerCommands_);
-    }
-    return *form2_;
-}
 
 void ZephyrApp::routeEffects() {
     effects_.carry<OpenPathEffect>([this](const OpenPathEffect& e) { launcher_->run(e); });
@@ -120,7 +124,7 @@ void ZephyrApp::routeEffects() {
     effects_.carry<RegisterComponentEffect>([this](const RegisterComponentEffect& e) { launcher_->run(e); });
     effects_.carry<OpenConsoleFileEffect>([this](const OpenConsoleFileEffect& e) { launcher_->run(e); });
     effects_.carry<RunCommandLineEffect>([this](const RunCommandLineEffect& e) { launcher_->run(e); });
-    effects_.carry<OpenWebEffect>([this](const OpenWebEffect& e) { OpenUrl(e.address); });
+    effects_.carry<OpenWebEffect>([this](const OpenWebEffect& e) { launcher_->run(web_.launchFor(e.address)); });
     effects_.carry<MessageEffect>([this](const MessageEffect& e) { dialogs_->information(e.title, e.text); });
     effects_.carry<CopyFileEffect>([](const CopyFileEffect& e) { copyFileReplacing(e.from, e.to); });
     effects_.carry<ShowWindowEffect>([this](const ShowWindowEffect& e) {
@@ -128,24 +132,22 @@ void ZephyrApp::routeEffects() {
         switch (e.window) {
         case AppWindow::CommandBox: box_.showBox(); break;
         case AppWindow::Player:
-            Form2().showPlayer(controller_->lineKeepsKeyboard() ? Keyboard::Leave : Keyboard::Take);
+            playerWindows_.show(controller_->lineKeepsKeyboard() ? Keyboard::Leave : Keyboard::Take);
             break;
         case AppWindow::Lyrics: break;  // the lyrics window is not part of this program yet
         }
     });
     effects_.carry<ClearLyricsEffect>([this](const ClearLyricsEffect& e) {
-        commandsHost_->clearStatusLine();
-        commandsHost_->clearLyricList();
-        if (e.noLyricsState) commandsHost_->NoLrc();
+        controller_->clearLyricLine();
+        playerWindows_.clearLyrics(e.noLyricsState);
     });
     effects_.carry<ApplyOpacityEffect>([this](const ApplyOpacityEffect& e) {
         std::string& opacity = controller_->state().opacityValue;
         if (e.window == AppWindow::CommandBox) box_.frame().TMSetting(opacity);
-        if (e.window == AppWindow::Player && form2_) form2_->frame().TMSetting(opacity);
+        if (e.window == AppWindow::Player) playerWindows_.applyOpacity(opacity);
     });
     effects_.carry<SetPlayerUrlEffect>([this](const SetPlayerUrlEffect& e) {
-        Form2();
-        player_->setUrl(e.address);
+        playerWindows_.play(e.address);
     });
     effects_.carry<MoveBoxControlsEffect>([this](const MoveBoxControlsEffect& e) { box_.moveControls(e); });
     effects_.carry<BalloonEffect>([this](const BalloonEffect& e) {
@@ -166,23 +168,8 @@ void ZephyrApp::shutdown() {
     std::error_code ec;
     std::filesystem::remove(playerCommands_->workingPlaylist(), ec);
     options_.setPlayerVolume(player_->volume());
-    delete form2_.data();
+    playerWindows_.destroy();
     box_.hide();
 }
-
-// The player window's host.
-std::string ZephyrApp::opacityValue() const { return controller_->state().opacityValue; }
-void ZephyrApp::setPlayerOpenFlag(bool open) { controller_->state().playerOpen = open; }
-int ZephyrApp::statusLineHeight() const { return box_.lyricLineHeight(); }
-void ZephyrApp::clearStatusLine() {
-    controller_->state().lyricLine.clear();
-    box_.showLyricLine({});
-}
-void ZephyrApp::checkPlayModeItem(std::string_view) {}  // the tray menu's items come with the tray menu
-void ZephyrApp::showNoLyrics() {}                        // no lyrics window yet
-void ZephyrApp::closeLyricsWindow() {}
-void ZephyrApp::redrawCommandBox() { box_.redraw(); }
-void ZephyrApp::trimMemory() { platform::trimMemory(); }
-void ZephyrApp::loadSkin(player::ui::PlayerWindow&) {}  // skins come with the skin loader
 
 }  // namespace zephyr::app

@@ -2,36 +2,33 @@
 // The running program: owns the command box, the tray icon, the hand-over server,
 // the player engine and its window, carries out start-up and shutdown in their
 // order, and carries out the effects the rules return.
+#include "browser/WebOpener.h"
 #include "commandbox/CommandBoxController.h"
 #include "commandbox/CommandBoxWindow.h"
 #include "commandbox/HandoverInbox.h"
 #include "core/EffectRouter.h"
 #include "core/Effects.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/MemoryTrim.h"
 #include "platform/handover/HandoverServer.h"
 #include "platform/process/ProcessLauncher.h"
 #include "player/MediaPlayer.h"
 #include "player/commands/CommandWiring.h"
 #include "player/commands/PlayerCommands.h"
 #include "player/ui/MusicMenu.h"
-#include "player/ui/PlayerHost.h"
+#include "player/ui/PlayerWindowHolder.h"
 #include "settings/Options.h"
 #include "tray/BoxMenu.h"
 #include "tray/Tray.h"
 
 #include <QObject>
-#include <QPointer>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-namespace zephyr::player::ui {
-class PlayerWindow;
-}
-
 namespace zephyr::app {
 
-class ZephyrApp : public QObject, private player::ui::PlayerHost {
+class ZephyrApp : public QObject {
     Q_OBJECT
 public:
     struct Parts {
@@ -56,12 +53,9 @@ public:
     // The execute handler of the hand-over channel.
     void execute(const std::string& executeString);
 
-    // Opens an address in the user's browser by the browser rule.
-    void OpenUrl(const std::string& address);
-
     // The player window, created hidden on first use.
-    player::ui::PlayerWindow& Form2();
-    bool playerWindowExists() const { return !form2_.isNull(); }
+    player::ui::PlayerWindow& playerWindow() { return playerWindows_.window(); }
+    bool playerWindowExists() const { return playerWindows_.existing() != nullptr; }
 
     settings::Options& options() { return options_; }
     commandbox::CommandBoxWindow& box() { return box_; }
@@ -78,31 +72,19 @@ private:
     // Says which part carries out each kind of effect.
     void routeEffects();
 
-    // What the player window asks of the rest of the program.
-    std::string opacityValue() const override;
-    void setPlayerOpenFlag(bool open) override;
-    int statusLineHeight() const override;
-    void clearStatusLine() override;
-    void checkPlayModeItem(std::string_view mode) override;
-    void showNoLyrics() override;
-    void closeLyricsWindow() override;
-    void redrawCommandBox() override;
-    void trimMemory() override;
-    void loadSkin(player::ui::PlayerWindow& window) override;
-
     std::filesystem::path programFolder_;
     std::unique_ptr<player::MediaPlayer> player_;
     std::unique_ptr<tray::Tray> tray_;
     std::unique_ptr<platform::ProcessLauncher> launcher_;
     std::unique_ptr<dialogs::Dialogs> dialogs_;
-    std::string browserCommand_;
+    browser::WebOpener web_;
+    platform::HeapTrim memory_;
     settings::Options options_;
     commandbox::CommandBoxWindow box_{options_};
     commandbox::CommandBoxController* controller_;
     tray::BoxMenu boxMenu_;
     player::ui::MusicMenu musicMenu_;
-    QPointer<player::ui::PlayerWindow> form2_;
-    std::unique_ptr<player::commands::PlayerWindowCommandsHost> commandsHost_;
+    player::ui::PlayerWindowHolder playerWindows_;
     std::unique_ptr<player::commands::PlayerCommands> playerCommands_;
     commandbox::HandoverInbox inbox_;
     handover::HandoverServer server_;

@@ -103,6 +103,11 @@ void CommandBoxController::showState() {
     view_.showLyricLine(state_.lyricLine);
 }
 
+void CommandBoxController::clearLyricLine() {
+    state_.lyricLine.clear();
+    view_.showLyricLine({});
+}
+
 void CommandBoxController::confirm() {
     const QScopedValueRollback keepKeyboard(lineKeepsKeyboard_, true);
     const Effects effects = interpreter_.Confirm(state_);

@@ -44,6 +44,8 @@ public:
     void act(BoxKeyAction action);
     // Puts the rules' state into the controls.
     void showState();
+    // Empties the lyric line.
+    void clearLyricLine();
     // True while the line's own work runs (a confirmed line, a key of the key
     // table): that work ends with the keyboard in the line, so a window it
     // shows must not take the keyboard.

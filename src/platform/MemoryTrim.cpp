@@ -3,5 +3,5 @@
 #include <malloc.h>
 
 namespace zephyr::platform {
-void trimMemory() { malloc_trim(0); }
+void HeapTrim::trim() { malloc_trim(0); }
 }  // namespace zephyr::platform

@@ -1,5 +1,18 @@
 #pragma once
+// Handing freed heap memory back to the system, which the windows do after
+// the steps that free the most.
 namespace zephyr::platform {
-// Hands freed heap memory back to the system.
-void trimMemory();
-}
+
+class MemoryTrim {
+public:
+    virtual ~MemoryTrim() = default;
+    virtual void trim() = 0;
+};
+
+// The process's own heap.
+class HeapTrim final : public MemoryTrim {
+public:
+    void trim() override;
+};
+
+}  // namespace zephyr::platform

@@ -72,7 +72,7 @@ TEST_F(Box, TheBoxMenuTogglesModesToo) {
     enter();
     EXPECT_EQ(player->urls, std::vector<std::string>{"http://radio.example/live"});
     EXPECT_TRUE(app->playerWindowExists());
-    EXPECT_TRUE(app->Form2().isVisible());
+    EXPECT_TRUE(app->playerWindow().isVisible());
 }
 
 // The line's own work ends with the keyboard in the line, so the player window
@@ -91,10 +91,10 @@ TEST_F(Box, ThePlayerShownByTheLineLeavesTheKeyboardThere) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        if (app->playerWindowExists()) app->Form2().hide();
+        if (app->playerWindowExists()) app->playerWindow().hide();
         c.show();
         ASSERT_TRUE(app->playerWindowExists());
-        QWidget& window = app->Form2();
+        QWidget& window = app->playerWindow();
         EXPECT_TRUE(window.isVisible());
         ASSERT_NE(window.windowHandle(), nullptr);
         EXPECT_EQ(window.windowHandle()->property("_q_showWithoutActivating").toBool(), c.leavesKeyboard);
@@ -124,7 +124,7 @@ TEST_F(Box, PlayerKeysDriveThePlayer) {
 
 TEST_F(Box, CtrlIShowsThePlayerAndF1OpensTheHelpText) {
     ctrl(Qt::Key_I);
-    EXPECT_TRUE(app->playerWindowExists() && app->Form2().isVisible());
+    EXPECT_TRUE(app->playerWindowExists() && app->playerWindow().isVisible());
     type("keep");
     QTest::keyClick(test::named<QLineEdit>(box(), "Text5"), Qt::Key_F1);
     ASSERT_FALSE(launcher->runs.empty());
@@ -191,7 +191,7 @@ TEST_F(Box, CtrlOPlaysMediaAtOnceAndPutsOtherFilesInTheLine) {
     dialogs->openAnswers = {{"/music/song.MP3"}, {"/docs/readme.txt"}, {}};
     ctrl(Qt::Key_O);
     EXPECT_EQ(player->urls, std::vector<std::string>{"/music/song.MP3"});
-    EXPECT_FALSE(app->Form2().isVisible()) << "played without showing the player";
+    EXPECT_FALSE(app->playerWindow().isVisible()) << "played without showing the player";
     ctrl(Qt::Key_O);
     EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "/docs/readme.txt");
     ctrl(Qt::Key_O);
@@ -235,7 +235,7 @@ TEST_F(Box, HandOverPlaysMediaAndPutsOtherTextInTheBox) {
     app->execute("CommandLine=\"" + song.string() + "\"");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !player->urls.empty(); }, 2000));
     EXPECT_EQ(player->urls.back(), song.string());
-    EXPECT_TRUE(app->Form2().isVisible());
+    EXPECT_TRUE(app->playerWindow().isVisible());
     EXPECT_FALSE(box().isVisible()) << "media does not bring up the box";
 
     app->execute("CommandLine=/tools/app.exe --flag");

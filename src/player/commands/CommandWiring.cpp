@@ -1,7 +1,6 @@
 #include "player/commands/CommandWiring.h"
 
 #include "player/ui/MusicMenu.h"
-#include "player/ui/PlayerHost.h"
 #include "player/ui/PlayerWindow.h"
 
 #include <QAction>
@@ -53,22 +52,6 @@ void ActionCheckMark::setChecked(bool on) {
     if (!action_) return;
     action_->setCheckable(true);
     action_->setChecked(on);
-}
-
-PlayerWindowCommandsHost::PlayerWindowCommandsHost(std::function<ui::PlayerWindow*()> window, ui::PlayerHost& box)
-    : window_(std::move(window)), box_(box) {}
-
-void PlayerWindowCommandsHost::clearStatusLine() { box_.clearStatusLine(); }
-
-void PlayerWindowCommandsHost::clearLyricList() {
-    if (ui::PlayerWindow* w = window_ ? window_() : nullptr) w->List1().clear();
-}
-
-void PlayerWindowCommandsHost::NoLrc() {
-    if (ui::PlayerWindow* w = window_ ? window_() : nullptr)
-        w->NoLrc();
-    else
-        box_.showNoLyrics();
 }
 
 }  // namespace zephyr::player::commands

@@ -12,7 +12,6 @@ class QObject;
 
 namespace zephyr::player::ui {
 class MusicMenu;
-class PlayerHost;
 class PlayerWindow;
 }  // namespace zephyr::player::ui
 
@@ -39,20 +38,6 @@ public:
 
 private:
     QPointer<QAction> action_;
-};
-
-// The lyric side of the commands carried out on the player window (found when
-// needed, as it may have been created again) and the command box.
-class PlayerWindowCommandsHost final : public PlayerCommandsHost {
-public:
-    PlayerWindowCommandsHost(std::function<ui::PlayerWindow*()> window, ui::PlayerHost& box);
-    void clearStatusLine() override;
-    void clearLyricList() override;
-    void NoLrc() override;
-
-private:
-    std::function<ui::PlayerWindow*()> window_;
-    ui::PlayerHost& box_;
 };
 
 }  // namespace zephyr::player::commands

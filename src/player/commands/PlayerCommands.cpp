@@ -32,14 +32,12 @@ constexpr std::string_view kListNameTitle = "保存播放列表";
 }  // namespace
 
 PlayerCommands::PlayerCommands(fs::path programFolder, dialogs::Dialogs& dialogs,
-                               std::function<MediaPlayer&()> ensurePlayer,
-                               std::function<void(const std::string&)> openUrl, PlayerCommandsHost& host,
+                               std::function<MediaPlayer&()> ensurePlayer, EffectRunner runEffects,
                                settings::Options& options)
     : programFolder_(std::move(programFolder)),
       dialogs_(dialogs),
       ensurePlayer_(std::move(ensurePlayer)),
-      openUrl_(std::move(openUrl)),
-      host_(host),
+      runEffects_(std::move(runEffects)),
       options_(options) {}
 
 void PlayerCommands::playAsWorkingList(const std::vector<std::string>& entries, bool play) {
@@ -72,9 +70,7 @@ void PlayerCommands::OpenMusicUrl1() {
     const auto answer = dialogs_.askText(kUrlPrompt, kUrlTitle, "");
     if (!answer || answer->empty()) return;
     ensurePlayer_().setUrl(*answer);
-    host_.clearStatusLine();
-    host_.clearLyricList();
-    host_.NoLrc();
+    runEffects_({ClearLyricsEffect{true}});
 }
 
 void PlayerCommands::SaveMusic() { saveAs(ensurePlayer_().media().source); }
@@ -84,7 +80,7 @@ void PlayerCommands::SaveAsPlay() { saveAs(ensurePlayer_().url()); }
 void PlayerCommands::saveAs(const std::string& source) {
     if (source.empty()) return;  // nothing open: nothing to save
     if (isWebAddress(source)) {
-        openUrl_(source);
+        runEffects_({OpenWebEffect{source}});
         return;
     }
     const std::string name = fileNamePart(source);
@@ -112,7 +108,7 @@ void PlayerCommands::SavePlay() {
     const std::string url = ensurePlayer_().url();
     if (url.empty()) return;
     if (isWebAddress(url)) {
-        openUrl_(url);
+        runEffects_({OpenWebEffect{url}});
         return;
     }
     const auto name = dialogs_.askText(kListNamePrompt, kListNameTitle, "");

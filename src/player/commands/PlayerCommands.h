@@ -1,6 +1,7 @@
 #pragma once
 // The player's commands that open media and save what plays: drops, the Music
 // menu's open and save items, and the two play-mode items.
+#include "core/Effects.h"
 #include "core/Vocabulary.h"
 
 #include <filesystem>
@@ -25,26 +26,15 @@ namespace zephyr::player::commands {
 
 class CheckMark;
 
-// What the commands need of the program besides the player.
-class PlayerCommandsHost {
-public:
-    virtual ~PlayerCommandsHost() = default;
-    // Empties the command box's status (lyric) line.
-    virtual void clearStatusLine() = 0;
-    // Empties the player window's loaded lyric lines.
-    virtual void clearLyricList() = 0;
-    // Puts the lyric display into its no-lyrics state.
-    virtual void NoLrc() = 0;
-};
-
 class PlayerCommands {
 public:
+    using EffectRunner = std::function<void(const Effects&)>;
     // programFolder: base of "playlist/". ensurePlayer: the player window's
     // control, creating the window hidden when it does not exist (never showing
-    // it). openUrl: opens an address in the user's browser.
+    // it). runEffects: carries out what the commands ask of the rest of the
+    // program (the browser, the lyric display).
     PlayerCommands(std::filesystem::path programFolder, dialogs::Dialogs& dialogs,
-                   std::function<MediaPlayer&()> ensurePlayer, std::function<void(const std::string&)> openUrl,
-                   PlayerCommandsHost& host, settings::Options& options);
+                   std::function<MediaPlayer&()> ensurePlayer, EffectRunner runEffects, settings::Options& options);
 
     // Files or a folder dropped on the player or lyrics window, in drop order.
     void mediaDrop(const std::vector<std::string>& paths);
@@ -75,8 +65,7 @@ private:
     std::filesystem::path programFolder_;
     dialogs::Dialogs& dialogs_;
     std::function<MediaPlayer&()> ensurePlayer_;
-    std::function<void(const std::string&)> openUrl_;
-    PlayerCommandsHost& host_;
+    EffectRunner runEffects_;
     settings::Options& options_;
 };
 

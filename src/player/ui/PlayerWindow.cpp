@@ -1,9 +1,9 @@
 #include "player/ui/PlayerWindow.h"
 
+#include "platform/MemoryTrim.h"
 #include "player/MediaPlayer.h"
 #include "player/commands/CommandRules.h"
 #include "player/ui/MusicMenu.h"
-#include "player/ui/PlayerHost.h"
 #include "player/ui/PlayerIcon.h"
 #include "player/ui/PlayerWindowRules.h"
 #include "player/ui/TransportBar.h"
@@ -55,11 +55,11 @@ QStringList localFiles(const QMimeData* data) {
 
 }  // namespace
 
-PlayerWindow::PlayerWindow(MediaPlayer& w1, PlayerHost& host, MusicMenu& mMusic, settings::Options& options,
-                           QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), w1_(w1), host_(host), mMusic_(mMusic), options_(options) {
+PlayerWindow::PlayerWindow(MediaPlayer& w1, MusicMenu& mMusic, settings::Options& options,
+                           platform::MemoryTrim& memory, const BoxLook& box, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), w1_(w1), mMusic_(mMusic), options_(options), memory_(memory) {
     buildWindow();
-    create();
+    create(box);
 }
 
 void PlayerWindow::buildWindow() {
@@ -120,35 +120,30 @@ void PlayerWindow::buildWindow() {
 }
 
 // Each step stands on its own: one that cannot act leaves the next to run.
-void PlayerWindow::create() {
+void PlayerWindow::create(const BoxLook& box) {
     frame_->restorePlace();
 
     if (const auto volume = options_.playerVolume()) w1_.setVolume(*volume);
 
     for (const PlayMode mode : {PlayMode::Loop, PlayMode::Shuffle}) {
         if (!options_.playMode(mode)) continue;
-        host_.checkPlayModeItem(playModeName(mode));
         w1_.setMode(mode, true);
     }
-
-    host_.setPlayerOpenFlag(true);
 
     QFont font = label1_->font();
     font.setPointSize(9);
     label1_->setFont(font);
-    if (const int height = host_.statusLineHeight(); height > 0) label1_->resize(label1_->width(), height);
+    if (const int height = box.lyricLineHeight; height > 0) label1_->resize(label1_->width(), height);
 
-    frame_->TMSetting(host_.opacityValue());
-    host_.loadSkin(*this);
+    frame_->TMSetting(box.opacity);
     frame_->TopMost();
-    host_.trimMemory();
+    memory_.trim();
 
     timer2_.start();
 }
 
 PlayerWindow::~PlayerWindow() {
     options_.setPlayerVolume(w1_.volume());
-    host_.setPlayerOpenFlag(false);
     // The player outlives the window. Its video output lets go of the video
     // surface first, while the item still plays (a stopped player leaves the
     // output to close later, when the surface may be gone); then it stops.
@@ -168,7 +163,7 @@ void PlayerWindow::showPlayer(Keyboard keyboard) {
     frame_->showNormal();
 }
 
-void PlayerWindow::NoLrc() { host_.showNoLyrics(); }
+void PlayerWindow::NoLrc() { emit noLyrics(); }
 
 namespace {
 TickLines linesOf(const MediaPlayer& player) {
@@ -235,20 +230,18 @@ void PlayerWindow::showEvent(QShowEvent* event) {
 
 void PlayerWindow::closeButton() {
     NoLrc();
-    host_.clearStatusLine();
     // The next item played has its lyrics loaded afresh, even the same one.
     options_.forgetLyricsSong();
-    host_.closeLyricsWindow();
     hide();
     deleteLater();
-    host_.redrawCommandBox();
-    host_.trimMemory();
+    emit closedByUser();
+    memory_.trim();
 }
 
 void PlayerWindow::miniButton() {
     frame_->hideMinimised();
     frame_->resetButton(skin::FrameButton::Mini);
-    host_.trimMemory();
+    memory_.trim();
 }
 
 void PlayerWindow::maxButton() {
@@ -256,7 +249,7 @@ void PlayerWindow::maxButton() {
         frame_->resetButton(skin::FrameButton::Max);
         enterFullScreen();
     }
-    host_.trimMemory();
+    memory_.trim();
 }
 
 void PlayerWindow::enterFullScreen() {

@@ -25,22 +25,30 @@ namespace zephyr::settings {
 class Options;
 }
 
+namespace zephyr::platform {
+class MemoryTrim;
+}
+
 namespace zephyr::player::ui {
 
 class MusicMenu;
-class PlayerHost;
 class TransportBar;
 class VideoSurface;
 
 class PlayerWindow : public QWidget {
     Q_OBJECT
 public:
-    // Creation runs the window's start steps (place, volume, play modes,
-    // player-open flag, title line, opacity, skin, stay-on-top, memory trim);
-    // the window starts hidden.
-    PlayerWindow(MediaPlayer& w1, PlayerHost& host, MusicMenu& mMusic, settings::Options& options,
-                 QWidget* parent = nullptr);
-    // Stores the volume, stops playback and clears the player-open flag.
+    // What the window takes from the command box when it is made: the box's
+    // opacity value and the height of its lyric line (0 or less: unknown).
+    struct BoxLook {
+        std::string opacity;
+        int lyricLineHeight = 0;
+    };
+    // Creation runs the window's start steps (place, volume, play modes, title
+    // line, opacity, stay-on-top, memory trim); the window starts hidden.
+    PlayerWindow(MediaPlayer& w1, MusicMenu& mMusic, settings::Options& options, platform::MemoryTrim& memory,
+                 const BoxLook& box, QWidget* parent = nullptr);
+    // Stores the volume and stops playback.
     ~PlayerWindow() override;
 
     // Whether a showing gives the window the keyboard. A window manager hands
@@ -49,7 +57,7 @@ public:
     // Show the player: window state normal, then shown. Shown by the box's
     // line, it leaves the keyboard where it is, so typing goes on in the line.
     void showPlayer(Keyboard keyboard = Keyboard::Take);
-    // The no-lyrics state: the host shows no lyrics.
+    // The no-lyrics state: the lyric displays say there are none.
     void NoLrc();
     // The 500 ms tick's own work: the time line and the video preview.
     void updateLines();
@@ -68,13 +76,18 @@ public:
     TransportBar* transportBar() const { return bar_; }
     VideoSurface* videoSurface() const;
     // The loaded lyric lines.
-    std::vector<std::string>& List1() { return list1_; }
+    std::vector<std::string>& lyricLines() { return lyricLines_; }
     // The 500 ms tick.
     QTimer& Timer2() { return timer2_; }
 
 signals:
     // Local files dropped on the window or its title line.
     void mediaDropped(const QStringList& paths);
+    // The lyric displays outside this window go to their no-lyrics state.
+    void noLyrics();
+    // The close button was clicked: the window is on its way out, and the box's
+    // lyric line and the lyrics window go with it.
+    void closedByUser();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,7 +97,7 @@ protected:
 
 private:
     void buildWindow();
-    void create();
+    void create(const BoxLook& box);
     void closeButton();
     void miniButton();
     void maxButton();
@@ -95,9 +108,9 @@ private:
     QRect previewGeometry() const;
 
     MediaPlayer& w1_;
-    PlayerHost& host_;
     MusicMenu& mMusic_;
     settings::Options& options_;
+    platform::MemoryTrim& memory_;
     skin::SkinnedFrame* frame_ = nullptr;
     QLabel* image1_ = nullptr;
     QLabel* label1_ = nullptr;
@@ -107,7 +120,7 @@ private:
     bool fullScreen_ = false;
     bool hasVideo_ = false;
     QPixmap background_;
-    std::vector<std::string> list1_;
+    std::vector<std::string> lyricLines_;
     QTimer timer2_;
 };
 

@@ -5,7 +5,8 @@
 #include "player/ui/MusicMenu.h"
 #include "support/Named.h"
 #include "player/ui/PlayerWindow.h"
-#include "player/ui/RecordingHost.h"
+#include "platform/MemoryTrim.h"
+#include "player/ui/PlayerWindowHolder.h"
 #include "player/ui/VideoSurface.h"
 #include "settings/Settings.h"
 #include "support/Drops.h"
@@ -19,7 +20,6 @@
 using namespace zephyr;
 using player::commands::connectPlayerCommands;
 using player::commands::connectPlayModeItem;
-using player::commands::PlayerWindowCommandsHost;
 using player::ui::MusicMenu;
 using player::ui::PlayerWindow;
 
@@ -28,7 +28,7 @@ namespace {
 class Wiring : public test::CommandsFixture {
 protected:
     PlayerWindow& create() {
-        window = new PlayerWindow(player, box, menu, options);
+        window = new PlayerWindow(player, menu, options, memory, {});
         connectPlayerCommands(menu, *window, commands);
         return *window;
     }
@@ -41,7 +41,9 @@ protected:
         ASSERT_TRUE(test::dropFilesOver(part, files));
     }
 
-    test::RecordingHost box;
+    struct NoTrim final : platform::MemoryTrim {
+        void trim() override {}
+    } memory;
     MusicMenu menu{[this] { return player.url(); }};
     QPointer<PlayerWindow> window;
 };
@@ -99,18 +101,35 @@ TEST_F(Wiring, WindowMadeAgainIsConnectedOnce) {
 }
 
 TEST_F(Wiring, OpenAddressClearsTheWindowsLyrics) {
-    PlayerWindowCommandsHost lyrics([this] { return window.data(); }, box);
-    player::commands::PlayerCommands withWindow(programFolder(), dialogs,
-                                                [this]() -> player::MediaPlayer& { return player; },
-                                                [](const std::string&) {}, lyrics, options);
-    create();
-    window->List1() = {"[00:01]first line", "[00:05]second line"};
-    box.calls.clear();
+    // The commands ask for the lyric display to be cleared; the window holder carries that out.
+    player::ui::PlayerWindowHolder windows(player, menu, options, memory, {});
+    std::vector<std::string> told;
+    QObject::connect(&windows, &player::ui::PlayerWindowHolder::made, &windows, [&](PlayerWindow& w) {
+        QObject::connect(&w, &PlayerWindow::noLyrics, &windows, [&] { told.push_back("no lyrics"); });
+    });
+    player::commands::PlayerCommands withWindow(
+        programFolder(), dialogs, [this]() -> player::MediaPlayer& { return player; },
+        [&](const Effects& effects) {
+            for (const Effect& e : effects)
+                if (const auto* clear = std::get_if<ClearLyricsEffect>(&e)) windows.clearLyrics(clear->noLyricsState);
+        },
+        options);
+    windows.window().lyricLines() = {"[00:01]first line", "[00:05]second line"};
     dialogs.textAnswers.push_back(std::string("/m/a.mp3"));
     withWindow.OpenMusicUrl1();
     EXPECT_EQ(player.url(), "/m/a.mp3");
-    EXPECT_TRUE(window->List1().empty());
-    EXPECT_EQ(box.calls, (std::vector<std::string>{"clear status", "no lyrics"}));
+    EXPECT_TRUE(windows.window().lyricLines().empty());
+    EXPECT_EQ(told, std::vector<std::string>{"no lyrics"});
+
+    // With no window, the displays outside it take the no-lyrics state themselves.
+    windows.destroy();
+    int withoutWindow = 0;
+    QObject::connect(&windows, &player::ui::PlayerWindowHolder::noLyricsWithoutWindow, &windows,
+                     [&] { ++withoutWindow; });
+    dialogs.textAnswers.push_back(std::string("/m/b.mp3"));
+    withWindow.OpenMusicUrl1();
+    EXPECT_EQ(withoutWindow, 1);
+    EXPECT_EQ(windows.existing(), nullptr) << "clearing lyrics makes no window";
 }
 
 TEST_F(Wiring, PlayModeMenuItemTogglesFromTheMarkBeforeTheClick) {

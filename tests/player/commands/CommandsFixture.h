@@ -14,14 +14,6 @@
 
 namespace zephyr::test {
 
-class RecordingCommandsHost final : public player::commands::PlayerCommandsHost {
-public:
-    std::vector<std::string> calls;
-    void clearStatusLine() override { calls.push_back("clear status"); }
-    void clearLyricList() override { calls.push_back("clear lyrics"); }
-    void NoLrc() override { calls.push_back("NoLrc"); }
-};
-
 // A menu item's check mark that is just a flag.
 class FlagCheckMark final : public player::commands::CheckMark {
 public:
@@ -50,7 +42,8 @@ protected:
     // The player the commands get; a fixture may point it at a real engine.
     player::MediaPlayer* target = &player;
     RecordingDialogs dialogs;
-    RecordingCommandsHost host;
+    // What the commands asked of the rest of the program; addresses for the browser apart.
+    Effects ran;
     std::vector<std::string> browsed;
     int ensured = 0;
     // Runs when the player is first asked for, as creating the window would.
@@ -62,7 +55,13 @@ protected:
             if (ensured++ == 0 && onCreate) onCreate();
             return *target;
         },
-        [this](const std::string& address) { browsed.push_back(address); }, host, options};
+        [this](const Effects& effects) {
+            for (const Effect& e : effects) {
+                if (const auto* web = std::get_if<OpenWebEffect>(&e)) browsed.push_back(web->address);
+                else ran.push_back(e);
+            }
+        },
+        options};
 };
 
 }  // namespace zephyr::test

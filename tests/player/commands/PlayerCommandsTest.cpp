@@ -130,12 +130,12 @@ TEST_F(Commands, OpenAddressAsksAndPlaysTheAnswerAsTyped) {
     EXPECT_EQ(dialogs.asked[0].title, "打开 URL");
     EXPECT_EQ(dialogs.asked[0].text, "输入 Internet、计算机或网络上你要播放的媒体文件的 URL 或路径。");
     EXPECT_TRUE(player.urls.empty());
-    EXPECT_TRUE(host.calls.empty());
+    EXPECT_TRUE(ran.empty());
 
     dialogs.textAnswers.push_back(std::string(" http://radio.example/live?a=1&b=2 "));
     commands.OpenMusicUrl1();
     EXPECT_EQ(player.urls, std::vector<std::string>{" http://radio.example/live?a=1&b=2 "});
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"clear status", "clear lyrics", "NoLrc"}));
+    EXPECT_EQ(ran, Effects{ClearLyricsEffect{true}}) << "the lyric line, the lyric list and the no-lyrics state";
 }
 
 // ---- save the playing item, save the playing list as ----

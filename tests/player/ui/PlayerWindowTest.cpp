@@ -1,6 +1,7 @@
 #include "player/ui/PlayerWindow.h"
 
-#include "RecordingHost.h"
+#include "platform/MemoryTrim.h"
+#include "player/ui/PlayerWindowHolder.h"
 #include "support/RecordingMediaPlayer.h"
 #include "player/ui/MusicMenu.h"
 #include "player/ui/TransportBar.h"
@@ -31,7 +32,6 @@ using zephyr::settings::ReadIni;
 using zephyr::settings::WriteIni;
 using zephyr::skin::Face;
 using zephyr::skin::FrameButton;
-using zephyr::test::RecordingHost;
 using zephyr::test::RecordingMediaPlayer;
 
 namespace {
@@ -40,7 +40,7 @@ class PlayerWindowTest : public ::testing::Test {
 protected:
     // Creates the window (running its creation steps) against the settings file as it stands.
     PlayerWindow& create() {
-        window = new PlayerWindow(player, host, menu, options);
+        window = &holder.window();
         return *window;
     }
     PlayerWindow& createShown() {
@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override {
         menu.hide();
-        delete window.data();
+        holder.destroy();
     }
     zephyr::skin::ImageButton* button(FrameButton which) { return window->frame().button(which); }
     void click(FrameButton which) { QTest::mouseClick(button(which), Qt::LeftButton, {}, {5, 5}); }
@@ -60,9 +60,37 @@ protected:
     zephyr::test::ScopedWindir windir;
     zephyr::settings::Options options;
     RecordingMediaPlayer player;
-    RecordingHost host;
     MusicMenu menu{[this] { return player.url(); }};
+
+    // What the window lends from the box, and what it tells the rest of the
+    // program, in order ("check loop", "trim", "flag 1", "no lyrics", "closed", ...).
+    struct Around final : zephyr::platform::MemoryTrim {
+        std::string opacity;
+        int lyricLineHeight = 0;
+        bool open = false;
+        std::vector<std::string> calls;
+        void trim() override { calls.push_back("trim"); }
+    } host;
+    PlayerWindowHolder holder{player, menu, options, host, [this] {
+                                  return PlayerWindow::BoxLook{host.opacity, host.lyricLineHeight};
+                              }};
     QPointer<PlayerWindow> window;
+
+    void SetUp() override {
+        // A mode the window turns on is what the play-mode menu items follow.
+        QObject::connect(&player, &zephyr::player::MediaPlayer::modeChanged, &player,
+                         [this](zephyr::player::PlayMode mode, bool on) {
+                             if (on) host.calls.push_back("check " + std::string(zephyr::player::playModeName(mode)));
+                         });
+        QObject::connect(&holder, &PlayerWindowHolder::openChanged, &holder, [this](bool open) {
+            host.open = open;
+            host.calls.push_back(open ? "flag 1" : "flag 0");
+        });
+        QObject::connect(&holder, &PlayerWindowHolder::made, &holder, [this](PlayerWindow& w) {
+            QObject::connect(&w, &PlayerWindow::noLyrics, &holder, [this] { host.calls.push_back("no lyrics"); });
+            QObject::connect(&w, &PlayerWindow::closedByUser, &holder, [this] { host.calls.push_back("closed"); });
+        });
+    }
 };
 
 }  // namespace
@@ -96,7 +124,7 @@ TEST_F(PlayerWindowTest, EveryElementAtItsPlace) {
         EXPECT_EQ(button(which)->size(), QSize(24, 20));
     EXPECT_EQ(button(FrameButton::Max)->toolTip(), QString::fromUtf8("全屏"));
 
-    EXPECT_TRUE(w.List1().empty());
+    EXPECT_TRUE(w.lyricLines().empty());
     EXPECT_EQ(w.Timer2().interval(), 500);
     EXPECT_TRUE(w.Timer2().isActive());
 }
@@ -106,8 +134,8 @@ TEST_F(PlayerWindowTest, CreationWithNoSettings) {
     EXPECT_EQ(player.volumeValue, 50);
     EXPECT_FALSE(player.called("setVolume 50"));
     EXPECT_TRUE(player.modes.empty());
-    EXPECT_EQ(host.playerOpenFlag, "1");
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"flag 1", "skin", "trim"}));
+    EXPECT_EQ(host.open, true);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"trim", "flag 1"}));
     EXPECT_NEAR(w.windowOpacity(), 180 / 255.0, 0.01);
     EXPECT_EQ(ReadIni("Option", "TM"), "");
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -123,14 +151,14 @@ TEST_F(PlayerWindowTest, CreationStepsFollowTheSettingsFile) {
     WriteIni("Option", "RndPlay", "true");
     WriteIni("Option", "bTopMost", "True");
     host.opacity = "200";
-    host.statusHeight = 16;
+    host.lyricLineHeight = 16;
 
     auto& w = create();
     EXPECT_EQ(w.pos(), QPoint(200, 100));
     EXPECT_EQ(player.volumeValue, 80);
     EXPECT_TRUE(player.mode(zephyr::player::PlayMode::Loop));
     EXPECT_FALSE(player.mode(zephyr::player::PlayMode::Shuffle));  // only the exact word "True"
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"check loop", "flag 1", "skin", "trim"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"check loop", "trim", "flag 1"}));
     EXPECT_EQ(w.Label1()->height(), 16);
     EXPECT_NEAR(w.windowOpacity(), 200 / 255.0, 0.01);
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -152,12 +180,12 @@ TEST_F(PlayerWindowTest, CloseButtonStoresAndDestroys) {
     click(FrameButton::Close);
 
     EXPECT_EQ(ReadIni("Option", "MusicPath"), "Close");
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"no lyrics", "clear status", "close lyrics", "redraw", "trim"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"no lyrics", "closed", "trim"}));
 
     flushDeletes();
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "70");
-    EXPECT_EQ(host.playerOpenFlag, "0");
+    EXPECT_EQ(host.open, false);
     EXPECT_EQ(host.calls.back(), "flag 0");
     // Playback stops with the window and the engine lets go of its video window,
     // first: once stopped, the engine would close its output only later, after
@@ -172,7 +200,7 @@ TEST_F(PlayerWindowTest, CloseButtonStoresAndDestroys) {
     player.volumeValue = 50;
     create();
     EXPECT_EQ(player.volumeValue, 70);
-    EXPECT_EQ(host.playerOpenFlag, "1");
+    EXPECT_EQ(host.open, true);
 }
 
 TEST_F(PlayerWindowTest, DestructionByAnyCauseStoresTheVolume) {
@@ -181,7 +209,7 @@ TEST_F(PlayerWindowTest, DestructionByAnyCauseStoresTheVolume) {
     delete window.data();
     EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "35");
     EXPECT_EQ(ReadIni("Option", "MusicPath"), "");
-    EXPECT_EQ(host.playerOpenFlag, "0");
+    EXPECT_EQ(host.open, false);
 }
 
 TEST_F(PlayerWindowTest, TitleLineFollowsTheItemAndTimeLineEveryHalfSecond) {

@@ -1,0 +1,12 @@
+#include "browser/WebOpener.h"
+
+#include "browser/BrowserRule.h"
+#include "browser/DesktopBrowserEntry.h"
+
+namespace zephyr::browser {
+
+void WebOpener::lookUpBrowser() { browserCommand_ = LoadBrowserCommand(); }
+
+LaunchEffect WebOpener::launchFor(std::string_view address) const { return OpenUrl(browserCommand_, address); }
+
+}  // namespace zephyr::browser
