@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             PlayerView player;
             player.playState = in.ConsumeIntegralInRange(0, 10);
             player.sourceUrl = in.ConsumeRandomLengthString(64);
-            interpreter.DdeDos(line, box, player);
+            interpreter.handOver(line, box, player);
             continue;
         }
         if (choice > 0) box.modeCaption = std::string(kModes[choice - 1]);

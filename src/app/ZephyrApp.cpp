@@ -1,13 +1,9 @@
 #include "app/ZephyrApp.h"
 
-#include "browser/BrowserRule.h"
-#include "browser/DesktopBrowserEntry.h"
-#include "commandbox/HandoverRules.h"
+#include "commandbox/CommandBoxLog.h"
 #include "commandbox/KeyTable.h"
 #include "core/FileCopy.h"
-#include "core/Twips.h"
 #include "platform/MemoryTrim.h"
-#include "platform/handover/HandoverLog.h"
 #include "player/ui/PlayerWindow.h"
 #include "settings/Settings.h"
 #include "skin/SkinnedFrame.h"
@@ -87,8 +83,8 @@ void ZephyrApp::start(const std::string& commandLine) {
     box_.setSkinName(skin.empty() ? "00" : skin);
 
     box_.frame().restorePlace();
-    box_.frame().TMSetting(opacity);
-    box_.frame().TopMost();
+    box_.frame().applyOpacity(opacity);
+    box_.frame().applyStayOnTop();
     box_.show();
     QTimer::singleShot(0, this, [this, commandLine] { finishStart(commandLine); });
 }
@@ -126,7 +122,12 @@ void ZephyrApp::routeEffects() {
     effects_.carry<RunCommandLineEffect>([this](const RunCommandLineEffect& e) { launcher_->run(e); });
     effects_.carry<OpenWebEffect>([this](const OpenWebEffect& e) { launcher_->run(web_.launchFor(e.address)); });
     effects_.carry<MessageEffect>([this](const MessageEffect& e) { dialogs_->information(e.title, e.text); });
-    effects_.carry<CopyFileEffect>([](const CopyFileEffect& e) { copyFileReplacing(e.from, e.to); });
+    effects_.carry<CopyFileEffect>([](const CopyFileEffect& e) {
+        if (const CopyOutcome outcome = copyFileReplacing(e.from, e.to); !outcome.copied)
+            qCWarning(commandbox::lcCommandBox).noquote()
+                << "could not copy" << QString::fromStdString(e.from) << "to" << QString::fromStdString(e.to) << ":"
+                << QString::fromStdString(outcome.reason);
+    });
     effects_.carry<ShowWindowEffect>([this](const ShowWindowEffect& e) {
         using Keyboard = player::ui::PlayerWindow::Keyboard;
         switch (e.window) {
@@ -143,7 +144,7 @@ void ZephyrApp::routeEffects() {
     });
     effects_.carry<ApplyOpacityEffect>([this](const ApplyOpacityEffect& e) {
         std::string& opacity = controller_->state().opacityValue;
-        if (e.window == AppWindow::CommandBox) box_.frame().TMSetting(opacity);
+        if (e.window == AppWindow::CommandBox) box_.frame().applyOpacity(opacity);
         if (e.window == AppWindow::Player) playerWindows_.applyOpacity(opacity);
     });
     effects_.carry<SetPlayerUrlEffect>([this](const SetPlayerUrlEffect& e) {

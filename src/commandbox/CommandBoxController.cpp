@@ -119,7 +119,7 @@ void CommandBoxController::confirm() {
 void CommandBoxController::handOver(const std::string& text) {
     const player::PlayState state = player_.playState();
     const PlayerView view{state, state == player::PlayState::Playing ? player_.media().source : ""};
-    const Effects effects = interpreter_.DdeDos(text, state_, view);
+    const Effects effects = interpreter_.handOver(text, state_, view);
     showState();
     runEffects_(effects);
     showState();

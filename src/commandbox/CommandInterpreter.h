@@ -37,7 +37,7 @@ public:
     void AudioPlayer(BoxState& box, Effects& out);
 
     // A text handed over on the command line or by a second copy.
-    Effects DdeDos(std::string_view handedOver, BoxState& box, const PlayerView& player);
+    Effects handOver(std::string_view handedOver, BoxState& box, const PlayerView& player);
 
     // Folders below the program folder.
     std::string shortcutFolder() const;

@@ -4,7 +4,7 @@
 
 namespace zephyr::commandbox {
 
-std::string GetLongFilename(std::string_view path, const FileSystem& files, std::string_view home) {
+std::string longFileName(std::string_view path, const FileSystem& files, std::string_view home) {
     std::string expanded;
     if (path.substr(0, 2) == "~/") expanded = std::string(home) + std::string(path.substr(1));
     else expanded = std::string(path);

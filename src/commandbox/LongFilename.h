@@ -11,6 +11,6 @@ namespace zephyr::commandbox {
 // directory entry: the exact name when there is one, otherwise the single entry
 // whose name matches ignoring (ASCII) letter case. "" when a component is
 // missing or more than one entry matches, and for any other form of path.
-std::string GetLongFilename(std::string_view path, const FileSystem& files, std::string_view home);
+std::string longFileName(std::string_view path, const FileSystem& files, std::string_view home);
 
 }  // namespace zephyr::commandbox

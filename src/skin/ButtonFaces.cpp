@@ -11,6 +11,6 @@ void ButtonFaces::hover(FrameButton button) {
 
 void ButtonFaces::press(FrameButton button) { faces_[index(button)] = Face::Pressed; }
 
-void ButtonFaces::RS() { faces_.fill(Face::Normal); }
+void ButtonFaces::resetFaces() { faces_.fill(Face::Normal); }
 
 }  // namespace zephyr::skin

@@ -1,7 +1,7 @@
 #pragma once
 // Which picture each image button of a skinned window shows. There is no
 // release handling: a pressed picture stays until a click handler, the other
-// button's hover or RS replaces it.
+// button's hover or resetFaces replaces it.
 #include <array>
 
 namespace zephyr::skin {
@@ -18,8 +18,8 @@ public:
     void hover(FrameButton button);
     // Any mouse button goes down on a button.
     void press(FrameButton button);
-    // RS: the mouse moved over the window body (or something asked for it).
-    void RS();
+    // resetFaces: the mouse moved over the window body (or something asked for it).
+    void resetFaces();
     // A click handler puts its button back to normal.
     void reset(FrameButton button) { faces_[index(button)] = Face::Normal; }
 

@@ -12,21 +12,21 @@ DragPlan planDrag(DragSurface surface, PointerButton button) {
     case DragSurface::BoxModeCaption:
     case DragSurface::BoxLyricLine:
         plan.before = {S::FocusCommandLine};
-        plan.after = {S::SaveLR};
+        plan.after = {S::SavePlace};
         break;
     case DragSurface::BoxIcon:
         plan.before = {S::FocusCommandLine};
-        plan.after = {S::SaveLR};
+        plan.after = {S::SavePlace};
         if (menuButton) plan.after.push_back(S::BoxMenu);
         plan.after.push_back(S::RedrawOkButton);
         break;
     case DragSurface::PlayerBody:
     case DragSurface::LyricsBody:
     case DragSurface::LyricsLine:
-        plan.after = {S::SaveLR};
+        plan.after = {S::SavePlace};
         break;
     case DragSurface::PlayerTitle:
-        plan.after = {S::SaveLR, S::FocusWindow};
+        plan.after = {S::SavePlace, S::FocusWindow};
         break;
     case DragSurface::PlayerIcon:
         // The icon moves the window without storing the new place.

@@ -21,7 +21,7 @@ enum class PointerButton { Left, Right, Middle, Other };
 
 enum class FrameStep {
     FocusCommandLine,  // keyboard focus to the box's Text5
-    SaveLR,            // store the window's place
+    SavePlace,            // store the window's place
     FocusWindow,       // keyboard focus to the window itself
     BoxMenu,           // the command-box menu "Zephyr" at the pointer
     RedrawOkButton,    // repaint the box's Command1

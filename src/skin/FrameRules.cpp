@@ -36,7 +36,7 @@ OpacityDecision decideOpacity(std::string_view opacityValue, FrameRole role) {
     return decision;
 }
 
-int TMSetting(std::string& opacityValue, FrameRole role, settings::Options& options) {
+int applyOpacity(std::string& opacityValue, FrameRole role, settings::Options& options) {
     const auto decision = decideOpacity(opacityValue, role);
     if (decision.newOpacityValue) opacityValue = *decision.newOpacityValue;
     if (decision.writeTM) options.setOpacity(*decision.writeTM);

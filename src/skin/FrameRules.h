@@ -16,10 +16,10 @@ using FrameRole = settings::WindowPlace;
 // a number (or too large to be a place) gives nullopt and the window keeps its own.
 std::optional<long long> parseTwips(std::string_view text);
 
-// TopMost: only the exact text "True" in the stay-on-top setting keeps windows on top.
+// Stay-on-top: only the exact text "True" in the stay-on-top setting keeps windows on top.
 bool topMostFromSetting(std::string_view bTopMost);
 
-// What TMSetting applies. Values the program stores lie above 20 and below 256
+// What applyOpacity applies. Values the program stores lie above 20 and below 256
 // (fractions as typed are rounded); anything else, empty included, means 180
 // so a hand-edited file can never make the windows vanish.
 inline constexpr int kDefaultOpacity = 180;
@@ -32,8 +32,8 @@ struct OpacityDecision {
 };
 OpacityDecision decideOpacity(std::string_view opacityValue, FrameRole role);
 
-// TMSetting's rule with its settings write: updates the command box's opacity
+// applyOpacity's rule with its settings write: updates the command box's opacity
 // value, stores it for the command box, returns the alpha to apply.
-int TMSetting(std::string& opacityValue, FrameRole role, settings::Options& options);
+int applyOpacity(std::string& opacityValue, FrameRole role, settings::Options& options);
 
 }  // namespace zephyr::skin

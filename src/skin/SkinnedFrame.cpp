@@ -96,27 +96,27 @@ void SkinnedFrame::setStep(FrameStep step, std::function<void()> action) {
     steps_[static_cast<int>(step)] = std::move(action);
 }
 
-void SkinnedFrame::RS() {
-    faces_.RS();
+void SkinnedFrame::resetFaces() {
+    faces_.resetFaces();
     showFaces();
 }
 
-void SkinnedFrame::SaveLR() {
+void SkinnedFrame::savePlace() {
     const QPoint p = window_->pos();
     options_.setPlace(role_, pixelsToTwips(p.y()), pixelsToTwips(p.x()));
 }
 
-void SkinnedFrame::TopMost() { applyTopMost(options_.stayOnTop()); }
+void SkinnedFrame::applyStayOnTop() { applyTopMost(options_.stayOnTop()); }
 
-int SkinnedFrame::TMSetting(std::string& opacityValue) {
-    const int alpha = skin::TMSetting(opacityValue, role_, options_);
+int SkinnedFrame::applyOpacity(std::string& opacityValue) {
+    const int alpha = skin::applyOpacity(opacityValue, role_, options_);
     applyAlpha(alpha);
     return alpha;
 }
 
-int SkinnedFrame::TMSetting(const std::string& opacityValue) {
+int SkinnedFrame::applyOpacity(const std::string& opacityValue) {
     std::string copy = opacityValue;
-    return TMSetting(copy);
+    return applyOpacity(copy);
 }
 
 void SkinnedFrame::applyAlpha(int alpha) { window_->setWindowOpacity(alpha / 255.0); }
@@ -195,7 +195,7 @@ bool SkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
             if (!drag_.systemMove) window_->move(drag_.startPos + (global - drag_.pressGlobal));
             return true;
         }
-        if (watched == window_) RS();
+        if (watched == window_) resetFaces();
         return false;
     case QEvent::MouseButtonRelease:
         if (drag_.active && mouse->button() == Qt::LeftButton) {
@@ -271,7 +271,7 @@ void SkinnedFrame::runStep(FrameStep step) {
         return;
     }
     switch (step) {
-    case FrameStep::SaveLR: SaveLR(); break;
+    case FrameStep::SavePlace: savePlace(); break;
     case FrameStep::FocusWindow:
         window_->activateWindow();
         window_->setFocus(Qt::MouseFocusReason);

@@ -43,19 +43,19 @@ public:
     // A press on the surface runs the surface's plan (see DragPlan.h).
     void addDragSurface(QWidget* surface, DragSurface kind);
     // What the window does for a step the frame cannot do itself (focus to the
-    // command line, the menus, redrawing the OK button). SaveLR and FocusWindow
+    // command line, the menus, redrawing the OK button). SavePlace and FocusWindow
     // are built in unless replaced here.
     void setStep(FrameStep step, std::function<void()> action);
     bool dragging() const { return drag_.active; }
 
     // The frame operations.
-    void RS();
-    void SaveLR();
-    void TopMost();
+    void resetFaces();
+    void savePlace();
+    void applyStayOnTop();
     // Applies the opacity value; the command box's value is mended and stored
     // as its rule says. Returns the alpha applied.
-    int TMSetting(std::string& opacityValue);
-    int TMSetting(const std::string& opacityValue);
+    int applyOpacity(std::string& opacityValue);
+    int applyOpacity(const std::string& opacityValue);
 
     // The stored place (each coordinate only when stored and a number), kept on a screen.
     void restorePlace();

@@ -31,7 +31,7 @@ TEST(ButtonFaces, MaxKeepsItsHoverWhenTheMouseGoesStraightToMini) {
     expectFaces(f, Face::Hover, Face::Normal, Face::Hover);
     f.hover(B::Close);
     expectFaces(f, Face::Normal, Face::Hover, Face::Hover);
-    f.RS();
+    f.resetFaces();
     expectFaces(f, Face::Normal, Face::Normal, Face::Normal);
 }
 
@@ -48,7 +48,7 @@ TEST(ButtonFaces, PressedPictureStaysUntilTheOtherButtonOrTheBody) {
     expectFaces(f, Face::Normal, Face::Hover, Face::Hover);
 
     f.press(B::Close);
-    f.RS();
+    f.resetFaces();
     expectFaces(f, Face::Normal, Face::Normal, Face::Normal);
 }
 

@@ -82,16 +82,16 @@ TEST(FrameRules, FirstStartStoresTheDefaultOpacityOnlyThroughTheCommandBox) {
     ScopedWindir windir;
     Options options;
     std::string playerValue;
-    EXPECT_EQ(TMSetting(playerValue, FrameRole::Player, options), 180);
+    EXPECT_EQ(applyOpacity(playerValue, FrameRole::Player, options), 180);
     EXPECT_EQ(playerValue, "");
     EXPECT_EQ(ReadIni("Option", "TM"), "");
 
     std::string boxValue;
-    EXPECT_EQ(TMSetting(boxValue, FrameRole::CommandBox, options), 180);
+    EXPECT_EQ(applyOpacity(boxValue, FrameRole::CommandBox, options), 180);
     EXPECT_EQ(boxValue, "180");
     EXPECT_EQ(ReadIni("Option", "TM"), "180");
 
     boxValue = "200";
-    EXPECT_EQ(TMSetting(boxValue, FrameRole::CommandBox, options), 200);
+    EXPECT_EQ(applyOpacity(boxValue, FrameRole::CommandBox, options), 200);
     EXPECT_EQ(ReadIni("Option", "TM"), "200");
 }

@@ -215,17 +215,17 @@ TEST_F(FrameFixture, StepsRunInTheirOrder) {
 
 TEST_F(FrameFixture, OpacityFollowsTheOpacityValue) {
     std::string value;
-    EXPECT_EQ(frame->TMSetting(value), 180);
+    EXPECT_EQ(frame->applyOpacity(value), 180);
     EXPECT_NEAR(window.windowOpacity(), 180 / 255.0, 0.01);
     EXPECT_EQ(ReadIni("Option", "TM"), "");  // only the command box writes it
 
-    EXPECT_EQ(frame->TMSetting(std::string("255")), 255);
+    EXPECT_EQ(frame->applyOpacity(std::string("255")), 255);
     EXPECT_NEAR(window.windowOpacity(), 1.0, 0.01);
 
     QWidget box;
     SkinnedFrame boxFrame(&box, FrameRole::CommandBox, options);
     std::string boxValue;
-    boxFrame.TMSetting(boxValue);
+    boxFrame.applyOpacity(boxValue);
     EXPECT_EQ(boxValue, "180");
     EXPECT_EQ(ReadIni("Option", "TM"), "180");
     EXPECT_NEAR(box.windowOpacity(), 180 / 255.0, 0.01);
@@ -233,19 +233,19 @@ TEST_F(FrameFixture, OpacityFollowsTheOpacityValue) {
 
 TEST_F(FrameFixture, StayOnTopFollowsTheSettingWithoutHidingOrMoving) {
     const auto onTop = [&] { return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
-    frame->TopMost();
+    frame->applyStayOnTop();
     EXPECT_FALSE(onTop());
     WriteIni("Option", "bTopMost", "true");
-    frame->TopMost();
+    frame->applyStayOnTop();
     EXPECT_FALSE(onTop());
     WriteIni("Option", "bTopMost", "True");
-    frame->TopMost();
+    frame->applyStayOnTop();
     EXPECT_TRUE(onTop());
     EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.pos(), QPoint(100, 100));
     WriteIni("Option", "bTopMost", "False");
-    frame->TopMost();
+    frame->applyStayOnTop();
     EXPECT_FALSE(onTop());
     EXPECT_TRUE(window.isVisible());
 }

@@ -16,11 +16,11 @@ void connectPlayerCommands(ui::MusicMenu& mMusic, ui::PlayerWindow& window, Play
     const auto on = [&window, &mMusic](void (ui::MusicMenu::*chosen)(), auto run) {
         QObject::connect(&mMusic, chosen, &window, run);
     };
-    on(&ui::MusicMenu::openChosen, [c] { c->OpenMp3(); });
-    on(&ui::MusicMenu::openUrlChosen, [c] { c->OpenMusicUrl1(); });
-    on(&ui::MusicMenu::saveAsChosen, [c] { c->SaveMusic(); });
-    on(&ui::MusicMenu::savePlaylistChosen, [c] { c->SavePlay(); });
-    on(&ui::MusicMenu::saveAsPlaylistChosen, [c] { c->SaveAsPlay(); });
+    on(&ui::MusicMenu::openChosen, [c] { c->openFiles(); });
+    on(&ui::MusicMenu::openUrlChosen, [c] { c->openAddress(); });
+    on(&ui::MusicMenu::saveAsChosen, [c] { c->saveItemAs(); });
+    on(&ui::MusicMenu::savePlaylistChosen, [c] { c->savePlayingList(); });
+    on(&ui::MusicMenu::saveAsPlaylistChosen, [c] { c->savePlayingListAs(); });
     QObject::connect(&window, &ui::PlayerWindow::mediaDropped, &window, [c](const QStringList& paths) {
         std::vector<std::string> dropped;
         dropped.reserve(static_cast<std::size_t>(paths.size()));

@@ -55,7 +55,7 @@ void PlayerCommands::mediaDrop(const std::vector<std::string>& paths) {
     }
 }
 
-void PlayerCommands::OpenMp3() {
+void PlayerCommands::openFiles() {
     std::vector<std::string> chosen = dialogs_.openFiles(kOpenTitle, kOpenFilter, true);
     std::erase_if(chosen, [](const std::string& f) { return f.empty(); });
     if (chosen.empty()) return;  // cancelled
@@ -66,16 +66,16 @@ void PlayerCommands::OpenMp3() {
     playAsWorkingList(chosen, true);
 }
 
-void PlayerCommands::OpenMusicUrl1() {
+void PlayerCommands::openAddress() {
     const auto answer = dialogs_.askText(kUrlPrompt, kUrlTitle, "");
     if (!answer || answer->empty()) return;
     ensurePlayer_().setUrl(*answer);
     runEffects_({ClearLyricsEffect{true}});
 }
 
-void PlayerCommands::SaveMusic() { saveAs(ensurePlayer_().media().source); }
+void PlayerCommands::saveItemAs() { saveAs(ensurePlayer_().media().source); }
 
-void PlayerCommands::SaveAsPlay() { saveAs(ensurePlayer_().url()); }
+void PlayerCommands::savePlayingListAs() { saveAs(ensurePlayer_().url()); }
 
 void PlayerCommands::saveAs(const std::string& source) {
     if (source.empty()) return;  // nothing open: nothing to save
@@ -104,7 +104,7 @@ void PlayerCommands::saveAs(const std::string& source) {
     if (!outcome.copied) reportCopyFailure(to.string(), outcome.reason);
 }
 
-void PlayerCommands::SavePlay() {
+void PlayerCommands::savePlayingList() {
     const std::string url = ensurePlayer_().url();
     if (url.empty()) return;
     if (isWebAddress(url)) {

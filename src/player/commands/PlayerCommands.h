@@ -39,15 +39,15 @@ public:
     // Files or a folder dropped on the player or lyrics window, in drop order.
     void mediaDrop(const std::vector<std::string>& paths);
     // "打开(O)...": one file plays as it is, several as the working playlist.
-    void OpenMp3();
+    void openFiles();
     // "打开URL(U)...": plays a typed address or path.
-    void OpenMusicUrl1();
+    void openAddress();
     // "另存为(V)...": copies the playing item's file.
-    void SaveMusic();
+    void saveItemAs();
     // "保存正在播放的列表(S)": copies the playing list into the playlist folder under a typed name.
-    void SavePlay();
+    void savePlayingList();
     // "将正在播放的列表另存为(A)...": copies the playing list file.
-    void SaveAsPlay();
+    void savePlayingListAs();
     // "重复播放" (mode "loop") and "随机播放" (mode "shuffle"): turns the mode to
     // the opposite of the item's check mark, stores it, and flips the mark.
     void togglePlayMode(std::string_view mode, CheckMark& item);

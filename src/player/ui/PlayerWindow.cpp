@@ -135,8 +135,8 @@ void PlayerWindow::create(const BoxLook& box) {
     label1_->setFont(font);
     if (const int height = box.lyricLineHeight; height > 0) label1_->resize(label1_->width(), height);
 
-    frame_->TMSetting(box.opacity);
-    frame_->TopMost();
+    frame_->applyOpacity(box.opacity);
+    frame_->applyStayOnTop();
     memory_.trim();
 
     timer2_.start();
@@ -163,7 +163,7 @@ void PlayerWindow::showPlayer(Keyboard keyboard) {
     frame_->showNormal();
 }
 
-void PlayerWindow::NoLrc() { emit noLyrics(); }
+void PlayerWindow::showNoLyrics() { emit noLyrics(); }
 
 namespace {
 TickLines linesOf(const MediaPlayer& player) {
@@ -229,7 +229,7 @@ void PlayerWindow::showEvent(QShowEvent* event) {
 }
 
 void PlayerWindow::closeButton() {
-    NoLrc();
+    showNoLyrics();
     // The next item played has its lyrics loaded afresh, even the same one.
     options_.forgetLyricsSong();
     hide();

@@ -58,7 +58,7 @@ public:
     // line, it leaves the keyboard where it is, so typing goes on in the line.
     void showPlayer(Keyboard keyboard = Keyboard::Take);
     // The no-lyrics state: the lyric displays say there are none.
-    void NoLrc();
+    void showNoLyrics();
     // The 500 ms tick's own work: the time line and the video preview.
     void updateLines();
 
@@ -68,12 +68,8 @@ public:
     // Until a skin paints the window, its background is the plain colour.
     void setBackgroundPicture(const QPixmap& picture);
 
-    MediaPlayer& w1() const { return w1_; }
     skin::SkinnedFrame& frame() const { return *frame_; }
-    QLabel* Image1() const { return image1_; }
-    QLabel* Label1() const { return label1_; }
-    QLabel* Label5() const { return label5_; }
-    TransportBar* transportBar() const { return bar_; }
+    // The native window the player draws video into, once the window was first shown.
     VideoSurface* videoSurface() const;
     // The loaded lyric lines.
     std::vector<std::string>& lyricLines() { return lyricLines_; }

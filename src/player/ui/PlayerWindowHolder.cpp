@@ -35,13 +35,13 @@ void PlayerWindowHolder::play(const std::string& address) {
 }
 
 void PlayerWindowHolder::applyOpacity(const std::string& value) {
-    if (window_) window_->frame().TMSetting(value);
+    if (window_) window_->frame().applyOpacity(value);
 }
 
 void PlayerWindowHolder::clearLyrics(bool noLyricsState) {
     if (window_) window_->lyricLines().clear();
     if (!noLyricsState) return;
-    if (window_) window_->NoLrc();
+    if (window_) window_->showNoLyrics();
     else emit noLyricsWithoutWindow();
 }
 

@@ -56,7 +56,7 @@ TEST_F(Wiring, FolderDroppedOnTheTitleLinePlaysItsMedia) {
     dir.write("m/notes.txt", "x");
     create().showPlayer();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    dropOn(window->Label1(), {path("m")});
+    dropOn(zephyr::test::named<QLabel>(*window, "Label1"), {path("m")});
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), path("m") + "/LOUD.WMA\r\n" + path("m") + "/song.mp3\r\n");
     EXPECT_EQ(player.urls, std::vector<std::string>{workingList()});
 }
@@ -66,7 +66,7 @@ TEST_F(Wiring, FilesDroppedOnTheWindowPlayInDropOrder) {
     dir.write("m/a.mp3", "x");
     create().showPlayer();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    dropOn(window->Label5(), {path("m/a.mp3")});
+    dropOn(zephyr::test::named<QLabel>(*window, "Label5"), {path("m/a.mp3")});
     EXPECT_EQ(player.urls, std::vector<std::string>{path("m/a.mp3")});
     dropOn(window, {path("m/b.txt"), path("m/a.mp3")});
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), path("m/b.txt") + "\r\n" + path("m/a.mp3") + "\r\n");
@@ -116,7 +116,7 @@ TEST_F(Wiring, OpenAddressClearsTheWindowsLyrics) {
         options);
     windows.window().lyricLines() = {"[00:01]first line", "[00:05]second line"};
     dialogs.textAnswers.push_back(std::string("/m/a.mp3"));
-    withWindow.OpenMusicUrl1();
+    withWindow.openAddress();
     EXPECT_EQ(player.url(), "/m/a.mp3");
     EXPECT_TRUE(windows.window().lyricLines().empty());
     EXPECT_EQ(told, std::vector<std::string>{"no lyrics"});
@@ -127,7 +127,7 @@ TEST_F(Wiring, OpenAddressClearsTheWindowsLyrics) {
     QObject::connect(&windows, &player::ui::PlayerWindowHolder::noLyricsWithoutWindow, &windows,
                      [&] { ++withoutWindow; });
     dialogs.textAnswers.push_back(std::string("/m/b.mp3"));
-    withWindow.OpenMusicUrl1();
+    withWindow.openAddress();
     EXPECT_EQ(withoutWindow, 1);
     EXPECT_EQ(windows.existing(), nullptr) << "clearing lyrics makes no window";
 }

@@ -61,7 +61,7 @@ TEST_F(WithEngine, DroppedFolderPlaysAsAListAndAnEmptyOneLetsItPlayOn) {
 
 TEST_F(WithEngine, ThreeOpenedFilesPlayInTheOrderChosen) {
     dialogs.openAnswers.push_back({media("m/c.flac"), media("m/a.mp3"), media("m/LOUD.WMA")});
-    commands.OpenMp3();
+    commands.openFiles();
     ASSERT_TRUE(plays(media("m/c.flac")));
     engine_->next();
     ASSERT_TRUE(plays(media("m/a.mp3")));
@@ -72,7 +72,7 @@ TEST_F(WithEngine, PlayingItemIsSavedByteForByte) {
     ASSERT_TRUE(plays(media("m/c.flac")));
     const auto savedCopy = dir / "copy of c.flac";
     dialogs.saveAnswers.push_back(savedCopy.string());
-    commands.SaveMusic();
+    commands.saveItemAs();
     EXPECT_EQ(dialogs.asked.at(0).title, "c.flac");
     EXPECT_EQ(dir.read("copy of c.flac"), media_->read("m/c.flac"));
 }
@@ -89,7 +89,7 @@ TEST_F(WithEngine, JunkListDroppedAloneKeepsTheWorkingListAndCanStillBeSaved) {
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "/kept.mp3\r\n");
 
     dialogs.textAnswers.push_back(std::string("junk"));
-    commands.SavePlay();
+    commands.savePlayingList();
     EXPECT_EQ(dir.read("Zephyr/playlist/junk.ASX"), junk);
 }
 

@@ -96,7 +96,7 @@ TEST_F(Commands, WorkingListThatCannotBeWrittenIsNotPlayed) {
 // ---- open ----
 
 TEST_F(Commands, OpenAsksForSeveralFilesWithTheListedFilter) {
-    commands.OpenMp3();  // cancelled
+    commands.openFiles();  // cancelled
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].kind, "openFiles");
     EXPECT_EQ(dialogs.asked[0].title, "打开多个文件");
@@ -108,7 +108,7 @@ TEST_F(Commands, OpenAsksForSeveralFilesWithTheListedFilter) {
 TEST_F(Commands, OpenOneFilePlaysItWithoutAList) {
     dir.write("Zephyr/playlist/playlist.m3u", "/old/a.mp3\r\n");
     dialogs.openAnswers.push_back({path("m/readme.txt")});  // the filter only guides
-    commands.OpenMp3();
+    commands.openFiles();
     EXPECT_EQ(player.urls, std::vector<std::string>{path("m/readme.txt")});
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "/old/a.mp3\r\n");
 }
@@ -116,15 +116,15 @@ TEST_F(Commands, OpenOneFilePlaysItWithoutAList) {
 TEST_F(Commands, OpenThreeFilesWritesThreeEntriesAndPlaysThem) {
     const std::vector<std::string> chosen{"/m/c.mp3", "/m/a.wma", "/m/b.flac"};
     dialogs.openAnswers.push_back(chosen);
-    commands.OpenMp3();
+    commands.openFiles();
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "/m/c.mp3\r\n/m/a.wma\r\n/m/b.flac\r\n");
     EXPECT_EQ(player.urls, std::vector<std::string>{workingList()});
 }
 
 TEST_F(Commands, OpenAddressAsksAndPlaysTheAnswerAsTyped) {
-    commands.OpenMusicUrl1();  // cancelled
+    commands.openAddress();  // cancelled
     dialogs.textAnswers.push_back(std::string());
-    commands.OpenMusicUrl1();  // empty
+    commands.openAddress();  // empty
     ASSERT_EQ(dialogs.asked.size(), 2u);
     EXPECT_EQ(dialogs.asked[0].kind, "askText");
     EXPECT_EQ(dialogs.asked[0].title, "打开 URL");
@@ -133,7 +133,7 @@ TEST_F(Commands, OpenAddressAsksAndPlaysTheAnswerAsTyped) {
     EXPECT_TRUE(ran.empty());
 
     dialogs.textAnswers.push_back(std::string(" http://radio.example/live?a=1&b=2 "));
-    commands.OpenMusicUrl1();
+    commands.openAddress();
     EXPECT_EQ(player.urls, std::vector<std::string>{" http://radio.example/live?a=1&b=2 "});
     EXPECT_EQ(ran, Effects{ClearLyricsEffect{true}}) << "the lyric line, the lyric list and the no-lyrics state";
 }
@@ -142,7 +142,7 @@ TEST_F(Commands, OpenAddressAsksAndPlaysTheAnswerAsTyped) {
 
 namespace {
 
-// SaveMusic reads the item's source, SaveAsPlay the control's URL; both run the same steps.
+// saveItemAs reads the item's source, savePlayingListAs the control's URL; both run the same steps.
 struct SaveAsCase {
     const char* name;
     void (*setSource)(test::RecordingMediaPlayer&, const std::string&);
@@ -152,10 +152,10 @@ struct SaveAsCase {
 void PrintTo(const SaveAsCase& c, std::ostream* out) { *out << c.name; }
 
 const SaveAsCase kSaveAsCases[] = {
-    {"SaveMusic", [](test::RecordingMediaPlayer& p, const std::string& s) { p.setMedia({.source = s}); },
-     &player::commands::PlayerCommands::SaveMusic},
-    {"SaveAsPlay", [](test::RecordingMediaPlayer& p, const std::string& s) { p.setUrl(s); },
-     &player::commands::PlayerCommands::SaveAsPlay},
+    {"saveItemAs", [](test::RecordingMediaPlayer& p, const std::string& s) { p.setMedia({.source = s}); },
+     &player::commands::PlayerCommands::saveItemAs},
+    {"savePlayingListAs", [](test::RecordingMediaPlayer& p, const std::string& s) { p.setUrl(s); },
+     &player::commands::PlayerCommands::savePlayingListAs},
 };
 
 class SaveAs : public test::CommandsFixture, public ::testing::WithParamInterface<SaveAsCase> {
@@ -248,7 +248,7 @@ TEST_F(Commands, SavePlayCopiesTheListUnderTheTypedNameAndSaysHowToPlayIt) {
     const auto source = dir.write("m/party.WPL", list);
     player.setUrl(source.string());
     dialogs.textAnswers.push_back(std::string("晚上"));
-    commands.SavePlay();
+    commands.savePlayingList();
     ASSERT_EQ(askedKinds(), (std::vector<std::string>{"askText", "information"}));
     EXPECT_EQ(dialogs.asked[0].title, "保存播放列表");
     EXPECT_EQ(dialogs.asked[0].text, "请输入新的播放列表名");
@@ -261,13 +261,13 @@ TEST_F(Commands, SavePlayReplacesANamedListOfThatName) {
     dir.write("Zephyr/playlist/mix.m3u", "/old.mp3\r\n");
     player.setUrl(dir.write("m/now.m3u", "/new.mp3\r\n").string());
     dialogs.textAnswers.push_back(std::string("mix"));
-    commands.SavePlay();
+    commands.savePlayingList();
     EXPECT_EQ(dir.read("Zephyr/playlist/mix.m3u"), "/new.mp3\r\n");
 }
 
 TEST_F(Commands, SavePlayOfAListFromTheWebOpensTheBrowserAndSavesNothing) {
     player.setUrl("ht://lists.example/top.m3u");
-    commands.SavePlay();
+    commands.savePlayingList();
     EXPECT_EQ(browsed, std::vector<std::string>{"ht://lists.example/top.m3u"});
     EXPECT_TRUE(dialogs.asked.empty());
     EXPECT_FALSE(fs::exists(programFolder() / "playlist"));
@@ -275,9 +275,9 @@ TEST_F(Commands, SavePlayOfAListFromTheWebOpensTheBrowserAndSavesNothing) {
 
 TEST_F(Commands, SavePlayCancelledOrEmptyNameSavesNothing) {
     player.setUrl(dir.write("m/now.m3u", "/a.mp3\r\n").string());
-    commands.SavePlay();
+    commands.savePlayingList();
     dialogs.textAnswers.push_back(std::string());
-    commands.SavePlay();
+    commands.savePlayingList();
     EXPECT_EQ(askedKinds(), (std::vector<std::string>{"askText", "askText"}));
     EXPECT_FALSE(fs::exists(programFolder() / "playlist"));
 }
@@ -287,7 +287,7 @@ TEST_F(Commands, SavePlayFailureIsReportedNotCalledASuccess) {
     for (const char* name : {"../outside", "a/b", ".."}) {
         dialogs.asked.clear();
         dialogs.textAnswers.push_back(std::string(name));
-        commands.SavePlay();
+        commands.savePlayingList();
         ASSERT_EQ(askedKinds(), (std::vector<std::string>{"askText", "information"})) << name;
         EXPECT_EQ(dialogs.asked[1].text.rfind("文件没有保存成功：", 0), 0u) << name;
     }
@@ -298,14 +298,14 @@ TEST_F(Commands, SavePlayFailureIsReportedNotCalledASuccess) {
     player.setUrl(path("m/gone.m3u"));
     dialogs.asked.clear();
     dialogs.textAnswers.push_back(std::string("kept"));
-    commands.SavePlay();
+    commands.savePlayingList();
     ASSERT_EQ(askedKinds(), (std::vector<std::string>{"askText", "information"}));
     EXPECT_EQ(dialogs.asked[1].text,
               "文件没有保存成功：" + (programFolder() / "playlist/kept.m3u").string() + "\n找不到要保存的文件。");
 }
 
 TEST_F(Commands, SavePlayWithNothingOpenAsksNothing) {
-    commands.SavePlay();
+    commands.savePlayingList();
     EXPECT_TRUE(dialogs.asked.empty());
 }
 

@@ -11,6 +11,7 @@
 #include "skin/ImageButton.h"
 #include "skin/SkinnedFrame.h"
 #include "support/Drops.h"
+#include "support/Named.h"
 #include "support/LayoutPlaces.h"
 #include "support/ScratchDir.h"
 
@@ -104,19 +105,19 @@ TEST_F(PlayerWindowTest, EveryElementAtItsPlace) {
     EXPECT_TRUE(w.acceptDrops());
     EXPECT_FALSE(w.isVisible());
 
-    EXPECT_EQ(w.Image1()->toolTip(), QString::fromUtf8("单击这里开始"));
-    EXPECT_FALSE(w.Image1()->pixmap().isNull());
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Image1")->toolTip(), QString::fromUtf8("单击这里开始"));
+    EXPECT_FALSE(zephyr::test::named<QLabel>(w, "Image1")->pixmap().isNull());
 
-    EXPECT_EQ(w.Label1()->text(), "Music Player");
-    EXPECT_EQ(w.Label1()->font().pointSize(), 9);
-    EXPECT_EQ(w.Label1()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->text(), "Music Player");
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->font().pointSize(), 9);
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->palette().color(QPalette::WindowText), QColor(Qt::white));
 
     auto* strip = w.findChild<TransportBar*>("w1");
-    ASSERT_EQ(strip, w.transportBar());
+    ASSERT_EQ(strip, zephyr::test::named<TransportBar>(w, "w1"));
 
-    EXPECT_EQ(w.Label5()->text(), "");
-    EXPECT_EQ(w.Label5()->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-    EXPECT_EQ(w.Label5()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label5")->text(), "");
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label5")->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label5")->palette().color(QPalette::WindowText), QColor(Qt::white));
 
     zephyr::test::expectLayoutPlaces(w, zephyr::skin::LayoutWindow::Player);
     // The frame buttons take the size of their pictures.
@@ -159,7 +160,7 @@ TEST_F(PlayerWindowTest, CreationStepsFollowTheSettingsFile) {
     EXPECT_TRUE(player.mode(zephyr::player::PlayMode::Loop));
     EXPECT_FALSE(player.mode(zephyr::player::PlayMode::Shuffle));  // only the exact word "True"
     EXPECT_EQ(host.calls, (std::vector<std::string>{"check loop", "trim", "flag 1"}));
-    EXPECT_EQ(w.Label1()->height(), 16);
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->height(), 16);
     EXPECT_NEAR(w.windowOpacity(), 200 / 255.0, 0.01);
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
@@ -218,25 +219,25 @@ TEST_F(PlayerWindowTest, TitleLineFollowsTheItemAndTimeLineEveryHalfSecond) {
     player.positionString = "01:02";
     player.durationString = "04:05";
     // Nothing was open when the item's tags came: the title line waits.
-    EXPECT_EQ(w.Label1()->text(), "Music Player");
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->text(), "Music Player");
     player.setPlayState(zephyr::player::PlayState::Playing);
-    EXPECT_EQ(w.Label1()->text(), "Artist - Song");
-    EXPECT_EQ(w.Label1()->toolTip(), "Artist - Song");
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->text(), "Artist - Song");
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->toolTip(), "Artist - Song");
 
     // The time moves on with the tick alone.
     player.positionString = "01:03";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label5()->text() == "01:03/04:05"; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zephyr::test::named<QLabel>(w, "Label5")->text() == "01:03/04:05"; }, 3000));
 
     player.setMedia({.title = "Only a title"});
-    EXPECT_EQ(w.Label1()->text(), "Only a title");
-    EXPECT_EQ(w.Label1()->toolTip(), "Only a title");
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->text(), "Only a title");
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->toolTip(), "Only a title");
 
     // Nothing open: the time line empties, the title line stays.
     player.positionString.clear();
     player.setMedia({});
     w.updateLines();
-    EXPECT_EQ(w.Label5()->text(), "");
-    EXPECT_EQ(w.Label1()->text(), "Only a title");
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label5")->text(), "");
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->text(), "Only a title");
 }
 
 TEST_F(PlayerWindowTest, MinimiseOnlyHidesAndMusicPlaysOn) {
@@ -310,7 +311,7 @@ TEST_F(PlayerWindowTest, FullScreenFillsTheScreenAndEscapeOrDoubleClickLeaves) {
 TEST_F(PlayerWindowTest, DraggingByTheTitleStoresThePlaceAndByTheIconDoesNot) {
     auto& w = createShown();
     w.move(100, 100);
-    QLabel* title = w.Label1();
+    QLabel* title = zephyr::test::named<QLabel>(w, "Label1");
     QTest::mousePress(title, Qt::LeftButton, {}, {10, 5});
     QTest::mouseMove(title, {40, 25});
     QTest::mouseRelease(title, Qt::LeftButton, {}, {40, 25});
@@ -319,7 +320,7 @@ TEST_F(PlayerWindowTest, DraggingByTheTitleStoresThePlaceAndByTheIconDoesNot) {
     EXPECT_EQ(ReadIni("Option", "player.left"), "1950");
     EXPECT_FALSE(menu.isVisible());
 
-    QLabel* icon = w.Image1();
+    QLabel* icon = zephyr::test::named<QLabel>(w, "Image1");
     QTest::mousePress(icon, Qt::LeftButton, {}, {5, 5});
     QTest::mouseMove(icon, {25, 15});
     QTest::mouseRelease(icon, Qt::LeftButton, {}, {25, 15});
@@ -339,7 +340,7 @@ TEST_F(PlayerWindowTest, DraggingByTheTitleStoresThePlaceAndByTheIconDoesNot) {
 
 TEST_F(PlayerWindowTest, TransportBarDrivesThePlayer) {
     auto& w = createShown();
-    TransportBar* bar = w.transportBar();
+    TransportBar* bar = zephyr::test::named<TransportBar>(w, "w1");
     player.calls.clear();
 
     player.setPlayState(zephyr::player::PlayState::Ready);
@@ -383,12 +384,12 @@ TEST_F(PlayerWindowTest, DropsWithoutFilesAreRefusedOnEveryPart) {
     QSignalSpy dropped(&w, &PlayerWindow::mediaDropped);
     const auto callsBefore = player.calls;
     const zephyr::test::FilelessDrops drops;
-    QWidget* targets[] = {w.Label1(), w.Label5(), &w};
+    QWidget* targets[] = {zephyr::test::named<QLabel>(w, "Label1"), zephyr::test::named<QLabel>(w, "Label5"), &w};
     for (QWidget* target : targets) {
         for (const QMimeData* data : {&drops.text, &drops.link}) {
             SCOPED_TRACE(target->objectName().toStdString() + " / " + data->formats().join(' ').toStdString());
             EXPECT_FALSE(zephyr::test::sendDropOver(target, *data));
-            EXPECT_EQ(w.Label1()->text(), "Music Player");
+            EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->text(), "Music Player");
         }
     }
     EXPECT_EQ(dropped.count(), 0);

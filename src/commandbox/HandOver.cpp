@@ -12,12 +12,12 @@ namespace {
 constexpr MoveBoxControlsEffect kLyricsLayout{300, 960, 3840, 960};
 }  // namespace
 
-Effects CommandInterpreter::DdeDos(std::string_view d, BoxState& box, const PlayerView& player) {
+Effects CommandInterpreter::handOver(std::string_view d, BoxState& box, const PlayerView& player) {
     Effects out;
     const std::string tail = text::lastChars(d, 4);
     if (isMediaEnding(tail)) {
         if (isOneOf(text::firstChars(d, 2), kWebPrefixes)) box.setLine(d);
-        else if (isLocalPath(d)) box.setLine(GetLongFilename(d, files_, home_));
+        else if (isLocalPath(d)) box.setLine(longFileName(d, files_, home_));
         else box.setLine("http://" + std::string(d));
         AudioPlayer(box, out);
         box.setLine("");
@@ -41,7 +41,7 @@ void CommandInterpreter::handOverLyrics(std::string_view d, BoxState& box, const
 
     // A lyric file that cannot be read loads nothing and earns no balloon.
     if (!isLocalPath(d)) return;
-    const std::string lyrics = GetLongFilename(d, files_, home_);
+    const std::string lyrics = longFileName(d, files_, home_);
     if (lyrics.empty() || !files_.isReadableFile(lyrics)) {
         reportBoxProblem("lyric file cannot be read: " + std::string(d));
         return;

@@ -8,7 +8,7 @@
 
 using namespace zephyr;
 using namespace zephyr::test;
-using zephyr::commandbox::GetLongFilename;
+using zephyr::commandbox::longFileName;
 using zephyr::commandbox::PlayerView;
 namespace fs = std::filesystem;
 
@@ -47,7 +47,7 @@ TEST_F(InterpreterFixture, LongFilenameFindsEachStoredName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(GetLongFilename(c.path, files, home()), c.expected);
+        EXPECT_EQ(longFileName(c.path, files, home()), c.expected);
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(InterpreterFixture, HandedOverMediaPlaysWithoutShowingTheBox) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.handedOver);
         box.lyricLine = "old";
-        EXPECT_EQ(interpreter.DdeDos(c.handedOver, box, kNothingPlays), playEffects(c.address));
+        EXPECT_EQ(interpreter.handOver(c.handedOver, box, kNothingPlays), playEffects(c.address));
         EXPECT_EQ(box.line(), "");
         EXPECT_EQ(box.lyricLine, "");
     }
@@ -86,7 +86,7 @@ TEST_F(InterpreterFixture, OtherHandedOverTextWaitsInTheBox) {
     for (const std::string d : {"/tools/app", "/music/words.LRC", "notes.txt", "", "C:\\Tools\\app.exe"}) {
         SCOPED_TRACE(d);
         box.setLine("typed");
-        EXPECT_EQ(interpreter.DdeDos(d, box, kNothingPlays), Effects{ShowWindowEffect{AppWindow::CommandBox}});
+        EXPECT_EQ(interpreter.handOver(d, box, kNothingPlays), Effects{ShowWindowEffect{AppWindow::CommandBox}});
         EXPECT_EQ(box.line(), d);
     }
 }
@@ -129,7 +129,7 @@ TEST_F(InterpreterFixture, HandedOverLyricsLoadOnlyWhilePlaying) {
         SCOPED_TRACE(c.handedOver + " while " + std::to_string(static_cast<int>(c.player.playState)));
         box.lyricLine = "old";
         box.setLine("");
-        EXPECT_EQ(interpreter.DdeDos(c.handedOver, box, c.player), c.expected);
+        EXPECT_EQ(interpreter.handOver(c.handedOver, box, c.player), c.expected);
         const bool cleared = !c.expected.empty() && std::holds_alternative<ClearLyricsEffect>(c.expected.front());
         EXPECT_EQ(box.lyricLine, cleared ? "" : "old");
     }
@@ -143,9 +143,9 @@ TEST_F(InterpreterFixture, AHandedOverLyricFileThatCannotBeReadIsReported) {
     dir.write("Music/a.mp3", "x");
     dir.write("Lyrics/Song.lrc", "[00:01.00]line\n");
     const PlayerView playing{player::PlayState::Playing, root + "/Music/a.mp3"};
-    interpreter.DdeDos(root + "/Lyrics/gone.lrc", box, playing);
-    interpreter.DdeDos(root + "/Lyrics/Song.lrc", box, playing);
-    interpreter.DdeDos("radio.example/a.lrc", box, playing);  // not a file here: nothing to read
+    interpreter.handOver(root + "/Lyrics/gone.lrc", box, playing);
+    interpreter.handOver(root + "/Lyrics/Song.lrc", box, playing);
+    interpreter.handOver("radio.example/a.lrc", box, playing);  // not a file here: nothing to read
     commandbox::setBoxProblemLog(previous);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find(root + "/Lyrics/gone.lrc"), std::string::npos) << problems[0];
