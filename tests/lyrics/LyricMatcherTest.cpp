@@ -48,10 +48,39 @@ TEST(LyricMatcher, ShowsTheLastLineHoldingThePositionBetweenItsFileNeighbours) {
         {"00:15", std::nullopt},
         {"", std::nullopt},  // no media: nothing changes
     };
-    for (const auto& c : cases) EXPECT_EQ(matchPosition(lines, c.position), c.shown) << c.position;
+    const LyricSheet sheet(lines);
+    for (const auto& c : cases) {
+        EXPECT_EQ(matchPosition(lines, c.position), c.shown) << c.position;
+        EXPECT_EQ(sheet.match(c.position), c.shown) << c.position;
+    }
 }
 
 TEST(LyricMatcher, AFileOfOneLineHasNoNeighbours) {
-    EXPECT_EQ(matchPosition({"[00:05]only"}, "00:05"), (ShownLines{"", "only", ""}));
-    EXPECT_EQ(matchPosition({}, "00:05"), std::nullopt);
+    EXPECT_EQ(LyricSheet({"[00:05]only"}).match("00:05"), (ShownLines{"", "only", ""}));
+    EXPECT_EQ(LyricSheet().match("00:05"), std::nullopt);
+}
+
+// The sheet looks only near colons; whatever the lines and the position, it
+// must find what a walk over every byte finds.
+TEST(LyricMatcher, TheSheetAnswersAsAWalkOverEveryLine) {
+    const std::vector<std::string> lines = {
+        ":00:01",
+        "00:",
+        "[0:01]",
+        "x01:0",
+        std::string("a:\0b", 4),
+        "[100:01.00]hundred",
+        "::::",
+        "[00:01]words: with a colon",
+        "no colon",
+    };
+    const std::string positions[] = {
+        "00:01", "0:01", "00:0", "01:0", "00:", ":", "::", ":00", "1:0", "100:01", "00:01.00]", "no colon",
+        "colon", std::string(":\0b", 3), std::string("a:\0", 3), "words: with", "[", "x",
+    };
+    const LyricSheet sheet(lines);
+    for (const auto& position : positions) EXPECT_EQ(sheet.match(position), matchPosition(lines, position)) << position;
+    // And the walk itself is right where the colons are tricky.
+    EXPECT_EQ(matchPosition(lines, "01:0")->current, "x01:0");
+    EXPECT_EQ(matchPosition(lines, "::")->current, "::::");
 }
