@@ -1,0 +1,57 @@
+// Lyric files: any bytes read into lines, then matched at a position taken
+// from the input. Input: one byte giving the position's length (up to 15),
+// the position, then the file.
+#include "FuzzCheck.h"
+#include "lyrics/LyricFile.h"
+#include "lyrics/LyricMatcher.h"
+#include "text/Utf8.h"
+
+#include <algorithm>
+#include <cstdint>
+
+using namespace zephyr::lyrics;
+
+namespace {
+
+// Gives `bytes` in pieces of uneven size, then the end or a failure.
+ReadSome pieces(std::string_view bytes, bool failAtEnd) {
+    return [bytes, failAtEnd, at = std::size_t{0}, step = std::size_t{1}](char* buffer, std::size_t size) mutable -> long {
+        if (at == bytes.size()) return failAtEnd ? -1 : 0;
+        const std::size_t n = std::min({size, bytes.size() - at, step});
+        bytes.copy(buffer, n, at);
+        at += n;
+        step = step * 7 % 4093 + 1;
+        return static_cast<long>(n);
+    };
+}
+
+bool isPrefix(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
+    return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::size_t positionLength = std::min<std::size_t>(data[0] % 16, input.size());
+    const std::string_view position = input.substr(0, positionLength);
+    const std::string_view file = input.substr(positionLength);
+
+    const auto lines = lyricLinesFromBytes(file);
+    FUZZ_CHECK(lines.size() <= kMaxLyricLines);
+    for (const auto& line : lines) {
+        FUZZ_CHECK(zephyr::text::isValidUtf8(line));
+        FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
+    }
+    // Read in pieces, the file gives the same lines; cut short by a failure,
+    // the lines whose end was read.
+    FUZZ_CHECK(readLyricLines(pieces(file, false)) == lines);
+    FUZZ_CHECK(isPrefix(readLyricLines(pieces(file, true)), lines));
+
+    const LyricSheet sheet(lines);
+    const auto shown = sheet.match(position);
+    FUZZ_CHECK(shown == matchPosition(lines, position));
+    if (shown) FUZZ_CHECK(!position.empty());
+    return 0;
+}
