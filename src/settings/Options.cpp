@@ -1,8 +1,7 @@
 #include "settings/Options.h"
 
-#include "player/ui/PlayerWindowRules.h"
 #include "settings/Settings.h"
-#include "skin/FrameRules.h"
+#include "settings/StoredNumbers.h"
 
 namespace zephyr::settings {
 
@@ -42,7 +41,7 @@ std::string_view Options::playModeKey(player::PlayMode mode) {
 
 StoredPlace Options::place(WindowPlace window) const {
     const auto keys = placeKeys(window);
-    return {skin::parseTwips(read(keys.top)), skin::parseTwips(read(keys.left))};
+    return {parseTwips(read(keys.top)), parseTwips(read(keys.left))};
 }
 
 void Options::setPlace(WindowPlace window, long long topTwips, long long leftTwips) {
@@ -73,7 +72,7 @@ void Options::setSkin(std::string_view name) { write(kSkin, name); }
 bool Options::startedBefore() const { return !read(kStartedBefore).empty(); }
 void Options::recordStart() { write(kStartedBefore, "1"); }
 
-std::optional<int> Options::playerVolume() const { return player::ui::storedVolume(read(kPlayerVolume)); }
+std::optional<int> Options::playerVolume() const { return storedVolume(read(kPlayerVolume)); }
 void Options::setPlayerVolume(int volume) { write(kPlayerVolume, std::to_string(volume)); }
 
 std::string Options::lyricsSong() const { return read(kLyricsSong); }

@@ -1,27 +1,19 @@
 #include "skin/FrameRules.h"
 
 #include "settings/Settings.h"
-#include "skin/DecimalText.h"
+#include "settings/StoredNumbers.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace zephyr::skin {
 
-std::optional<long long> parseTwips(std::string_view text) {
-    const auto value = parseDecimal(text);
-    // Far beyond any desktop; keeps the pixel arithmetic well inside int.
-    constexpr double kLimit = 15.0 * 1'000'000;
-    if (!value || std::fabs(*value) > kLimit) return std::nullopt;
-    return std::llround(*value);
-}
-
 bool topMostFromSetting(std::string_view bTopMost) { return settings::isOn(bTopMost); }
 
 OpacityDecision decideOpacity(std::string_view opacityValue, FrameRole role) {
     OpacityDecision decision;
     const bool box = role == FrameRole::CommandBox;
-    const auto number = parseDecimal(opacityValue);
+    const auto number = settings::parseDecimal(opacityValue);
     if (number && *number > 20 && *number < 256) {
         // Round half to even, like the whole-number conversion the value was designed for.
         decision.alpha = std::min(255, static_cast<int>(std::nearbyint(*number)));

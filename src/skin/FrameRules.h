@@ -12,10 +12,6 @@ namespace zephyr::skin {
 // A window's frame remembers its place under the window's own settings.
 using FrameRole = settings::WindowPlace;
 
-// A stored coordinate: decimal text of a number of twips. Anything that is not
-// a number (or too large to be a place) gives nullopt and the window keeps its own.
-std::optional<long long> parseTwips(std::string_view text);
-
 // Stay-on-top: only the exact text "True" in the stay-on-top setting keeps windows on top.
 bool topMostFromSetting(std::string_view bTopMost);
 

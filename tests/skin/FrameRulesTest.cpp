@@ -3,6 +3,8 @@
 #include "settings/Settings.h"
 #include "support/ScratchDir.h"
 
+#include "settings/StoredNumbers.h"
+
 #include <gtest/gtest.h>
 
 using namespace zephyr::skin;
@@ -21,7 +23,7 @@ TEST(FrameRules, StoredCoordinatesAreNumbersOfTwipsOrIgnored) {
         {" 75 ", 75},       {"", {}},       {"abc", {}},        {"12abc", {}},       {"0x10", {}},
         {"inf", {}},        {"nan", {}},    {"-", {}},          {"1-2", {}},         {"99999999999", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(parseTwips(c.text), c.twips) << '"' << c.text << '"';
+    for (const auto& c : cases) EXPECT_EQ(zephyr::settings::parseTwips(c.text), c.twips) << '"' << c.text << '"';
 }
 
 TEST(FrameRules, OnlyTheExactWordTrueKeepsWindowsOnTop) {

@@ -1,6 +1,5 @@
 #include "player/ui/PlayerWindowRules.h"
 
-#include "skin/DecimalText.h"
 
 #include <algorithm>
 #include <array>
@@ -16,12 +15,6 @@ TickLines tickLines(std::string_view position, std::string_view duration, std::s
     lines.timeLine = std::string(position) + "/" + std::string(duration);
     lines.titleLine = author.empty() ? std::string(title) : std::string(author) + " - " + std::string(title);
     return lines;
-}
-
-std::optional<int> storedVolume(std::string_view text) {
-    const auto value = skin::parseDecimal(text);
-    if (!value) return std::nullopt;
-    return static_cast<int>(std::clamp(std::nearbyint(*value), 0.0, 100.0));
 }
 
 bool fullScreenAllowed(PlayState playState) { return playState == PlayState::Playing || playState == PlayState::Paused; }

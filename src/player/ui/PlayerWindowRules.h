@@ -20,10 +20,6 @@ struct TickLines {
 TickLines tickLines(std::string_view position, std::string_view duration, std::string_view author,
                     std::string_view title);
 
-// "PlayerVolume" as stored: nullopt when empty or not a number (the control
-// keeps its volume), else the nearest whole number within 0..100.
-std::optional<int> storedVolume(std::string_view text);
-
 // The full-screen button acts only while an item plays or is paused.
 bool fullScreenAllowed(PlayState playState);
 

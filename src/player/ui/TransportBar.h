@@ -30,14 +30,6 @@ public:
     // Whether the seek bar's handle is being moved along with the playing item.
     bool followsPosition() const { return positionTimer_.isActive(); }
 
-    QSlider* seekSlider() const { return seek_; }
-    QSlider* volumeSlider() const { return volume_; }
-    QToolButton* playPauseButton() const { return playPause_; }
-    QToolButton* stopButton() const { return stop_; }
-    QToolButton* previousButton() const { return previous_; }
-    QToolButton* nextButton() const { return next_; }
-    QToolButton* muteButton() const { return mute_; }
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

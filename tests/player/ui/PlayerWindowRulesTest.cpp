@@ -2,6 +2,8 @@
 
 #include "core/PlayState.h"
 
+#include "settings/StoredNumbers.h"
+
 #include <gtest/gtest.h>
 
 using namespace zephyr::player::ui;
@@ -31,7 +33,7 @@ TEST(PlayerWindowRules, StoredVolume) {
     };
     const Case cases[] = {{"80", 80}, {"0", 0},     {"100", 100}, {"150", 100}, {"-5", 0},
                           {"55.6", 56}, {"", {}}, {"abc", {}},  {"8O", {}}};
-    for (const auto& c : cases) EXPECT_EQ(storedVolume(c.text), c.volume) << '"' << c.text << '"';
+    for (const auto& c : cases) EXPECT_EQ(zephyr::settings::storedVolume(c.text), c.volume) << '"' << c.text << '"';
 }
 
 TEST(PlayerWindowRules, FullScreenOnlyWhilePlayingOrPaused) {

@@ -344,22 +344,22 @@ TEST_F(PlayerWindowTest, TransportBarDrivesThePlayer) {
     player.calls.clear();
 
     player.setPlayState(zephyr::player::PlayState::Ready);
-    bar->playPauseButton()->click();
+    zephyr::test::named<QToolButton>(*bar, "playPause")->click();
     player.setPlayState(zephyr::player::PlayState::Playing);
-    bar->playPauseButton()->click();
-    bar->stopButton()->click();
-    bar->nextButton()->click();
-    bar->previousButton()->click();
-    bar->muteButton()->click();
-    bar->volumeSlider()->setValue(30);
+    zephyr::test::named<QToolButton>(*bar, "playPause")->click();
+    zephyr::test::named<QToolButton>(*bar, "stop")->click();
+    zephyr::test::named<QToolButton>(*bar, "next")->click();
+    zephyr::test::named<QToolButton>(*bar, "previous")->click();
+    zephyr::test::named<QToolButton>(*bar, "mute")->click();
+    zephyr::test::named<QSlider>(*bar, "volume")->setValue(30);
     EXPECT_EQ(player.calls, (std::vector<std::string>{"play", "pause", "stop", "next", "previous", "setMuted 1",
                                                       "setVolume 30"}));
 
     player.positionSeconds = 20;
     player.setMedia({.duration = 200});
-    EXPECT_EQ(bar->seekSlider()->maximum(), 2000);
-    EXPECT_EQ(bar->seekSlider()->value(), 200);
-    bar->seekSlider()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(zephyr::test::named<QSlider>(*bar, "seek")->maximum(), 2000);
+    EXPECT_EQ(zephyr::test::named<QSlider>(*bar, "seek")->value(), 200);
+    zephyr::test::named<QSlider>(*bar, "seek")->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_TRUE(player.called("seek 21.0")) << player.calls.back();
 }
 

@@ -1,9 +1,11 @@
-#include "skin/DecimalText.h"
+#include "settings/StoredNumbers.h"
+
+#include <algorithm>
 
 #include <charconv>
 #include <cmath>
 
-namespace zephyr::skin {
+namespace zephyr::settings {
 
 std::optional<double> parseDecimal(std::string_view text) {
     const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
@@ -21,4 +23,18 @@ std::optional<double> parseDecimal(std::string_view text) {
     return value;
 }
 
-}  // namespace zephyr::skin
+std::optional<long long> parseTwips(std::string_view text) {
+    const auto value = parseDecimal(text);
+    // Far beyond any desktop; keeps the pixel arithmetic well inside int.
+    constexpr double kLimit = 15.0 * 1'000'000;
+    if (!value || std::fabs(*value) > kLimit) return std::nullopt;
+    return std::llround(*value);
+}
+
+std::optional<int> storedVolume(std::string_view text) {
+    const auto value = parseDecimal(text);
+    if (!value) return std::nullopt;
+    return static_cast<int>(std::clamp(std::nearbyint(*value), 0.0, 100.0));
+}
+
+}  // namespace zephyr::settings
