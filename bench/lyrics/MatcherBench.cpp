@@ -4,7 +4,7 @@
 // formatting the position text once per tick.
 #include "lyrics/LyricFile.h"
 #include "lyrics/LyricMatcher.h"
-#include "player/MediaPlayer.h"
+#include "player/FormatTime.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -51,9 +51,6 @@ using zephyr::isOneOf;
 
 inline bool isMediaEnding(std::string_view tail) { return isOneOf(tail, kMediaEndings); }
 
-// A path on this machine: it begins with "/" or "~/" (the home folder).
-inline bool isLocalPath(std::string_view text) {
-    return text.substr(0, 1) == "/" || text.substr(0, 2) == "~/";
-}
+using zephyr::isLocalPath;
 
 }  // namespace zephyr::commandbox

@@ -1,7 +1,6 @@
 #include "lyrics/LyricLookup.h"
 
-#include "commandbox/Vocabulary.h"
-#include "player/MediaPlayer.h"
+#include "core/Vocabulary.h"
 #include "text/HomePath.h"
 #include "text/Utf8.h"
 
@@ -21,7 +20,7 @@ constexpr std::string_view kLyricExtension = ".lrc";
 std::optional<std::string> candidateBase(std::string_view source, std::size_t sourceChars, std::size_t dropped) {
     if (sourceChars < dropped) return std::nullopt;
     std::string base = text::firstChars(source, sourceChars - dropped);
-    if (!commandbox::isLocalPath(base)) return std::nullopt;
+    if (!isLocalPath(base)) return std::nullopt;
     const std::size_t slash = base.rfind('/');
     const std::string_view name = std::string_view(base).substr(slash + 1);
     if (name.empty()) return std::nullopt;  // the name would be ".lrc": hidden
@@ -38,7 +37,7 @@ bool RealLyricFileProbe::isOrdinaryFile(const std::string& path) const {
 
 LyricLookup lookUpLyrics(std::string_view source, std::string_view storedMusicPath, std::string_view home,
                          const LyricFileProbe& files) {
-    if (!commandbox::isLocalPath(source)) return {LookupOutcome::NotLocal, {}, {}};
+    if (!isLocalPath(source)) return {LookupOutcome::NotLocal, {}, {}};
     // A NUL would cut the name short on its way to the system: no file has it.
     if (source.find('\0') != std::string_view::npos) return {};
     const bool fromHome = source.starts_with("~/");
@@ -79,6 +78,6 @@ bool startTickLooksUp(std::string_view position) {
     return false;
 }
 
-bool playingCheckLooksUp(int playState) { return playState == player::kPlaying; }
+bool playingCheckLooksUp(player::PlayState playState) { return playState == player::PlayState::Playing; }
 
 }  // namespace zephyr::lyrics

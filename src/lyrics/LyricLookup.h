@@ -3,6 +3,8 @@
 // plain functions over a small file test, so they run without a player or a
 // settings file: the caller reads the song's source and the stored "MusicPath"
 // value, and carries out the outcome.
+#include "core/PlayState.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,7 +69,7 @@ inline constexpr std::string_view kMusicPathAfterClearing = "";
 bool startTickLooksUp(std::string_view position);
 
 // The ten-second check looks only while music plays (`playState`, as the
-// player reports it, is player::kPlaying).
-bool playingCheckLooksUp(int playState);
+// player reports it, is player::PlayState::Playing).
+bool playingCheckLooksUp(player::PlayState playState);
 
 }  // namespace zephyr::lyrics

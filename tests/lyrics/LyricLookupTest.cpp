@@ -1,6 +1,6 @@
 // Finding the lyric file beside a song, against real files in a scratch folder.
 #include "lyrics/LyricLookup.h"
-#include "player/MediaPlayer.h"
+#include "player/FormatTime.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +116,9 @@ TEST(LyricLookup, TicksLookOnlyAtTheStartOfASongOrWhilePlaying) {
     for (const char* position : {"", "00:04", "01:00", "10:00", "00:0", "00:00 "})
         EXPECT_FALSE(startTickLooksUp(position)) << position;
 
-    EXPECT_TRUE(playingCheckLooksUp(player::kPlaying));
-    for (int state : {player::kUndefined, player::kStopped, player::kPaused, player::kMediaEnded, player::kTransitioning})
-        EXPECT_FALSE(playingCheckLooksUp(state)) << state;
+    using player::PlayState;
+    EXPECT_TRUE(playingCheckLooksUp(PlayState::Playing));
+    for (PlayState state : {PlayState::Undefined, PlayState::Stopped, PlayState::Paused, PlayState::MediaEnded,
+                            PlayState::Transitioning, PlayState::Ready})
+        EXPECT_FALSE(playingCheckLooksUp(state)) << static_cast<int>(state);
 }
