@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Memory of Zephyr idle and with the player window playing, and the processor
-# time it takes while a song plays with the player window hidden.
+# time it takes while a song plays with the player window hidden, then with
+# lyrics following the song in the lyrics window.
 # Usage: ZEPHYR_PROGRAM_DIR=build/Zephyr bash bench/playback/playback_bench.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,12 +30,27 @@ playing=$(rss_mib "$pid")
 xdotool mousemove --window "$E2E_PLAYER" "${E2E_PLAYER_MINI[@]}" click 1
 sleep 2
 hz=$(getconf CLK_TCK)
-t0=$(cpu_ticks "$pid"); s0=$(date +%s%N)
-sleep 10
-t1=$(cpu_ticks "$pid"); s1=$(date +%s%N)
-cpu=$(awk -v t="$((t1 - t0))" -v hz="$hz" -v ns="$((s1 - s0))" 'BEGIN {printf "%.2f", 100 * (t / hz) / (ns / 1e9)}')
+# cpu_share SECONDS: the program's processor time over the next SECONDS, in % of one core.
+cpu_share() {
+  local t0 s0 t1 s1
+  t0=$(cpu_ticks "$pid"); s0=$(date +%s%N)
+  sleep "$1"
+  t1=$(cpu_ticks "$pid"); s1=$(date +%s%N)
+  awk -v t="$((t1 - t0))" -v hz="$hz" -v ns="$((s1 - s0))" 'BEGIN {printf "%.2f", 100 * (t / hz) / (ns / 1e9)}'
+}
+cpu=$(cpu_share 10)
+
+# The same song with a lyric line every second: the ten-second check finds the
+# file, and the lyrics window (Ctrl+L) shows the lines as they come.
+for ((i = 0; i < 120; i++)); do printf '[%02d:%02d.00]line %d of the song\r\n' $((i / 60)) $((i % 60)) "$i"; done \
+  >"$E2E_SCRATCH/song.lrc"
+sleep 11
+e2e_box_chord l e2e_wait_window_titled "$pid" LrcShow || e2e_fail "Ctrl+L did not show the lyrics window"
+sleep 2
+lyrics_cpu=$(cpu_share 10)
 
 printf 'resident memory: idle box %s MiB; with the player window created and playing %s MiB (ratio %.2f)\n' \
   "$idle" "$playing" "$(awk -v a="$playing" -v b="$idle" 'BEGIN {print a / b}')"
 printf 'processor while a song plays with the player hidden: %s %% of one core (target < 2 %%)\n' "$cpu"
+printf 'processor while its lyrics show in the lyrics window: %s %% of one core (target < 3 %%)\n' "$lyrics_cpu"
 e2e_stop "$pid"

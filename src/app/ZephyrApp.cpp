@@ -1,6 +1,7 @@
 #include "app/ZephyrApp.h"
 
 #include "commandbox/CommandBoxLog.h"
+#include "commandbox/BoxEditing.h"
 #include "commandbox/KeyTable.h"
 #include "core/FileCopy.h"
 #include "platform/MemoryTrim.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDir>
 
 namespace zephyr::app {
 
@@ -31,6 +33,13 @@ ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
                          return player::ui::PlayerWindow::BoxLook{controller_->state().opacityValue,
                                                                   box_.lyricLineHeight()};
                      }),
+      lyricsWindows_(options_, memory_,
+                     [this] {
+                         return lyrics::ui::LyricsWindow::BoxLook{controller_->state().opacityValue,
+                                                                  box_.lyricLineHeight()};
+                     }),
+      lyrics_(*player_, options_, lyricsWindows_, lyricFiles_, QDir::homePath().toStdString(),
+              [this](const Effects& e) { effects_.run(e); }),
       server_([this](const std::string& s) { execute(s); }) {
     controller_ = new commandbox::CommandBoxController(box_, *player_, *dialogs_, programFolder_.string(),
                                                        [this](const Effects& e) { effects_.run(e); });
@@ -44,11 +53,33 @@ ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
         [this](const Effects& e) { effects_.run(e); }, options_);
     connect(&playerWindows_, &player::ui::PlayerWindowHolder::made, this, [this](player::ui::PlayerWindow& window) {
         player::commands::connectPlayerCommands(musicMenu_, window, *playerCommands_);
-        connect(&window, &player::ui::PlayerWindow::closedByUser, controller_,
-                &commandbox::CommandBoxController::clearLyricLine);
+        connect(&window, &player::ui::PlayerWindow::noLyrics, &lyrics_, &lyrics::ui::LyricsFollower::showNoLyrics);
+        connect(&window, &player::ui::PlayerWindow::closedByUser, this, [this] {
+            controller_->clearLyricLine();
+            lyricsWindows_.destroy();
+        });
     });
-    connect(&playerWindows_, &player::ui::PlayerWindowHolder::openChanged, controller_,
-            [this](bool open) { controller_->state().playerOpen = open; });
+    connect(&playerWindows_, &player::ui::PlayerWindowHolder::openChanged, controller_, [this](bool open) {
+        controller_->state().playerOpen = open;
+        lyrics_.setPlayerWindowOpen(open);
+    });
+    connect(&lyricsWindows_, &lyrics::ui::LyricsWindowHolder::made, this, [this](lyrics::ui::LyricsWindow& window) {
+        connect(&window, &lyrics::ui::LyricsWindow::mediaDropped, this, [this](const QStringList& paths) {
+            std::vector<std::string> dropped;
+            for (const QString& p : paths) dropped.push_back(p.toStdString());
+            playerCommands_->mediaDrop(dropped);
+        });
+        connect(&window, &lyrics::ui::LyricsWindow::keyAction, this, &ZephyrApp::carryOut);
+        connect(&window, &lyrics::ui::LyricsWindow::titleWanted, this, [this, w = &window] {
+            w->showTitle(playerWindows_.window().titleText());
+        });
+    });
+    connect(&lyricsWindows_, &lyrics::ui::LyricsWindowHolder::openChanged, controller_,
+            [this](bool open) { controller_->state().lyricsOpen = open; });
+    connect(&lyrics_, &lyrics::ui::LyricsFollower::boxLyricLine, controller_,
+            &commandbox::CommandBoxController::showLyricLine);
+    connect(&musicMenu_, &player::ui::MusicMenu::showLyricsChosen, this,
+            [this] { effects_.run({ShowWindowEffect{AppWindow::Lyrics}}); });
     connect(&inbox_, &commandbox::HandoverInbox::actOn, controller_, &commandbox::CommandBoxController::handOver);
     connect(&inbox_, &commandbox::HandoverInbox::alreadyRunning, this, [this] {
         tray_->add(iconFile(), tray::kTip);
@@ -135,17 +166,17 @@ void ZephyrApp::routeEffects() {
         case AppWindow::Player:
             playerWindows_.show(controller_->lineKeepsKeyboard() ? Keyboard::Leave : Keyboard::Take);
             break;
-        case AppWindow::Lyrics: break;  // the lyrics window is not part of this program yet
+        case AppWindow::Lyrics: lyricsWindows_.show(); break;
         }
     });
     effects_.carry<ClearLyricsEffect>([this](const ClearLyricsEffect& e) {
-        controller_->clearLyricLine();
-        playerWindows_.clearLyrics(e.noLyricsState);
+        lyrics_.clear(e.noLyricsState);
     });
     effects_.carry<ApplyOpacityEffect>([this](const ApplyOpacityEffect& e) {
         std::string& opacity = controller_->state().opacityValue;
         if (e.window == AppWindow::CommandBox) box_.frame().applyOpacity(opacity);
         if (e.window == AppWindow::Player) playerWindows_.applyOpacity(opacity);
+        if (e.window == AppWindow::Lyrics) lyricsWindows_.applyOpacity(opacity);
     });
     effects_.carry<SetPlayerUrlEffect>([this](const SetPlayerUrlEffect& e) {
         playerWindows_.play(e.address);
@@ -158,7 +189,31 @@ void ZephyrApp::routeEffects() {
         QApplication::clipboard()->clear();
         QApplication::clipboard()->setText(QString::fromStdString(e.text));
     });
-    // Lyric files are not loaded by this program yet.
+    effects_.carry<LoadLyricsFileEffect>([this](const LoadLyricsFileEffect& e) { lyrics_.loadFile(e.path); });
+}
+
+void ZephyrApp::carryOut(lyrics::LyricsKeyAction action) {
+    using A = lyrics::LyricsKeyAction;
+    switch (action) {
+    case A::Next: player_->next(); break;
+    case A::Previous: player_->previous(); break;
+    case A::PlayPause:
+        switch (commandbox::playPauseFor(player_->playState())) {
+        case commandbox::PlayPauseChoice::Play: player_->play(); break;
+        case commandbox::PlayPauseChoice::Pause: player_->pause(); break;
+        case commandbox::PlayPauseChoice::Nothing: break;
+        }
+        break;
+    case A::VolumeUp: player_->setVolume(player_->volume() + 10); break;
+    case A::VolumeDown: player_->setVolume(player_->volume() - 10); break;
+    case A::ShowPlayer: effects_.run({ShowWindowEffect{AppWindow::Player}}); break;
+    case A::ShowBox: effects_.run({ShowWindowEffect{AppWindow::CommandBox}}); break;
+    case A::OpenFiles: playerCommands_->openFiles(); break;
+    case A::OpenAddress: playerCommands_->openAddress(); break;
+    case A::SaveItemAs: playerCommands_->saveItemAs(); break;
+    case A::Help: effects_.run({commandbox::HelpCommand(programFolder_.string())}); break;
+    case A::None: break;
+    }
 }
 
 void ZephyrApp::shutdown() {
@@ -169,6 +224,7 @@ void ZephyrApp::shutdown() {
     std::error_code ec;
     std::filesystem::remove(playerCommands_->workingPlaylist(), ec);
     options_.setPlayerVolume(player_->volume());
+    lyricsWindows_.destroy();
     playerWindows_.destroy();
     box_.hide();
 }

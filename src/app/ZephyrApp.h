@@ -16,6 +16,10 @@
 #include "player/commands/CommandWiring.h"
 #include "player/commands/PlayerCommands.h"
 #include "player/ui/MusicMenu.h"
+#include "lyrics/LyricLookup.h"
+#include "lyrics/LyricsKeys.h"
+#include "lyrics/ui/LyricsFollower.h"
+#include "lyrics/ui/LyricsWindowHolder.h"
 #include "player/ui/PlayerWindowHolder.h"
 #include "settings/Options.h"
 #include "tray/BoxMenu.h"
@@ -64,6 +68,8 @@ public:
     player::MediaPlayer& player() { return *player_; }
     tray::BoxMenu& boxMenu() { return boxMenu_; }
     player::ui::MusicMenu& musicMenu() { return musicMenu_; }
+    lyrics::ui::LyricsWindowHolder& lyricsWindows() { return lyricsWindows_; }
+    lyrics::ui::LyricsFollower& lyrics() { return lyrics_; }
     player::commands::PlayerCommands& playerCommands() { return *playerCommands_; }
 
 private:
@@ -71,6 +77,8 @@ private:
     std::string iconFile() const;
     // Says which part carries out each kind of effect.
     void routeEffects();
+    // The lyrics window's keys steer the player and open the other windows.
+    void carryOut(lyrics::LyricsKeyAction action);
 
     std::filesystem::path programFolder_;
     std::unique_ptr<player::MediaPlayer> player_;
@@ -85,6 +93,9 @@ private:
     tray::BoxMenu boxMenu_;
     player::ui::MusicMenu musicMenu_;
     player::ui::PlayerWindowHolder playerWindows_;
+    lyrics::ui::LyricsWindowHolder lyricsWindows_;
+    lyrics::RealLyricFileProbe lyricFiles_;
+    lyrics::ui::LyricsFollower lyrics_;
     std::unique_ptr<player::commands::PlayerCommands> playerCommands_;
     commandbox::HandoverInbox inbox_;
     handover::HandoverServer server_;

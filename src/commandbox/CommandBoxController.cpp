@@ -103,9 +103,11 @@ void CommandBoxController::showState() {
     view_.showLyricLine(state_.lyricLine);
 }
 
-void CommandBoxController::clearLyricLine() {
-    state_.lyricLine.clear();
-    view_.showLyricLine({});
+void CommandBoxController::clearLyricLine() { showLyricLine({}); }
+
+void CommandBoxController::showLyricLine(const std::string& text) {
+    state_.lyricLine = text;
+    view_.showLyricLine(text);
 }
 
 void CommandBoxController::confirm() {

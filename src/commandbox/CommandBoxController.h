@@ -46,6 +46,8 @@ public:
     void showState();
     // Empties the lyric line.
     void clearLyricLine();
+    // The lyric line shows the current lyric.
+    void showLyricLine(const std::string& text);
     // True while the line's own work runs (a confirmed line, a key of the key
     // table): that work ends with the keyboard in the line, so a window it
     // shows must not take the keyboard.

@@ -3,13 +3,14 @@
 #include "commandbox/CommandInterpreter.h"
 #include "commandbox/LongFilename.h"
 #include "commandbox/Vocabulary.h"
+#include "core/BoxLayouts.h"
 #include "text/Utf8.h"
 
 namespace zephyr::commandbox {
 
 namespace {
 // Places of the text box and the OK button while lyrics are loaded (twips).
-constexpr MoveBoxControlsEffect kLyricsLayout{300, 960, 3840, 960};
+constexpr MoveBoxControlsEffect kLyricsLayout = kBoxControlsWithLyrics;
 }  // namespace
 
 Effects CommandInterpreter::handOver(std::string_view d, BoxState& box, const PlayerView& player) {

@@ -14,6 +14,7 @@ using enum Control;
 constexpr std::array kDesignedWindows{
     WindowPlan{CommandBox, "Form1", 5100, 1500, 255, 5160},
     WindowPlan{Player, "Form2", 5100, 1500, std::nullopt, std::nullopt},
+    WindowPlan{Lyrics, "LrcShow", 5100, 1500, 6615, 5190},
 };
 
 constexpr std::array kDesignedControls{
@@ -33,6 +34,12 @@ constexpr std::array kDesignedControls{
     ControlPlace{PlayerMini, Player, "mini", 3800, 120, std::nullopt, std::nullopt},
     ControlPlace{PlayerMax, Player, "Max", 4200, 120, std::nullopt, std::nullopt},
     ControlPlace{PlayerClose, Player, "close1", 4650, 120, std::nullopt, std::nullopt},
+    ControlPlace{LyricsTitle, Lyrics, "Label4", 150, 160, 3975, 180},
+    ControlPlace{LyricsBefore, Lyrics, "Label1", 120, 650, 4815, 185},
+    ControlPlace{LyricsCurrent, Lyrics, "Label2", 120, 880, 4815, 185},
+    ControlPlace{LyricsAfter, Lyrics, "Label3", 120, 1150, 4815, 185},
+    ControlPlace{LyricsMini, Lyrics, "mini", 4200, 120, std::nullopt, std::nullopt},
+    ControlPlace{LyricsClose, Lyrics, "close1", 4650, 120, std::nullopt, std::nullopt},
 };
 
 const ControlLayout kDesigned{kDesignedWindows, kDesignedControls};

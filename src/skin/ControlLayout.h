@@ -10,7 +10,7 @@ namespace zephyr::skin {
 // A skin may come with its own arrangement; the program's own is the designed one.
 enum class LayoutKind { Designed };
 
-enum class LayoutWindow { CommandBox, Player };
+enum class LayoutWindow { CommandBox, Player, Lyrics };
 
 enum class Control {
     BoxLine,
@@ -27,6 +27,12 @@ enum class Control {
     PlayerMini,
     PlayerMax,
     PlayerClose,
+    LyricsTitle,
+    LyricsBefore,
+    LyricsCurrent,
+    LyricsAfter,
+    LyricsMini,
+    LyricsClose,
 };
 
 struct WindowPlan {

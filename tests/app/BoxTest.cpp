@@ -254,6 +254,32 @@ TEST_F(Box, LyricsHandedOverWhileNothingPlaysOnlyTellTheUser) {
     EXPECT_EQ(dialogs->asked[0].text, "只有在播放音乐时才可以载入歌词哦！");
 }
 
+TEST_F(Box, LyricsHandedOverWhileMusicPlaysLoadAndAreAnnounced) {
+    const auto music = scratch.path() / "music";
+    std::filesystem::create_directories(music);
+    std::ofstream(music / "song.mp3") << "x";
+    std::ofstream(scratch.path() / "other.lrc") << "[00:04]handed over\r\n";
+    player->setMedia({.source = (music / "song.mp3").string()});
+    player->setPlayState(player::PlayState::Playing);
+    app->execute("CommandLine=" + (scratch.path() / "other.lrc").string());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tray->balloons.empty(); }, 2000));
+    EXPECT_EQ(tray->balloons.back().title, "提示：");
+    EXPECT_EQ(tray->balloons.back().text, "歌词已成功下载并载入！");
+    EXPECT_EQ(app->lyrics().sheet().lines(), std::vector<std::string>{"[00:04]handed over"});
+    EXPECT_TRUE(app->lyrics().matching());
+    EXPECT_TRUE(std::filesystem::exists(music / "song.lrc")) << "a copy beside the song, under its name";
+}
+
+TEST_F(Box, TheLyricsWindowBeforeAnyMusicShowsThePlayersTitle) {
+    ctrl(Qt::Key_L);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->lyricsWindows().existing() && app->lyricsWindows().existing()->isVisible(); }, 2000));
+    auto* title = test::named<QLabel>(*app->lyricsWindows().existing(), "Label4");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return title->text() == "Music Player"; }, 2000));
+    EXPECT_TRUE(app->playerWindowExists()) << "made to be read";
+    EXPECT_FALSE(app->playerWindow().isVisible());
+    EXPECT_TRUE(app->controller().state().lyricsOpen);
+}
+
 TEST_F(Box, MiniAndCloseHideTheBox) {
     for (auto* button : {static_cast<QWidget*>(test::named<skin::ImageButton>(box(), "mini")), static_cast<QWidget*>(test::named<skin::ImageButton>(box(), "close1"))}) {
         box().showBox();

@@ -36,9 +36,10 @@ TEST(ControlLayout, NamesAreUniqueInEachWindowAndEachControlIsListedOnce) {
         EXPECT_EQ(&layout.place(c.control), &c) << c.objectName;
         EXPECT_FALSE(c.objectName.empty());
     }
-    EXPECT_EQ(controls.size(), static_cast<std::size_t>(Control::PlayerClose) + 1);
+    EXPECT_EQ(controls.size(), static_cast<std::size_t>(Control::LyricsClose) + 1);
     std::set<std::string> windowNames;
     for (const auto& w : layout.windows()) EXPECT_TRUE(windowNames.insert(std::string(w.objectName)).second);
     EXPECT_EQ(layout.window(LayoutWindow::CommandBox).objectName, "Form1");
     EXPECT_EQ(layout.window(LayoutWindow::Player).objectName, "Form2");
+    EXPECT_EQ(layout.window(LayoutWindow::Lyrics).objectName, "LrcShow");
 }

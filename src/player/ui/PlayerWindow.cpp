@@ -163,6 +163,8 @@ void PlayerWindow::showPlayer(Keyboard keyboard) {
     frame_->showNormal();
 }
 
+QString PlayerWindow::titleText() const { return label1_->text(); }
+
 void PlayerWindow::showNoLyrics() { emit noLyrics(); }
 
 namespace {

@@ -71,8 +71,8 @@ public:
     skin::SkinnedFrame& frame() const { return *frame_; }
     // The native window the player draws video into, once the window was first shown.
     VideoSurface* videoSurface() const;
-    // The loaded lyric lines.
-    std::vector<std::string>& lyricLines() { return lyricLines_; }
+    // What the title line shows.
+    QString titleText() const;
     // The 500 ms tick.
     QTimer& Timer2() { return timer2_; }
 
@@ -116,7 +116,6 @@ private:
     bool fullScreen_ = false;
     bool hasVideo_ = false;
     QPixmap background_;
-    std::vector<std::string> lyricLines_;
     QTimer timer2_;
 };
 

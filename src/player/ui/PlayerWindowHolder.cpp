@@ -38,13 +38,6 @@ void PlayerWindowHolder::applyOpacity(const std::string& value) {
     if (window_) window_->frame().applyOpacity(value);
 }
 
-void PlayerWindowHolder::clearLyrics(bool noLyricsState) {
-    if (window_) window_->lyricLines().clear();
-    if (!noLyricsState) return;
-    if (window_) window_->showNoLyrics();
-    else emit noLyricsWithoutWindow();
-}
-
 void PlayerWindowHolder::destroy() { delete window_.data(); }
 
 }  // namespace zephyr::player::ui

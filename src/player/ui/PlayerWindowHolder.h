@@ -31,9 +31,6 @@ public:
     void play(const std::string& address);
     // The opacity value, applied when the window exists.
     void applyOpacity(const std::string& value);
-    // Empties the window's lyric lines; with noLyricsState also puts the lyric
-    // displays into their no-lyrics state.
-    void clearLyrics(bool noLyricsState);
     // The window goes, as when the program ends.
     void destroy();
 
@@ -42,9 +39,6 @@ signals:
     void made(zephyr::player::ui::PlayerWindow& window);
     // The window exists (true) or has gone (false).
     void openChanged(bool open);
-    // There is no window to put into the no-lyrics state: the displays
-    // outside it take that state themselves.
-    void noLyricsWithoutWindow();
 
 private:
     MediaPlayer& player_;

@@ -6,7 +6,6 @@
 #include "support/Named.h"
 #include "player/ui/PlayerWindow.h"
 #include "platform/MemoryTrim.h"
-#include "player/ui/PlayerWindowHolder.h"
 #include "player/ui/VideoSurface.h"
 #include "settings/Settings.h"
 #include "support/Drops.h"
@@ -98,38 +97,6 @@ TEST_F(Wiring, WindowMadeAgainIsConnectedOnce) {
     create();
     test::named<QAction>(menu, "Open")->trigger();
     EXPECT_EQ(askedKinds(), std::vector<std::string>{"openFiles"});
-}
-
-TEST_F(Wiring, OpenAddressClearsTheWindowsLyrics) {
-    // The commands ask for the lyric display to be cleared; the window holder carries that out.
-    player::ui::PlayerWindowHolder windows(player, menu, options, memory, {});
-    std::vector<std::string> told;
-    QObject::connect(&windows, &player::ui::PlayerWindowHolder::made, &windows, [&](PlayerWindow& w) {
-        QObject::connect(&w, &PlayerWindow::noLyrics, &windows, [&] { told.push_back("no lyrics"); });
-    });
-    player::commands::PlayerCommands withWindow(
-        programFolder(), dialogs, [this]() -> player::MediaPlayer& { return player; },
-        [&](const Effects& effects) {
-            for (const Effect& e : effects)
-                if (const auto* clear = std::get_if<ClearLyricsEffect>(&e)) windows.clearLyrics(clear->noLyricsState);
-        },
-        options);
-    windows.window().lyricLines() = {"[00:01]first line", "[00:05]second line"};
-    dialogs.textAnswers.push_back(std::string("/m/a.mp3"));
-    withWindow.openAddress();
-    EXPECT_EQ(player.url(), "/m/a.mp3");
-    EXPECT_TRUE(windows.window().lyricLines().empty());
-    EXPECT_EQ(told, std::vector<std::string>{"no lyrics"});
-
-    // With no window, the displays outside it take the no-lyrics state themselves.
-    windows.destroy();
-    int withoutWindow = 0;
-    QObject::connect(&windows, &player::ui::PlayerWindowHolder::noLyricsWithoutWindow, &windows,
-                     [&] { ++withoutWindow; });
-    dialogs.textAnswers.push_back(std::string("/m/b.mp3"));
-    withWindow.openAddress();
-    EXPECT_EQ(withoutWindow, 1);
-    EXPECT_EQ(windows.existing(), nullptr) << "clearing lyrics makes no window";
 }
 
 TEST_F(Wiring, PlayModeMenuItemTogglesFromTheMarkBeforeTheClick) {

@@ -125,7 +125,6 @@ TEST_F(PlayerWindowTest, EveryElementAtItsPlace) {
         EXPECT_EQ(button(which)->size(), QSize(24, 20));
     EXPECT_EQ(button(FrameButton::Max)->toolTip(), QString::fromUtf8("全屏"));
 
-    EXPECT_TRUE(w.lyricLines().empty());
     EXPECT_EQ(w.Timer2().interval(), 500);
     EXPECT_TRUE(w.Timer2().isActive());
 }

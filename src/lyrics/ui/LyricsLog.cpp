@@ -1,0 +1,5 @@
+#include "lyrics/ui/LyricsLog.h"
+
+namespace zephyr::lyrics {
+Q_LOGGING_CATEGORY(lcLyrics, "zephyr.lyrics", QtInfoMsg)
+}

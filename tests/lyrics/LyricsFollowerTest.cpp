@@ -1,0 +1,187 @@
+// The lyrics following a recording player: real lyric files in a scratch
+// folder, the real lyrics window (offscreen) and the settings file.
+#include "lyrics/ui/LyricsFollower.h"
+
+#include "core/BoxLayouts.h"
+#include "lyrics/LyricLookup.h"
+#include "lyrics/ui/LyricsWindow.h"
+#include "lyrics/ui/LyricsWindowHolder.h"
+#include "platform/MemoryTrim.h"
+#include "settings/Options.h"
+#include "settings/Settings.h"
+#include "support/Named.h"
+#include "support/RecordingMediaPlayer.h"
+#include "support/ScratchDir.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace zephyr;
+using lyrics::ui::LyricsFollower;
+
+namespace {
+
+// Counts the file tests the lookup makes.
+struct CountingProbe final : lyrics::LyricFileProbe {
+    mutable int asked = 0;
+    lyrics::RealLyricFileProbe real;
+    bool isOrdinaryFile(const std::string& path) const override {
+        ++asked;
+        return real.isOrdinaryFile(path);
+    }
+};
+
+struct NoTrim final : platform::MemoryTrim {
+    void trim() override {}
+};
+
+class Follower : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QObject::connect(&follower, &LyricsFollower::boxLyricLine, &follower,
+                         [this](const std::string& text) { boxLine = text; });
+        follower.setPlayerWindowOpen(true);
+    }
+    std::string song(const std::string& name) const { return (dir / name).string(); }
+    void play(const std::string& source, const std::string& position) {
+        player.setMedia({.source = source});
+        player.positionString = position;
+        player.setPlayState(player::PlayState::Playing);
+    }
+    QString label(const char* name) { return test::named<QLabel>(windows.window(), name)->text(); }
+
+    test::ScopedWindir windir;
+    test::ScratchDir dir;
+    settings::Options options;
+    test::RecordingMediaPlayer player;
+    NoTrim memory;
+    lyrics::ui::LyricsWindowHolder windows{options, memory, [] { return lyrics::ui::LyricsWindow::BoxLook{}; }};
+    CountingProbe files;
+    Effects boxMoves;
+    std::string boxLine = "untouched";
+    LyricsFollower follower{player, options, windows, files, dir.path().string(),
+                            [this](const Effects& e) { boxMoves.insert(boxMoves.end(), e.begin(), e.end()); }};
+};
+
+const char* kSong =
+    "[ti:Tern]\r\n"
+    "[00:01.00]first line\r\n"
+    "[00:12.00][01:30.00]chorus\r\n"
+    "[00:20.50]Hello [world]\r\n"
+    "[61:23.45]after an hour\r\n";
+
+TEST_F(Follower, ASongWithLyricsShowsItsLinesInTime) {
+    dir.write("m/tern.lrc", kSong);
+    dir.write("m/tern.mp3", "x");
+    play(song("m/tern.mp3"), "00:01");
+    follower.startTick();
+    EXPECT_EQ(settings::ReadIni("Option", "MusicPath"), song("m/tern"));
+    EXPECT_EQ(boxMoves, Effects{kBoxControlsWithLyrics});
+    ASSERT_TRUE(follower.matching());
+
+    const struct {
+        const char* position;
+        const char* before;
+        const char* current;
+        const char* after;
+    } cases[] = {
+        {"00:01", "", "first line", "chorus"},
+        {"00:12", "first line", "chorus", ""},   // "Hello [world]" shows what follows its last "]"
+        {"00:13", "first line", "chorus", ""},   // between tags: the last line stays
+        {"01:30", "first line", "chorus", ""},
+        {"00:20", "chorus", "", "after an hour"},
+        {"61:23", "", "after an hour", ""},      // past an hour the minutes count on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        player.positionString = c.position;
+        follower.matchTick();
+        EXPECT_EQ(boxLine, c.current);
+        EXPECT_EQ(label("Label2").toStdString(), c.current);
+        EXPECT_EQ(label("Label1").toStdString(), c.before);
+        EXPECT_EQ(label("Label3").toStdString(), c.after);
+    }
+    EXPECT_FALSE(windows.window().isVisible()) << "written to, not shown";
+}
+
+TEST_F(Follower, TheSameSongAgainCostsTwoFileTestsAtMostAndNoRead) {
+    dir.write("m/Hello.mp3", "x");
+    dir.write("m/Hell.lrc", "[00:05]second candidate\n");
+    play(song("m/Hello.mp3"), "00:00");
+    follower.startTick();
+    ASSERT_EQ(follower.sheet().lines().size(), 1u);
+    dir.write("m/Hell.lrc", "[00:05]changed on disk\n");
+    files.asked = 0;
+    follower.playingCheck();
+    EXPECT_LE(files.asked, 2);
+    EXPECT_EQ(follower.sheet().lines().front(), "[00:05]second candidate") << "not read again";
+}
+
+TEST_F(Follower, NoLyricFileOrAStreamShowsNoLyricsAndForgetsTheSong) {
+    dir.write("m/a.mp3", "x");
+    dir.write("m/a.lrc", "[00:01]a\n");
+    for (const std::string& source : {song("m/b.mp3"), std::string("http://radio.example/live")}) {
+        SCOPED_TRACE(source);
+        play(song("m/a.mp3"), "00:02");
+        follower.startTick();
+        ASSERT_TRUE(follower.matching());
+        boxMoves.clear();
+
+        play(source, "00:02");
+        follower.startTick();
+        EXPECT_FALSE(follower.matching());
+        EXPECT_TRUE(follower.sheet().empty());
+        EXPECT_EQ(boxLine, "");
+        EXPECT_EQ(label("Label2"), QString::fromUtf8("暂无歌词"));
+        EXPECT_EQ(label("Label1"), "");
+        EXPECT_EQ(boxMoves, Effects{kBoxControlsWithoutLyrics});
+        EXPECT_EQ(settings::ReadIni("Option", "MusicPath"), "") << "the same song loads again when it comes back";
+    }
+}
+
+TEST_F(Follower, OpeningAnotherItemClearsAndTheSameSongLoadsAgainLater) {
+    dir.write("m/a.mp3", "x");
+    dir.write("m/a.lrc", "[00:01]a\n");
+    play(song("m/a.mp3"), "00:01");
+    follower.startTick();
+    ASSERT_FALSE(follower.sheet().empty());
+    follower.clear(false);  // a handed-over file is about to load: the song stays named
+    EXPECT_EQ(settings::ReadIni("Option", "MusicPath"), song("m/a"));
+    follower.clear(true);  // an address typed or opened
+    EXPECT_TRUE(follower.sheet().empty());
+    EXPECT_EQ(boxLine, "");
+    EXPECT_FALSE(follower.matching());
+    follower.startTick();
+    EXPECT_FALSE(follower.sheet().empty()) << "the same song's lines load again";
+}
+
+TEST_F(Follower, ClocksLookOnlyWhenTheirRulesSay) {
+    dir.write("m/a.mp3", "x");
+    dir.write("m/a.lrc", "[00:01]a\n");
+    play(song("m/a.mp3"), "00:04");
+    follower.startTick();
+    EXPECT_TRUE(follower.sheet().empty()) << "past the first four seconds only the playing check looks";
+    player.setPlayState(player::PlayState::Paused);
+    follower.playingCheck();
+    EXPECT_TRUE(follower.sheet().empty());
+    player.setPlayState(player::PlayState::Playing);
+    follower.playingCheck();
+    EXPECT_FALSE(follower.sheet().empty());
+}
+
+TEST_F(Follower, AHandedOverFileLoadsAndClosingThePlayerForgetsIt) {
+    const std::string file = dir.write("x/any.lrc", "[00:07]handed over\n").string();
+    follower.showNoLyrics();
+    ASSERT_FALSE(follower.matching());
+    follower.loadFile(file);
+    EXPECT_TRUE(follower.matching());
+    player.positionString = "00:07";
+    follower.matchTick();
+    EXPECT_EQ(boxLine, "handed over");
+
+    follower.setPlayerWindowOpen(false);
+    EXPECT_FALSE(follower.matching());
+    EXPECT_TRUE(follower.sheet().empty());
+}
+
+}  // namespace
