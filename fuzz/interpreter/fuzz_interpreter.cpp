@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string line = in.ConsumeRandomLengthString(300);
         if (choice == 6) {
             PlayerView player;
-            player.playState = static_cast<player::PlayState>(in.ConsumeIntegralInRange(0, 10));
+            player.playState = static_cast<zephyr::player::PlayState>(in.ConsumeIntegralInRange(0, 10));
             player.sourceUrl = in.ConsumeRandomLengthString(64);
             interpreter.handOver(line, box, player);
             continue;
