@@ -3,6 +3,7 @@
 #include "core/Twips.h"
 #include "skin/ImageButton.h"
 #include "skin/SkinnedFrame.h"
+#include "skin/WindowFace.h"
 #include "skin/TwipsRect.h"
 
 #include <QDir>
@@ -51,8 +52,8 @@ QPixmap drawnIcon() {
 std::vector<std::string> localFiles(const QMimeData* data) {
     std::vector<std::string> paths;
     if (!data) return paths;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) paths.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());
+    for (const QString& file : skin::droppedLocalFiles(data))
+        paths.push_back(QDir::toNativeSeparators(file).toStdString());
     return paths;
 }
 }  // namespace
@@ -220,12 +221,7 @@ bool CommandBoxWindow::eventFilter(QObject* watched, QEvent* event) {
 void CommandBoxWindow::paintEvent(QPaintEvent*) {
     // Until a skin paints it, the box wears a plain gradient.
     QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(52, 98, 160));
-    g.setColorAt(1, QColor(24, 52, 96));
-    p.fillRect(rect(), g);
-    p.setPen(QColor(255, 255, 255, 60));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    skin::paintPlainFace(p, rect());
 }
 
 }  // namespace zephyr::commandbox

@@ -3,6 +3,7 @@
 #include "platform/MemoryTrim.h"
 #include "platform/keyboard/LiveKeyboard.h"
 #include "skin/SkinnedFrame.h"
+#include "skin/WindowFace.h"
 #include "skin/TwipsRect.h"
 
 #include <QDragEnterEvent>
@@ -41,13 +42,6 @@ QLabel* lineLabel(QWidget* parent, Control control, Qt::Alignment alignment) {
     return label;
 }
 
-QStringList localFiles(const QMimeData* data) {
-    QStringList files;
-    if (!data || !data->hasUrls()) return files;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) files << url.toLocalFile();
-    return files;
-}
 
 // The table's keys as they are now, read from the display; where the display
 // cannot tell, Ctrl from the event's modifiers and the event's own key.
@@ -158,20 +152,15 @@ void LyricsWindow::paintEvent(QPaintEvent*) {
     // Until a skin paints it, the window wears the command box's plain
     // gradient, dark enough for its white lines to be read.
     QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(52, 98, 160));
-    g.setColorAt(1, QColor(24, 52, 96));
-    p.fillRect(rect(), g);
-    p.setPen(QColor(255, 255, 255, 60));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    skin::paintPlainFace(p, rect());
 }
 
 void LyricsWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!localFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!skin::droppedLocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void LyricsWindow::dropEvent(QDropEvent* event) {
-    const QStringList files = localFiles(event->mimeData());
+    const QStringList files = skin::droppedLocalFiles(event->mimeData());
     if (files.isEmpty()) return;
     event->acceptProposedAction();
     emit mediaDropped(files);

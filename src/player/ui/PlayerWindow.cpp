@@ -11,6 +11,7 @@
 #include "settings/Options.h"
 #include "skin/ImageButton.h"
 #include "skin/SkinnedFrame.h"
+#include "skin/WindowFace.h"
 #include "skin/TwipsRect.h"
 
 #include <QCursor>
@@ -45,13 +46,6 @@ QLabel* whiteLabel(QWidget* parent, Control control) {
     return label;
 }
 
-QStringList localFiles(const QMimeData* data) {
-    QStringList files;
-    if (!data || !data->hasUrls()) return files;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) files << url.toLocalFile();
-    return files;
-}
 
 }  // namespace
 
@@ -295,11 +289,11 @@ void PlayerWindow::paintEvent(QPaintEvent* event) {
 }
 
 void PlayerWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!localFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!skin::droppedLocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void PlayerWindow::dropEvent(QDropEvent* event) {
-    const QStringList files = localFiles(event->mimeData());
+    const QStringList files = skin::droppedLocalFiles(event->mimeData());
     if (files.isEmpty()) return;
     event->acceptProposedAction();
     emit mediaDropped(files);
