@@ -2,6 +2,7 @@
 
 #include "text/Utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -36,6 +37,8 @@ std::string replacementCharacter(Encoding e) {
     }
 }
 
+std::size_t unitBytes(Encoding e) { return e == Encoding::Utf16LE || e == Encoding::Utf16BE ? 2 : 1; }
+
 // Runs iconv over the input; with lenient set, an undecodable byte becomes U+FFFD
 // and decoding goes on, otherwise the whole conversion fails.
 std::optional<std::string> runIconv(std::string_view in, Encoding from, bool lenient, Encoding to = Encoding::Utf8) {
@@ -55,10 +58,12 @@ std::optional<std::string> runIconv(std::string_view in, Encoding from, bool len
         if (r != static_cast<std::size_t>(-1)) continue;
         if (errno == E2BIG) continue;
         if (!lenient) { ok = false; break; }
-        // EILSEQ or EINVAL (truncated tail): replace one byte and go on.
+        // EILSEQ or EINVAL (truncated tail): replace one unit and go on. A UTF-16
+        // unit is two bytes; skipping one would read every later unit off by a byte.
         out += replacementCharacter(to);
-        ++src;
-        --srcLeft;
+        const std::size_t skip = std::min(srcLeft, unitBytes(from));
+        src += skip;
+        srcLeft -= skip;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
     iconv_close(cd);

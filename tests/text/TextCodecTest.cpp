@@ -37,3 +37,19 @@ TEST(TextCodec, OneLineIsUtf8WhenValidElseGb18030) {
     };
     for (const auto& c : cases) EXPECT_EQ(decodeLineToUtf8(c.bytes), c.expected) << c.name;
 }
+
+// A broken unit in UTF-16 (a lone surrogate, a byte cut off at the end) stands
+// for one replacement character; what follows it still reads in step, so no
+// line break can appear out of the middle of another character.
+TEST(TextCodec, Utf16ReplacesABrokenUnitAndStaysInStep) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case { const char* name; std::string bytes; Encoding from; std::string expected; };
+    const Case cases[] = {
+        {"lone low surrogate, LE", std::string("a\0\x00\xDC\x0A\x4E" "b\0", 8), Encoding::Utf16LE,
+         "a" + fffd + "\xE4\xB8\x8A" "b"},
+        {"lone high surrogate, BE", std::string("\0a\xD8\x00\x4E\x0A\0b", 8), Encoding::Utf16BE,
+         "a" + fffd + "\xE4\xB8\x8A" "b"},
+        {"odd byte at the end", std::string("a\0\x0A", 3), Encoding::Utf16LE, "a" + fffd},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decodeAs(c.bytes, c.from), c.expected) << c.name;
+}
