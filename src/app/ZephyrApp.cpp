@@ -4,15 +4,20 @@
 #include "commandbox/BoxEditing.h"
 #include "commandbox/KeyTable.h"
 #include "core/FileCopy.h"
+#include "core/ProjectAddresses.h"
 #include "platform/MemoryTrim.h"
 #include "player/ui/PlayerWindow.h"
 #include "settings/Settings.h"
 #include "skin/SkinnedFrame.h"
+#include "tray/HotKeyRule.h"
+#include "tray/ui/TrayLog.h"
+#include "lyrics/ui/LyricsWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QDir>
+#include <utility>
 
 namespace zephyr::app {
 
@@ -27,13 +32,17 @@ ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
       tray_(std::move(parts.tray)),
       launcher_(std::move(parts.launcher)),
       dialogs_(std::move(parts.dialogs)),
+      desktop_(std::move(parts.desktop)),
+      memory_(std::move(parts.memory)),
+      powerSaver_(*desktop_, *player_),
+      trimSchedule_(*memory_),
       musicMenu_([this] { return player_->url(); }),
-      playerWindows_(*player_, musicMenu_, options_, memory_,
+      playerWindows_(*player_, musicMenu_, options_, *memory_,
                      [this] {
                          return player::ui::PlayerWindow::BoxLook{controller_->state().opacityValue,
                                                                   box_.lyricLineHeight()};
                      }),
-      lyricsWindows_(options_, memory_,
+      lyricsWindows_(options_, *memory_,
                      [this] {
                          return lyrics::ui::LyricsWindow::BoxLook{controller_->state().opacityValue,
                                                                   box_.lyricLineHeight()};
@@ -98,6 +107,80 @@ ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
             [this] { effects_.run({ShowWindowEffect{AppWindow::Player}}); });
     connect(&musicMenu_, &player::ui::MusicMenu::openBoxChosen, this, [this] { box_.showBox(); });
     tray_->onLeftPress = [this] { box_.showBox(); };
+    tray_->onRightPress = [this] { mainMenu_.popup(QCursor::pos()); };
+    connect(&box_, &commandbox::CommandBoxWindow::hiddenByButton, this, [this] { memory_->trim(); });
+    connect(desktop_.get(), &platform::DesktopInput::hotKeyPressed, this, &ZephyrApp::hotKeyPressed);
+    wireMainMenu();
+}
+
+void ZephyrApp::wireMainMenu() {
+    using tray::MainMenu;
+    connect(&mainMenu_, &MainMenu::showBoxChosen, this, [this] { box_.showBox(); });
+    connect(&mainMenu_, &MainMenu::openPlayerChosen, this,
+            [this] { effects_.run({ShowWindowEffect{AppWindow::Player}}); });
+    connect(&mainMenu_, &MainMenu::toggled, this, &ZephyrApp::toggle);
+    connect(&mainMenu_, &MainMenu::helpChosen, this,
+            [this] { effects_.run({commandbox::HelpCommand(programFolder_.string())}); });
+    connect(&mainMenu_, &MainMenu::siteChosen, this, [this] { effects_.run({OpenWebEffect{projectSite()}}); });
+    connect(&mainMenu_, &MainMenu::aboutChosen, this, &ZephyrApp::showAbout);
+    connect(&mainMenu_, &MainMenu::exitChosen, this, &ZephyrApp::exitProgram);
+}
+
+void ZephyrApp::toggle(tray::MainMenu::Check which) {
+    using Check = tray::MainMenu::Check;
+    player::commands::CheckMark& mark = mainMenu_.checkMark(which);
+    const bool on = !mark.checked();
+    switch (which) {
+    case Check::Repeat: playerCommands_->togglePlayMode(player::playModeName(player::PlayMode::Loop), mark); return;
+    case Check::Shuffle:
+        playerCommands_->togglePlayMode(player::playModeName(player::PlayMode::Shuffle), mark);
+        return;
+    case Check::PowerSaving:
+        powerSaver_.setOn(on);
+        options_.setPowerSaving(on);
+        break;
+    case Check::StayOnTop:
+        options_.setStayOnTop(on);
+        // The player and lyrics windows only while they are open; one opened
+        // later reads the setting as it is made.
+        if (controller_->state().playerOpen) playerWindows_.applyStayOnTop();
+        if (controller_->state().lyricsOpen) lyricsWindows_.applyStayOnTop();
+        box_.frame().applyStayOnTop();
+        break;
+    case Check::MemoryTrim:
+        options_.setMemoryTrim(on);
+        trimSchedule_.setOn(on);
+        break;
+    }
+    mark.setChecked(on);
+}
+
+void ZephyrApp::hotKeyPressed() {
+    if (tray::hotKeyToggle(box_.boxShown()) == tray::BoxToggle::Hide) box_.hideBox();
+    else box_.showBox();
+    tray_->add(iconFile(), tray::kTip);  // puts back an icon the tray has lost
+}
+
+void ZephyrApp::showAbout() {
+    if (!about_) {
+        about_ = new tray::AboutBox();
+        about_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(about_, &tray::AboutBox::mailClicked, this,
+                [this] { effects_.run({OpenWebEffect{"mailto:" + projectMail()}}); });
+        connect(about_, &tray::AboutBox::siteClicked, this, [this] { effects_.run({OpenWebEffect{projectSite()}}); });
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void ZephyrApp::startServices() {
+    if (!desktop_->grabHotKey()) qCInfo(tray::lcTray) << "the hot key Alt+R is not available; the rest works without it";
+    if (options_.memoryTrim()) {
+        trimSchedule_.setOn(true);
+        mainMenu_.checkMark(tray::MainMenu::Check::MemoryTrim).setChecked(true);
+    }
+    memory_->trim();
 }
 
 ZephyrApp::~ZephyrApp() { shutdown(); }
@@ -125,10 +208,22 @@ void ZephyrApp::finishStart(const std::string& commandLine) {
     settings::removeLeftoverTemporaryFiles();  // what writes killed half-way left behind
     options_.setProgramPath(programFolder_.string());
 
+    // The tray menu's services, then its check marks as the settings left them.
     // A play mode that is on needs the player window, created hidden; its
     // creation applies the stored modes to the player.
+    startServices();
     using player::PlayMode;
-    if (options_.playMode(PlayMode::Loop) || options_.playMode(PlayMode::Shuffle)) playerWindows_.window();
+    using Check = tray::MainMenu::Check;
+    for (const auto& [mode, check] : {std::pair{PlayMode::Loop, Check::Repeat}, std::pair{PlayMode::Shuffle, Check::Shuffle}}) {
+        if (!options_.playMode(mode)) continue;
+        mainMenu_.checkMark(check).setChecked(true);
+        playerWindows_.window();
+    }
+    if (options_.powerSaving()) {
+        mainMenu_.checkMark(Check::PowerSaving).setChecked(true);
+        powerSaver_.setOn(true);
+    }
+    if (options_.stayOnTop()) mainMenu_.checkMark(Check::StayOnTop).setChecked(true);
 
     tray_->add(iconFile(), tray::kTip);
     if (!options_.startedBefore()) {
@@ -138,7 +233,7 @@ void ZephyrApp::finishStart(const std::string& commandLine) {
 
     box_.prepareLyricLine();
     if (!commandLine.empty()) inbox_.receiveCommandLine(commandLine);
-    memory_.trim();
+    memory_->trim();
     box_.focusLineSoon();
     startedUp_ = true;
 }
@@ -216,16 +311,30 @@ void ZephyrApp::carryOut(lyrics::LyricsKeyAction action) {
     }
 }
 
+void ZephyrApp::exitProgram() {
+    box_.hide();
+    if (auto* window = playerWindows_.existing()) window->hide();
+    if (auto* window = lyricsWindows_.existing()) window->hide();
+    options_.forgetLyricsSong();
+    desktop_->releaseHotKey();
+    shutdown();
+    QCoreApplication::quit();
+}
+
 void ZephyrApp::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     server_.close();
+    powerSaver_.setOn(false);
+    trimSchedule_.setOn(false);
     tray_->remove();
     std::error_code ec;
     std::filesystem::remove(playerCommands_->workingPlaylist(), ec);
     options_.setPlayerVolume(player_->volume());
     lyricsWindows_.destroy();
     playerWindows_.destroy();
+    delete about_.data();  // an open about box would keep the program from ending
+    mainMenu_.close();
     box_.hide();
 }
 

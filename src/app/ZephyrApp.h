@@ -10,6 +10,7 @@
 #include "core/Effects.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/MemoryTrim.h"
+#include "platform/desktop/DesktopInput.h"
 #include "platform/handover/HandoverServer.h"
 #include "platform/process/ProcessLauncher.h"
 #include "player/MediaPlayer.h"
@@ -22,10 +23,14 @@
 #include "lyrics/ui/LyricsWindowHolder.h"
 #include "player/ui/PlayerWindowHolder.h"
 #include "settings/Options.h"
-#include "tray/BoxMenu.h"
+#include "tray/ui/AboutBox.h"
+#include "tray/ui/BoxMenu.h"
+#include "tray/ui/MainMenu.h"
+#include "tray/ui/PowerSaver.h"
 #include "tray/Tray.h"
 
 #include <QObject>
+#include <QPointer>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,6 +45,8 @@ public:
         std::unique_ptr<tray::Tray> tray;
         std::unique_ptr<platform::ProcessLauncher> launcher;
         std::unique_ptr<dialogs::Dialogs> dialogs;
+        std::unique_ptr<platform::DesktopInput> desktop;
+        std::unique_ptr<platform::MemoryTrim> memory;
     };
     ZephyrApp(std::filesystem::path programFolder, Parts parts);
     ~ZephyrApp() override;
@@ -54,6 +61,10 @@ public:
     // The shutdown steps; runs once, when the event loop ends.
     void shutdown();
 
+    // The tray menu's exit: everything hidden, the lyric song forgotten, the hot
+    // key let go, then the shutdown steps, and the program ends.
+    void exitProgram();
+
     // The execute handler of the hand-over channel.
     void execute(const std::string& executeString);
 
@@ -67,6 +78,10 @@ public:
     commandbox::CommandBoxController& controller() { return *controller_; }
     player::MediaPlayer& player() { return *player_; }
     tray::BoxMenu& boxMenu() { return boxMenu_; }
+    tray::MainMenu& mainMenu() { return mainMenu_; }
+    tray::AboutBox* aboutBox() const { return about_.data(); }
+    const tray::PowerSaver& powerSaver() const { return powerSaver_; }
+    const tray::TrimSchedule& trimSchedule() const { return trimSchedule_; }
     player::ui::MusicMenu& musicMenu() { return musicMenu_; }
     lyrics::ui::LyricsWindowHolder& lyricsWindows() { return lyricsWindows_; }
     lyrics::ui::LyricsFollower& lyrics() { return lyrics_; }
@@ -77,6 +92,13 @@ private:
     std::string iconFile() const;
     // Says which part carries out each kind of effect.
     void routeEffects();
+    // The menus' services: the hot key, the memory trim and the check marks
+    // with what they switch on.
+    void startServices();
+    void wireMainMenu();
+    void toggle(tray::MainMenu::Check which);
+    void hotKeyPressed();
+    void showAbout();
     // The lyrics window's keys steer the player and open the other windows.
     void carryOut(lyrics::LyricsKeyAction action);
 
@@ -86,11 +108,16 @@ private:
     std::unique_ptr<platform::ProcessLauncher> launcher_;
     std::unique_ptr<dialogs::Dialogs> dialogs_;
     browser::WebOpener web_;
-    platform::HeapTrim memory_;
+    std::unique_ptr<platform::DesktopInput> desktop_;
+    std::unique_ptr<platform::MemoryTrim> memory_;
     settings::Options options_;
     commandbox::CommandBoxWindow box_{options_};
     commandbox::CommandBoxController* controller_;
     tray::BoxMenu boxMenu_;
+    tray::MainMenu mainMenu_;
+    tray::PowerSaver powerSaver_;
+    tray::TrimSchedule trimSchedule_;
+    QPointer<tray::AboutBox> about_;
     player::ui::MusicMenu musicMenu_;
     player::ui::PlayerWindowHolder playerWindows_;
     lyrics::ui::LyricsWindowHolder lyricsWindows_;

@@ -11,7 +11,7 @@
 #include "platform/dialogs/QtDialogs.h"
 #include "player/LazyMediaPlayer.h"
 #include "settings/SettingsLog.h"
-#include "tray/SystemTray.h"
+#include "tray/ui/SystemTray.h"
 
 #include <QApplication>
 #include <clocale>
@@ -67,7 +67,9 @@ int main(int argc, char** argv) {
     app::ZephyrApp zephyr(programFolder, {std::make_unique<player::LazyMediaPlayer>(),
                                           std::make_unique<tray::SystemTray>(),
                                           std::make_unique<platform::DetachedProcessLauncher>(),
-                                          std::make_unique<dialogs::QtDialogs>()});
+                                          std::make_unique<dialogs::QtDialogs>(),
+                                          platform::makeDesktopInput(),
+                                          std::make_unique<platform::HeapTrim>()});
     if (socketPath) zephyr.listen(*socketPath);
     guard.reset();
 

@@ -104,6 +104,7 @@ CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
         if (which != skin::FrameButton::Mini && which != skin::FrameButton::Close) return;
         frame_->resetButton(which);
         hideBox();
+        emit hiddenByButton();
     });
 
     connect(line_, &QLineEdit::textChanged, this, &CommandBoxWindow::lineEdited);

@@ -71,6 +71,8 @@ signals:
     void lyricLineClicked();
     // Local files dropped on the box, in drop order.
     void filesDropped(const std::vector<std::string>& paths);
+    // Hidden by its own close or minimise button.
+    void hiddenByButton();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,7 @@
 #include "support/RecordingMediaPlayer.h"
 #include "support/RecordingProcessLauncher.h"
 #include "support/RecordingTray.h"
+#include "support/ScriptedDesktopInput.h"
 #include "support/Named.h"
 #include "support/ScratchDir.h"
 
@@ -32,12 +33,17 @@ protected:
         auto t = std::make_unique<RecordingTray>();
         auto l = std::make_unique<RecordingProcessLauncher>();
         auto d = std::make_unique<RecordingDialogs>();
+        auto desk = std::make_unique<ScriptedDesktopInput>();
+        auto m = std::make_unique<CountingMemoryTrim>();
+        desktop = desk.get();
+        memory = m.get();
         player = p.get();
         tray = t.get();
         launcher = l.get();
         dialogs = d.get();
         app = std::make_unique<app::ZephyrApp>(programFolder,
-                                               app::ZephyrApp::Parts{std::move(p), std::move(t), std::move(l), std::move(d)});
+                                               app::ZephyrApp::Parts{std::move(p), std::move(t), std::move(l), std::move(d),
+                                                                     std::move(desk), std::move(m)});
     }
     // Starts the program object and lets its start-up run to the end.
     void startApp(const std::string& commandLine = "") {
@@ -59,6 +65,8 @@ protected:
     RecordingTray* tray = nullptr;
     RecordingProcessLauncher* launcher = nullptr;
     RecordingDialogs* dialogs = nullptr;
+    ScriptedDesktopInput* desktop = nullptr;
+    CountingMemoryTrim* memory = nullptr;
     std::unique_ptr<app::ZephyrApp> app;
 };
 

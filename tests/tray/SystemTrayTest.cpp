@@ -1,4 +1,4 @@
-#include "tray/SystemTray.h"
+#include "tray/ui/SystemTray.h"
 
 #include "support/LogCapture.h"
 #include "support/ScratchDir.h"

@@ -26,6 +26,10 @@ void LyricsWindowHolder::applyOpacity(const std::string& value) {
     if (window_) window_->frame().applyOpacity(value);
 }
 
+void LyricsWindowHolder::applyStayOnTop() {
+    if (window_) window_->frame().applyStayOnTop();
+}
+
 void LyricsWindowHolder::destroy() { delete window_.data(); }
 
 }  // namespace zephyr::lyrics::ui

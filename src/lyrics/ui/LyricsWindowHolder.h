@@ -27,6 +27,8 @@ public:
     void show();
     // The opacity value, applied when the window exists.
     void applyOpacity(const std::string& value);
+    // The stored stay-on-top setting, applied when the window exists.
+    void applyStayOnTop();
     // The window goes, as when the player window closes or the program ends.
     void destroy();
 

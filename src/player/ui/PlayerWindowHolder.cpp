@@ -38,6 +38,10 @@ void PlayerWindowHolder::applyOpacity(const std::string& value) {
     if (window_) window_->frame().applyOpacity(value);
 }
 
+void PlayerWindowHolder::applyStayOnTop() {
+    if (window_) window_->frame().applyStayOnTop();
+}
+
 void PlayerWindowHolder::destroy() { delete window_.data(); }
 
 }  // namespace zephyr::player::ui

@@ -31,6 +31,8 @@ public:
     void play(const std::string& address);
     // The opacity value, applied when the window exists.
     void applyOpacity(const std::string& value);
+    // The stored stay-on-top setting, applied when the window exists.
+    void applyStayOnTop();
     // The window goes, as when the program ends.
     void destroy();
 

@@ -1,4 +1,4 @@
-#include "tray/BoxMenu.h"
+#include "tray/ui/BoxMenu.h"
 
 namespace zephyr::tray {
 

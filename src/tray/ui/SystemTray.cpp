@@ -1,7 +1,7 @@
-#include "tray/SystemTray.h"
+#include "tray/ui/SystemTray.h"
 
 #include "text/Utf8.h"
-#include "tray/TrayLog.h"
+#include "tray/ui/TrayLog.h"
 
 #include <QIcon>
 #include <QSystemTrayIcon>

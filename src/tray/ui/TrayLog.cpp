@@ -1,4 +1,4 @@
-#include "tray/TrayLog.h"
+#include "tray/ui/TrayLog.h"
 
 namespace zephyr::tray {
 Q_LOGGING_CATEGORY(lcTray, "zephyr.tray")

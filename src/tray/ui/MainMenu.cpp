@@ -1,0 +1,66 @@
+#include "tray/ui/MainMenu.h"
+
+#include "player/commands/CommandWiring.h"
+
+#include <QSignalBlocker>
+#include <map>
+
+namespace zephyr::tray {
+
+struct MainMenu::Marks {
+    std::map<Check, std::unique_ptr<player::commands::ActionCheckMark>> byItem;
+};
+
+MainMenu::MainMenu(QWidget* parent) : QMenu(QStringLiteral("SysPopup"), parent), marks_(std::make_unique<Marks>()) {
+    setObjectName(QStringLiteral("mSysPopup"));
+    connect(item(*this, "mShow", "打开 Zephyr"), &QAction::triggered, this, &MainMenu::showBoxChosen);
+    connect(item(*this, "OpenPlayer", "打开 Music Player"), &QAction::triggered, this, &MainMenu::openPlayerChosen);
+    addSeparator()->setObjectName(QStringLiteral("mSep1"));
+    addSeparator()->setObjectName(QStringLiteral("mSep2"));
+
+    QMenu* setting = addMenu(QString::fromUtf8("软件设置"));
+    setting->setObjectName(QStringLiteral("Setting"));
+    QMenu* playMode = setting->addMenu(QString::fromUtf8("音乐播放"));
+    playMode->setObjectName(QStringLiteral("PlayMode"));
+    checkItem(*playMode, "RPlay", "重复播放", Check::Repeat);
+    checkItem(*playMode, "RndPlay", "随机播放", Check::Shuffle);
+    checkItem(*playMode, "electricity", "省电模式", Check::PowerSaving);
+    QMenu* formSet = setting->addMenu(QString::fromUtf8("其它设置"));
+    formSet->setObjectName(QStringLiteral("FormSet"));
+    checkItem(*formSet, "FormTop", "窗口置顶", Check::StayOnTop);
+    checkItem(*formSet, "UpSpeed", "开启加速", Check::MemoryTrim);
+
+    QMenu* helpCenter = addMenu(QString::fromUtf8("帮助中心"));
+    helpCenter->setObjectName(QStringLiteral("HelpCenter"));
+    connect(item(*helpCenter, "Help", "帮助文档"), &QAction::triggered, this, &MainMenu::helpChosen);
+    connect(item(*helpCenter, "SiteUrl", "云杉小站"), &QAction::triggered, this, &MainMenu::siteChosen);
+    connect(item(*helpCenter, "mabout", "关于Zephyr..."), &QAction::triggered, this, &MainMenu::aboutChosen);
+    addSeparator()->setObjectName(QStringLiteral("mSep3"));
+    connect(item(*this, "mExit", "退出程序"), &QAction::triggered, this, &MainMenu::exitChosen);
+}
+
+MainMenu::~MainMenu() = default;
+
+QAction* MainMenu::item(QMenu& menu, const char* name, const char* caption) {
+    QAction* action = menu.addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void MainMenu::checkItem(QMenu& menu, const char* name, const char* caption, Check which) {
+    QAction* action = item(menu, name, caption);
+    action->setCheckable(true);
+    marks_->byItem[which] = std::make_unique<player::commands::ActionCheckMark>(*action);
+    connect(action, &QAction::triggered, this, [this, action, which](bool checkedNow) {
+        // Qt has already flipped the mark; the toggle decides from the one before.
+        {
+            const QSignalBlocker quiet(action);
+            action->setChecked(!checkedNow);
+        }
+        emit toggled(which);
+    });
+}
+
+player::commands::CheckMark& MainMenu::checkMark(Check which) { return *marks_->byItem.at(which); }
+
+}  // namespace zephyr::tray
