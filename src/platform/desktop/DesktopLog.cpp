@@ -1,0 +1,5 @@
+#include "platform/desktop/DesktopLog.h"
+
+namespace zephyr::platform {
+Q_LOGGING_CATEGORY(lcDesktop, "zephyr.desktop", QtInfoMsg)
+}
