@@ -53,7 +53,9 @@ AboutBox::AboutBox(QWidget* parent)
     QLabel* siteLine = link(frame, "Site", QString::fromStdString(projectSite()), QString::fromUtf8("欢迎光临 Zephyr 的小站"));
     connect(siteLine, &QLabel::linkActivated, this, &AboutBox::siteClicked);
     lines->addWidget(siteLine);
+    lines->setContentsMargins(4, 4, 4, 4);
     auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(8, 6, 8, 8);
     outer->addWidget(frame);
 
     // Centred on the screen it opens on.
