@@ -238,12 +238,12 @@ def render_word(word):
     return [[raw[(y * w + x) * 4 + 3] / 255.0 for x in range(w)] for y in range(h)]
 
 
-def make_title(spec):
-    w, h = spec["size"]
+def make_title(look):
+    w, h = look["size"]
     img = Image(w, h)
 
     # The word first gets a soft halo so it reads on dark and light skins alike.
-    word = spec["word"]
+    word = look["word"]
     cover = render_word(word)
     ww, wh = word["size"]
     ox, oy = word["at"]
@@ -265,7 +265,7 @@ def make_title(spec):
             img.blend(ox + x, oy + y, ink, cover[y][x])
 
     # The mark: a rounded square with its own fill, so it needs no backdrop.
-    m = spec["mark"]
+    m = look["mark"]
     x0, y0, x1, y1 = m["rect"]
     top, bottom = rgb(m["top"]), rgb(m["bottom"])
     span = float(y1 - y0)
@@ -283,10 +283,10 @@ def make_title(spec):
     return img
 
 
-def make_lyrics_overlay(spec):
-    w, h = spec["size"]
+def make_lyrics_overlay(look):
+    w, h = look["size"]
     img = Image(w, h)
-    band = spec["band"]
+    band = look["band"]
     x0, y0, x1, y1 = band["rect"]
     fade = band["fade"]
     colour, alpha = rgb(band["color"]), band["alpha"]
@@ -356,18 +356,18 @@ def glyph_shape(kind, w, h, gw, pressed):
 
 
 def make_button(skin, kind, state, bg, where, win_size):
-    spec = skin["buttons"]
-    w, h = spec["size"][kind]
+    look = skin["buttons"]
+    w, h = look["size"][kind]
     x0, y0 = where
     img = bg.crop(x0, y0, w, h)  # opaque: the corners must be the background they sit on
-    style = spec.get("close_" + state) if kind == "close" and "close_" + state in spec else spec[state]
+    style = look.get("close_" + state) if kind == "close" and "close_" + state in look else look[state]
     pressed = state == "pressed"
-    radius = spec["radius"]
+    radius = look["radius"]
     whole = (0, 0, w, h)
     if radius > 0:
         body = rrect(0.5, 0.5, w - 0.5, h - 0.5, radius)
         fill_shape(img, body, whole, rgb(style["fill"]), style.get("fill_alpha", 1.0))
-        sheen = spec.get("sheen_alpha", 0.0)
+        sheen = look.get("sheen_alpha", 0.0)
         if sheen and not pressed:
             fill_shape(img, rrect(1.5, 1.5, w - 1.5, h / 2.0, radius - 1), whole, (1, 1, 1),
                        lambda y: sheen * (1.0 - y / (h / 2.0)))
@@ -379,7 +379,7 @@ def make_button(skin, kind, state, bg, where, win_size):
             for y in range(3, h - 3):
                 img.blend(0, y, rgb(style["divider"]), style["divider_alpha"])
         draw_edge(img, skin, x0, y0, *win_size)
-    fill_shape(img, glyph_shape(kind, w, h, spec["glyph_width"], pressed), whole, rgb(style["glyph"]))
+    fill_shape(img, glyph_shape(kind, w, h, look["glyph_width"], pressed), whole, rgb(style["glyph"]))
     return img
 
 
