@@ -332,7 +332,7 @@ def make_background(skin, size):
 
 
 def draw_edge(img, skin, ox, oy, win_w, win_h):
-    """The window's 1 px rim, for the part of the window that img covers at (ox, oy)."""
+    """The window's 1 px rim, where img lies at (ox, oy) in the window."""
     edge = skin["background"]["edge"]
     colour = rgb(edge["color"])
     for y in range(img.h):
