@@ -1,0 +1,17 @@
+#pragma once
+// PNG pictures (the skins' shared overlays with alpha).
+#include "skin/image/Image.h"
+
+#include <optional>
+#include <string_view>
+
+namespace zephyr::skin {
+
+// Decodes a whole PNG file of any colour type, bit depth and interlacing.
+// Alpha comes from an alpha channel or a tRNS chunk; otherwise opaque. 16-bit
+// samples keep their high byte; no gamma correction. Missing image (nullopt),
+// quietly: anything libpng rejects (bad signature, bad CRC in a critical chunk,
+// cut data, a missing IEND), and pictures over the limits in Image.h.
+std::optional<Image> decodePng(std::string_view bytes);
+
+}  // namespace zephyr::skin

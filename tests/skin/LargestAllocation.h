@@ -1,0 +1,9 @@
+#pragma once
+// The largest single operator-new request since the last reset, for checking
+// that a decoder refuses a file's claimed size before allocating it.
+#include <cstddef>
+
+namespace zephyr::test {
+void resetLargestAllocation();
+std::size_t largestAllocation();
+}  // namespace zephyr::test
