@@ -1,6 +1,7 @@
 // PNG overlays: any bytes decode within the size limits or give no picture,
 // and a decoded one blends over a small picture at any place without touching
-// what lies outside it. Input: two bytes giving the place (signed), then the file.
+// what lies outside it. Input: two bytes giving the place (signed), then the
+// file; the seeds in corpus/ carry those two bytes too.
 #include "FuzzCheck.h"
 #include "skin/image/Blend.h"
 #include "skin/image/PngDecoder.h"
