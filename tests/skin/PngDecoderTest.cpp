@@ -100,7 +100,7 @@ std::string withSize(const std::string& file, std::uint32_t width, std::uint32_t
     return withChunkCrc(out, 8, 13);
 }
 
-TEST(PngDecoder, BrokenFilesAreMissingPicturesQuietly) {
+TEST(PngDecoder, BrokenFilesAreMissingPicturesQuietlyAndAllocateLittle) {
     auto d = PngDescription().width(4).height(4);
     for (int y = 0; y < 4; ++y) d.rows_.push_back(std::string(16, static_cast<char>(y * 50)));
     const std::string ok = pngFile(d);
@@ -130,6 +130,7 @@ TEST(PngDecoder, BrokenFilesAreMissingPicturesQuietly) {
         {"16385 wide", withSize(ok, 16385, 1)},
         {"16384 x 16384, over the pixel count", withSize(ok, 16384, 16384)},
         {"width 0", withSize(ok, 0, 4)},
+        {"16384 x 4096, within the limits, with data for 4 x 4", withSize(ok, 16384, 4096)},
     };
     for (const auto& c : cases) {
         zephyr::test::resetLargestAllocation();
@@ -139,7 +140,8 @@ TEST(PngDecoder, BrokenFilesAreMissingPicturesQuietly) {
         const std::string printed = ::testing::internal::GetCapturedStderr() + ::testing::internal::GetCapturedStdout();
         EXPECT_FALSE(image) << c.name;
         EXPECT_EQ(printed, "") << c.name;
-        EXPECT_LT(zephyr::test::largestAllocation(), 4096u) << c.name;
+        // Nothing near a claimed size: at most a row of the widest picture.
+        EXPECT_LE(zephyr::test::largestAllocation(), 16384u * 4) << c.name;
     }
 }
 

@@ -5,7 +5,7 @@
 namespace zephyr::skin {
 
 // Source-over: `overlay` at its own size with its top-left at (x, y) of
-// `base`, clipped to `base` (any part, or all of it, may lie outside).
+// `base`, clipped to `base` (some or all of it may lie outside).
 // Each channel is rounded to the nearest value. Where the base is opaque it
 // stays opaque and a colour is (overlay * a + base * (255 - a)) / 255; over
 // a partly transparent base the general source-over rule applies.

@@ -148,9 +148,11 @@ void decodeRows(const Source& src, std::size_t offset, const Header& h, const st
         const unsigned char* in = src.bytes + offset + row * stride;
         std::uint32_t* dst = out.pixels.data() + (h.topDown ? row : height - 1 - row) * width;
         switch (h.bitCount) {
+        case 8:
+            for (std::size_t x = 0; x < width; ++x) dst[x] = palette[in[x]];
+            break;
         case 1:
-        case 4:
-        case 8: {
+        case 4: {
             const unsigned bits = h.bitCount;
             const unsigned perByte = 8 / bits;
             const unsigned valueMask = (1u << bits) - 1;

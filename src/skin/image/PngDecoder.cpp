@@ -78,11 +78,22 @@ bool read(Session& s, Reader& reader, Image& image, std::vector<png_bytep>& rows
 
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
-    image.pixels.resize(std::size_t{width} * height);
-    rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y)
-        rows[y] = reinterpret_cast<png_bytep>(image.pixels.data() + std::size_t{y} * width);
-    png_read_image(png, rows.data());
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
+        // Every pass visits every row: the whole picture is needed at once.
+        image.pixels.resize(std::size_t{width} * height);
+        rows.resize(height);
+        for (png_uint_32 y = 0; y < height; ++y)
+            rows[y] = reinterpret_cast<png_bytep>(image.pixels.data() + std::size_t{y} * width);
+        png_read_image(png, rows.data());
+    } else {
+        // Memory grows with the rows the file really holds, so a small file
+        // claiming a large picture costs little.
+        for (png_uint_32 y = 0; y < height; ++y) {
+            image.pixels.resize(std::size_t{y + 1} * width);
+            png_read_row(png, reinterpret_cast<png_bytep>(image.pixels.data() + std::size_t{y} * width), nullptr);
+        }
+        image.pixels.shrink_to_fit();
+    }
     png_read_end(png, nullptr);
     return true;
 }
