@@ -9,6 +9,7 @@
 #include "player/ui/PlayerWindow.h"
 #include "settings/Settings.h"
 #include "skin/SkinnedFrame.h"
+#include "skin/SkinLog.h"
 #include "tray/HotKeyRule.h"
 #include "tray/ui/TrayLog.h"
 #include "lyrics/ui/LyricsWindow.h"
@@ -40,12 +41,14 @@ ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
       playerWindows_(*player_, musicMenu_, options_, *memory_,
                      [this] {
                          return player::ui::PlayerWindow::BoxLook{controller_->state().opacityValue,
-                                                                  box_.lyricLineHeight()};
+                                                                  box_.lyricLineHeight(),
+                                                                  currentSkin(skin::LayoutWindow::Player)};
                      }),
       lyricsWindows_(options_, *memory_,
                      [this] {
                          return lyrics::ui::LyricsWindow::BoxLook{controller_->state().opacityValue,
-                                                                  box_.lyricLineHeight()};
+                                                                  box_.lyricLineHeight(),
+                                                                  currentSkin(skin::LayoutWindow::Lyrics)};
                      }),
       lyrics_(*player_, options_, lyricsWindows_, lyricFiles_, QDir::homePath().toStdString(),
               [this](const Effects& e) { effects_.run(e); }),
@@ -123,6 +126,7 @@ void ZephyrApp::wireMainMenu() {
             [this] { effects_.run({commandbox::HelpCommand(programFolder_.string())}); });
     connect(&mainMenu_, &MainMenu::siteChosen, this, [this] { effects_.run({OpenWebEffect{projectSite()}}); });
     connect(&mainMenu_, &MainMenu::aboutChosen, this, &ZephyrApp::showAbout);
+    connect(&mainMenu_, &MainMenu::skinsChosen, this, &ZephyrApp::showSkinChooser);
     connect(&mainMenu_, &MainMenu::exitChosen, this, &ZephyrApp::exitProgram);
 }
 
@@ -174,6 +178,39 @@ void ZephyrApp::showAbout() {
     about_->activateWindow();
 }
 
+void ZephyrApp::showSkinChooser() {
+    if (!chooser_) {
+        chooser_ = new skin::SkinChooser(skin::listSkins(programFolder_));
+        chooser_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(chooser_, &skin::SkinChooser::skinChosen, this, &ZephyrApp::applySkin);
+    }
+    chooser_->show();
+    chooser_->raise();
+    chooser_->activateWindow();
+}
+
+skin::SkinLook ZephyrApp::currentSkin(skin::LayoutWindow window) const {
+    return skin::loadSkin(window, skin::FolderSkinFiles(programFolder_, box_.skinName()));
+}
+
+void ZephyrApp::loadBoxSkin() {
+    const skin::SkinLook look = currentSkin(skin::LayoutWindow::CommandBox);
+    box_.applySkin(look);
+    if (look.complete) options_.setSkin(box_.skinName());
+    else qCWarning(skin::lcSkin).noquote() << "skin" << QString::fromStdString(box_.skinName())
+                                           << "did not load completely into the command box";
+}
+
+void ZephyrApp::applySkin(const std::string& name) {
+    box_.setSkinName(name);
+    loadBoxSkin();
+    // A window made now loads the skin as part of its own making.
+    if (auto* window = playerWindows_.existing()) window->applySkin(currentSkin(skin::LayoutWindow::Player));
+    else playerWindows_.window();
+    if (auto* window = lyricsWindows_.existing()) window->applySkin(currentSkin(skin::LayoutWindow::Lyrics));
+    else lyricsWindows_.window();
+}
+
 void ZephyrApp::startServices() {
     if (!desktop_->grabHotKey()) qCInfo(tray::lcTray) << "the hot key Alt+R is not available; the rest works without it";
     if (options_.memoryTrim()) {
@@ -195,6 +232,7 @@ void ZephyrApp::start(const std::string& commandLine) {
     opacity = options_.opacity();
     const std::string skin = options_.skin();
     box_.setSkinName(skin.empty() ? "00" : skin);
+    loadBoxSkin();
 
     box_.frame().restorePlace();
     box_.frame().applyOpacity(opacity);
@@ -313,6 +351,7 @@ void ZephyrApp::carryOut(lyrics::LyricsKeyAction action) {
 
 void ZephyrApp::exitProgram() {
     box_.hide();
+    if (chooser_) chooser_->hide();
     if (auto* window = playerWindows_.existing()) window->hide();
     if (auto* window = lyricsWindows_.existing()) window->hide();
     options_.forgetLyricsSong();
@@ -333,6 +372,7 @@ void ZephyrApp::shutdown() {
     options_.setPlayerVolume(player_->volume());
     lyricsWindows_.destroy();
     playerWindows_.destroy();
+    delete chooser_.data();
     delete about_.data();  // an open about box would keep the program from ending
     mainMenu_.close();
     box_.hide();

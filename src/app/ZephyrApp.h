@@ -23,6 +23,8 @@
 #include "lyrics/ui/LyricsWindowHolder.h"
 #include "player/ui/PlayerWindowHolder.h"
 #include "settings/Options.h"
+#include "skin/SkinChooser.h"
+#include "skin/SkinLoading.h"
 #include "tray/ui/AboutBox.h"
 #include "tray/ui/BoxMenu.h"
 #include "tray/ui/MainMenu.h"
@@ -80,6 +82,12 @@ public:
     tray::BoxMenu& boxMenu() { return boxMenu_; }
     tray::MainMenu& mainMenu() { return mainMenu_; }
     tray::AboutBox* aboutBox() const { return about_.data(); }
+    skin::SkinChooser* skinChooser() const { return chooser_.data(); }
+    // Makes `name` the current skin and loads it into the command box, the
+    // player window and the lyrics window, in that order (the latter two made
+    // hidden when they do not exist yet). The box stores the name once its
+    // loading went through.
+    void applySkin(const std::string& name);
     const tray::PowerSaver& powerSaver() const { return powerSaver_; }
     const tray::TrimSchedule& trimSchedule() const { return trimSchedule_; }
     player::ui::MusicMenu& musicMenu() { return musicMenu_; }
@@ -99,6 +107,10 @@ private:
     void toggle(tray::MainMenu::Check which);
     void hotKeyPressed();
     void showAbout();
+    void showSkinChooser();
+    // The current skin loaded for one window.
+    skin::SkinLook currentSkin(skin::LayoutWindow window) const;
+    void loadBoxSkin();
     // The lyrics window's keys steer the player and open the other windows.
     void carryOut(lyrics::LyricsKeyAction action);
 
@@ -118,6 +130,7 @@ private:
     tray::PowerSaver powerSaver_;
     tray::TrimSchedule trimSchedule_;
     QPointer<tray::AboutBox> about_;
+    QPointer<skin::SkinChooser> chooser_;
     player::ui::MusicMenu musicMenu_;
     player::ui::PlayerWindowHolder playerWindows_;
     lyrics::ui::LyricsWindowHolder lyricsWindows_;

@@ -24,7 +24,7 @@ namespace zephyr::commandbox {
 namespace {
 using skin::Control;
 
-const skin::ControlLayout& controlLayout() { return skin::layoutFor(skin::LayoutKind::Designed); }
+const skin::ControlLayout& controlLayout() { return skin::layoutFor(skin::LayoutKind::Framed); }
 
 QPixmap drawnIcon() {
     const auto& icon = controlLayout().place(Control::BoxIcon);
@@ -220,9 +220,18 @@ bool CommandBoxWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CommandBoxWindow::paintEvent(QPaintEvent*) {
-    // Until a skin paints it, the box wears a plain gradient.
     QPainter p(this);
-    skin::paintPlainFace(p, rect());
+    frame_->paintFace(p);
+}
+
+void CommandBoxWindow::applySkin(const skin::SkinLook& look) {
+    frame_->applyLook(look);
+    // The skin's own picture (its title overlay) stands where the drawn icon was.
+    if (frame_->hasSkinBackground()) icon_->setPixmap(QPixmap());
+    const QString colour = QColor::fromRgb(look.textColor.value_or(0xFFFFFF)).name();
+    for (QLabel* label : {modeCaption_, lyricLine_})
+        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+    if (look.placed) skin::moveControl(*modeCaption_, skin::layoutFor(look.layout).place(Control::BoxMode));
 }
 
 }  // namespace zephyr::commandbox

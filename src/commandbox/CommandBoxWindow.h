@@ -3,6 +3,7 @@
 // controls are its own; the rules reach it through CommandBoxView and hear of
 // the user through its signals.
 #include "commandbox/CommandBoxView.h"
+#include "skin/SkinLoading.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -46,6 +47,8 @@ public:
     // The name of the skin the box wears.
     const std::string& skinName() const { return skinName_; }
     void setSkinName(std::string name) { skinName_ = std::move(name); }
+    // What the current skin's loading reached: background, buttons, places, text colour.
+    void applySkin(const skin::SkinLook& look);
 
     // CommandBoxView
     void showLine(const std::string& line) override;

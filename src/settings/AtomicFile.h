@@ -7,8 +7,10 @@
 
 namespace zephyr::settings {
 
-// The whole file, or nullopt when it does not exist or cannot be read.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+// The whole file, or nullopt when it does not exist, cannot be read, or holds
+// more than maxBytes.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path,
+                                         std::size_t maxBytes = static_cast<std::size_t>(-1));
 
 // Replaces the file in one step: the bytes go to a temporary file in the same
 // folder, which is flushed and then renamed over the target, so a crash or a full

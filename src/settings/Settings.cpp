@@ -33,7 +33,11 @@ std::filesystem::path settingsFilePath() {
 }
 
 std::string ReadIni(std::string_view section, std::string_view key) {
-    const auto bytes = readWholeFile(settingsFilePath());
+    return readProfileValue(settingsFilePath(), section, key);
+}
+
+std::string readProfileValue(const std::filesystem::path& file, std::string_view section, std::string_view key) {
+    const auto bytes = readWholeFile(file);
     if (!bytes) return {};
     const auto value = ProfileDocument::lookup(*bytes, section, key);
     if (!value) return {};

@@ -15,6 +15,9 @@ std::filesystem::path settingsFilePath();
 // or unreadable.
 std::string ReadIni(std::string_view section, std::string_view key);
 
+// The same read from another INI file of the same rules (a skin's skin.ini).
+std::string readProfileValue(const std::filesystem::path& file, std::string_view section, std::string_view key);
+
 // Stores at most 128 characters of the value; true when the file was written
 // (or already held the value). A refused write is logged (see ProblemLog.h).
 bool WriteIni(std::string_view section, std::string_view key, std::string_view value);

@@ -44,6 +44,30 @@ constexpr std::array kDesignedControls{
 
 const ControlLayout kDesigned{kDesignedWindows, kDesignedControls};
 
+// The compact arrangement moves what sits in the title band; the rest stays.
+constexpr std::array kCompactMoves{
+    ControlPlace{BoxMode, CommandBox, "Label4", 1150, 70, std::nullopt, std::nullopt},
+    ControlPlace{BoxMini, CommandBox, "mini", 4095, 0, std::nullopt, std::nullopt},
+    ControlPlace{BoxClose, CommandBox, "close1", 4515, 0, std::nullopt, std::nullopt},
+    ControlPlace{PlayerIcon, Player, "Image1", 20, 10, 300, 300},
+    ControlPlace{PlayerTitle, Player, "Label1", 300, 90, 3255, 185},
+    ControlPlace{PlayerMini, Player, "mini", 4095, 0, std::nullopt, std::nullopt},
+    ControlPlace{PlayerClose, Player, "close1", 4515, 0, std::nullopt, std::nullopt},
+    ControlPlace{LyricsTitle, Lyrics, "Label4", 120, 70, 3975, 180},
+    ControlPlace{LyricsMini, Lyrics, "mini", 4095, 0, std::nullopt, std::nullopt},
+    ControlPlace{LyricsClose, Lyrics, "close1", 4515, 0, std::nullopt, std::nullopt},
+};
+
+constexpr auto kCompactControls = [] {
+    auto controls = kDesignedControls;
+    for (auto& place : controls)
+        for (const auto& moved : kCompactMoves)
+            if (moved.control == place.control) place = moved;
+    return controls;
+}();
+
+const ControlLayout kCompact{kDesignedWindows, kCompactControls};
+
 }  // namespace
 
 const WindowPlan& ControlLayout::window(LayoutWindow which) const {
@@ -60,9 +84,20 @@ const ControlPlace& ControlLayout::place(Control which) const {
 
 const ControlLayout& layoutFor(LayoutKind kind) {
     switch (kind) {
-    case LayoutKind::Designed: return kDesigned;
+    case LayoutKind::Framed: return kDesigned;
+    case LayoutKind::Compact: return kCompact;
     }
     return kDesigned;
+}
+
+std::optional<OverlayPlace> overlayPlace(LayoutWindow window, LayoutKind kind) {
+    switch (window) {
+    case CommandBox:
+        return kind == LayoutKind::Framed ? OverlayPlace{"title.png", 5, 4} : OverlayPlace{"title.png", 1, 0};
+    case Lyrics: return OverlayPlace{"LrcShow.png", 1, 2};
+    case Player: break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace zephyr::skin

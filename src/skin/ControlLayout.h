@@ -7,8 +7,10 @@
 
 namespace zephyr::skin {
 
-// A skin may come with its own arrangement; the program's own is the designed one.
-enum class LayoutKind { Designed };
+// The two arrangements of a skin: framed (a title band, the designed places)
+// when its folder holds "bkg.bmp", compact (buttons flush in the corner, no
+// full-screen button) otherwise. The program's own look is framed.
+enum class LayoutKind { Framed, Compact };
 
 enum class LayoutWindow { CommandBox, Player, Lyrics };
 
@@ -72,5 +74,14 @@ private:
 };
 
 const ControlLayout& layoutFor(LayoutKind kind);
+
+// Where a window's shared overlay picture is blended into its background, in
+// pixels from its top-left corner; none for a window without one (the player).
+struct OverlayPlace {
+    std::string_view file;  // in skin/other
+    int x;
+    int y;
+};
+std::optional<OverlayPlace> overlayPlace(LayoutWindow window, LayoutKind kind);
 
 }  // namespace zephyr::skin

@@ -1,5 +1,8 @@
 #include "skin/SkinnedFrame.h"
 
+#include "skin/SkinPictures.h"
+#include "skin/WindowFace.h"
+
 #include "skin/DefaultPictures.h"
 #include "skin/ImageButton.h"
 #include "platform/pointer/PrimaryButton.h"
@@ -9,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -68,8 +72,43 @@ ImageButton* SkinnedFrame::addButton(FrameButton which, const ControlPlace& plac
         connect(slot, &ImageButton::clicked, this, [this, which] { emit clicked(which); });
     }
     placeControl(*slot, place);
+    buttonPlaces_[index(which)] = place.control;
     slot->setFace(faces_.face(which));
     return slot;
+}
+
+void SkinnedFrame::applyLook(const SkinLook& look) {
+    if (look.background) {
+        background_ = toPixmap(*look.background);
+        window_->update();
+    }
+    const auto pictures = [this](FrameButton which, const ButtonLook& skin) {
+        ImageButton* b = button(which);
+        if (!b) return;
+        // A picture the skin did not reach keeps what the button had.
+        const auto pick = [&](const std::optional<Image>& p, Face face) {
+            return p ? toPixmap(*p) : b->picture(face);
+        };
+        b->setPictures(pick(skin.normal, Face::Normal), pick(skin.hover, Face::Hover),
+                       pick(skin.pressed, Face::Pressed));
+    };
+    pictures(FrameButton::Mini, look.mini);
+    pictures(FrameButton::Close, look.close);
+    pictures(FrameButton::Max, look.max);
+    if (!look.placed) return;
+    const ControlLayout& places = layoutFor(look.layout);
+    for (auto which : {FrameButton::Mini, FrameButton::Close, FrameButton::Max})
+        if (ImageButton* b = button(which)) placeControl(*b, places.place(buttonPlaces_[index(which)]));
+    if (ImageButton* max = button(FrameButton::Max)) max->setVisible(look.layout == LayoutKind::Framed);
+}
+
+void SkinnedFrame::paintFace(QPainter& painter) const {
+    if (background_.isNull()) {
+        paintPlainFace(painter, window_->rect());
+        return;
+    }
+    // Unscaled at the top-left corner, as the skin drew it.
+    painter.drawPixmap(0, 0, background_);
 }
 
 void SkinnedFrame::setPictures(FrameButton which, const QPixmap& normal, const QPixmap& hover,

@@ -6,8 +6,10 @@
 #include "skin/ControlLayout.h"
 #include "skin/DragPlan.h"
 #include "skin/FrameRules.h"
+#include "skin/SkinLoading.h"
 
 #include <QObject>
+#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class QPainter;
 class QWidget;
 
 namespace zephyr::skin {
@@ -47,6 +50,14 @@ public:
     // are built in unless replaced here.
     void setStep(FrameStep step, std::function<void()> action);
     bool dragging() const { return drag_.active; }
+
+    // A skin's look: the background paintFace draws, the button pictures it
+    // reached, and once it reached its layout's places, the buttons there (the
+    // full-screen button shows in the framed layout only).
+    void applyLook(const SkinLook& look);
+    // The skin's background, or the plain face while no skin gave one.
+    void paintFace(QPainter& painter) const;
+    bool hasSkinBackground() const { return !background_.isNull(); }
 
     // The frame operations.
     void resetFaces();
@@ -99,6 +110,8 @@ private:
     settings::Options& options_;
     ButtonFaces faces_;
     std::array<ImageButton*, 3> buttons_{nullptr, nullptr, nullptr};
+    std::array<Control, 3> buttonPlaces_{};
+    QPixmap background_;
     std::vector<std::pair<QPointer<QWidget>, DragSurface>> surfaces_;
     std::array<std::function<void()>, 6> steps_;
     Drag drag_;

@@ -3,10 +3,13 @@
 #include "core/Twips.h"
 #include "skin/ControlLayout.h"
 
+#include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 
 namespace zephyr::skin {
 
@@ -29,6 +32,18 @@ inline void placeControl(QWidget& widget, const ControlPlace& place) {
         widget.setGeometry(twipsRect(place.left, place.top, *place.width, *place.height));
     else
         widget.move(twipsToPixels(place.left), twipsToPixels(place.top));
+}
+
+// Only to the place's left and top: a skin moves controls without resizing them.
+inline void moveControl(QWidget& widget, const ControlPlace& place) {
+    widget.move(twipsToPixels(place.left), twipsToPixels(place.top));
+}
+
+// Text of labels in a skin's colour.
+inline void setTextColour(QWidget& label, std::uint32_t rgb) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(rgb));
+    label.setPalette(palette);
 }
 
 }  // namespace zephyr::skin

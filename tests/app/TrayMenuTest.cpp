@@ -35,7 +35,8 @@ TEST_F(TrayMenu, EveryItemHasItsCaptionAndPlace) {
         {"mShow", "mSysPopup", "打开 Zephyr"},      {"OpenPlayer", "mSysPopup", "打开 Music Player"},
         {"RPlay", "PlayMode", "重复播放"},          {"RndPlay", "PlayMode", "随机播放"},
         {"electricity", "PlayMode", "省电模式"},    {"FormTop", "FormSet", "窗口置顶"},
-        {"UpSpeed", "FormSet", "开启加速"},         {"Help", "HelpCenter", "帮助文档"},
+        {"UpSpeed", "FormSet", "开启加速"},         {"Skin", "Setting", "皮肤设置"},
+        {"Help", "HelpCenter", "帮助文档"},
         {"SiteUrl", "HelpCenter", "云杉小站"},      {"mabout", "HelpCenter", "关于Zephyr..."},
         {"mExit", "mSysPopup", "退出程序"},
     };
@@ -49,7 +50,7 @@ TEST_F(TrayMenu, EveryItemHasItsCaptionAndPlace) {
         {"Setting", "软件设置"}, {"PlayMode", "音乐播放"}, {"FormSet", "其它设置"}, {"HelpCenter", "帮助中心"}};
     for (const auto& [name, caption] : submenus)
         EXPECT_EQ(test::named<QMenu>(app->mainMenu(), name)->title(), QString::fromUtf8(caption)) << name;
-    // In order, separators included: the news and skin items come with their windows.
+    // In order, separators included: the news item comes with its program.
     QStringList top;
     for (QAction* a : app->mainMenu().actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(top.join('|'), QString::fromUtf8("打开 Zephyr|打开 Music Player|-|-|软件设置|帮助中心|-|退出程序"));

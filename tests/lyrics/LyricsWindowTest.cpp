@@ -63,7 +63,7 @@ protected:
         void trim() override { calls.push_back("trim"); }
     } host;
     LyricsWindowHolder holder{options, host, [this] {
-                                  return LyricsWindow::BoxLook{host.opacity, host.lyricLineHeight};
+                                  return LyricsWindow::BoxLook{host.opacity, host.lyricLineHeight, {}};
                               }};
     QPointer<LyricsWindow> window;
 

@@ -7,7 +7,7 @@
 using namespace zephyr::skin;
 
 TEST(ControlLayout, EveryControlLiesInsideItsWindow) {
-    const auto& layout = layoutFor(LayoutKind::Designed);
+    const auto& layout = layoutFor(LayoutKind::Framed);
     for (const auto& c : layout.controls()) {
         const auto& window = layout.window(c.window);
         SCOPED_TRACE(std::string(window.objectName) + "." + std::string(c.objectName));
@@ -27,7 +27,7 @@ TEST(ControlLayout, EveryControlLiesInsideItsWindow) {
 }
 
 TEST(ControlLayout, NamesAreUniqueInEachWindowAndEachControlIsListedOnce) {
-    const auto& layout = layoutFor(LayoutKind::Designed);
+    const auto& layout = layoutFor(LayoutKind::Framed);
     std::set<std::pair<LayoutWindow, std::string>> names;
     std::set<Control> controls;
     for (const auto& c : layout.controls()) {

@@ -12,7 +12,7 @@
 
 namespace zephyr::test {
 
-inline const skin::ControlLayout& designedLayout() { return skin::layoutFor(skin::LayoutKind::Designed); }
+inline const skin::ControlLayout& designedLayout() { return skin::layoutFor(skin::LayoutKind::Framed); }
 
 inline QPoint layoutPoint(skin::Control control) {
     const auto& place = designedLayout().place(control);

@@ -28,7 +28,7 @@ namespace {
 
 using skin::Control;
 
-const skin::ControlLayout& controlLayout() { return skin::layoutFor(skin::LayoutKind::Designed); }
+const skin::ControlLayout& controlLayout() { return skin::layoutFor(skin::LayoutKind::Framed); }
 
 QLabel* lineLabel(QWidget* parent, Control control, Qt::Alignment alignment) {
     auto* label = new QLabel(parent);
@@ -108,6 +108,7 @@ void LyricsWindow::load(const BoxLook& box) {
         if (const int height = box.lyricLineHeight; height > 0) line->resize(line->width(), height);
     }
 
+    applySkin(box.skin);
     frame_->applyStayOnTop();
     memory_.trim();
 
@@ -149,10 +150,14 @@ void LyricsWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void LyricsWindow::paintEvent(QPaintEvent*) {
-    // Until a skin paints it, the window wears the command box's plain
-    // gradient, dark enough for its white lines to be read.
     QPainter p(this);
-    skin::paintPlainFace(p, rect());
+    frame_->paintFace(p);
+}
+
+void LyricsWindow::applySkin(const skin::SkinLook& look) {
+    frame_->applyLook(look);
+    for (QLabel* line : {label1_, label2_, label3_, label4_}) skin::setTextColour(*line, look.textColor.value_or(0xFFFFFF));
+    if (look.placed) skin::moveControl(*label4_, skin::layoutFor(look.layout).place(Control::LyricsTitle));
 }
 
 void LyricsWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -5,6 +5,7 @@
 // its lines. While it has the keyboard it carries the player's keys, which it
 // reports as actions for the rest of the program to carry out.
 #include "lyrics/LyricsKeys.h"
+#include "skin/SkinLoading.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -35,11 +36,15 @@ public:
     struct BoxLook {
         std::string opacity;
         int lyricLineHeight = 0;
+        // The current skin, loaded for this window.
+        skin::SkinLook skin;
     };
     // Creation runs the window's load steps (place, opacity, empty lyric lines,
     // fonts, stay-on-top, memory trim); the window starts hidden.
     LyricsWindow(settings::Options& options, platform::MemoryTrim& memory, const BoxLook& box,
                  QWidget* parent = nullptr);
+    // What a skin's loading reached: background, buttons, places, text colour.
+    void applySkin(const skin::SkinLook& look);
 
     // The line before, the current line (bold) and the line after.
     void showLines(const std::string& before, const std::string& current, const std::string& after);

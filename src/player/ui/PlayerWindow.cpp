@@ -31,9 +31,7 @@ namespace {
 
 using skin::Control;
 
-const skin::ControlLayout& controlLayout() { return skin::layoutFor(skin::LayoutKind::Designed); }
-
-const QColor kBackground(0xE0, 0xE0, 0xE0);
+const skin::ControlLayout& controlLayout() { return skin::layoutFor(skin::LayoutKind::Framed); }
 
 QLabel* whiteLabel(QWidget* parent, Control control) {
     auto* label = new QLabel(parent);
@@ -61,10 +59,6 @@ void PlayerWindow::buildWindow() {
     setObjectName(skin::objectName(window.objectName));
     setWindowTitle(QStringLiteral("Music Player"));
     setFixedSize(skin::twipsSize(window));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    setPalette(palette);
     setAcceptDrops(true);
 
     // The first place when none is stored: near the lower right of the screen.
@@ -130,6 +124,7 @@ void PlayerWindow::create(const BoxLook& box) {
     if (const int height = box.lyricLineHeight; height > 0) label1_->resize(label1_->width(), height);
 
     frame_->applyOpacity(box.opacity);
+    applySkin(box.skin);
     frame_->applyStayOnTop();
     memory_.trim();
 
@@ -276,16 +271,19 @@ void PlayerWindow::leaveFullScreen() {
     placeVideoPreview();
 }
 
-void PlayerWindow::setBackgroundPicture(const QPixmap& picture) {
-    background_ = picture;
-    update();
+void PlayerWindow::applySkin(const skin::SkinLook& look) {
+    frame_->applyLook(look);
+    for (QLabel* line : {label1_, label5_}) skin::setTextColour(*line, look.textColor.value_or(0xFFFFFF));
+    if (!look.placed) return;
+    const skin::ControlLayout& places = skin::layoutFor(look.layout);
+    skin::moveControl(*label1_, places.place(Control::PlayerTitle));
+    skin::moveControl(*image1_, places.place(Control::PlayerIcon));
 }
 
 void PlayerWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (background_.isNull()) return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    frame_->paintFace(painter);
 }
 
 void PlayerWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -4,6 +4,8 @@
 // opens the Music menu and the minimise, full-screen and close buttons. It also
 // holds the lyric list. The title line follows the player's signals; the time
 // line and the video preview move on the 500 ms tick (Timer2).
+#include "skin/SkinLoading.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
@@ -43,6 +45,8 @@ public:
     struct BoxLook {
         std::string opacity;
         int lyricLineHeight = 0;
+        // The current skin, loaded for this window.
+        skin::SkinLook skin;
     };
     // Creation runs the window's start steps (place, volume, play modes, title
     // line, opacity, stay-on-top, memory trim); the window starts hidden.
@@ -66,7 +70,8 @@ public:
     void leaveFullScreen();
 
     // Until a skin paints the window, its background is the plain colour.
-    void setBackgroundPicture(const QPixmap& picture);
+    // What a skin's loading reached: background, buttons, places, text colour.
+    void applySkin(const skin::SkinLook& look);
 
     skin::SkinnedFrame& frame() const { return *frame_; }
     // The native window the player draws video into, once the window was first shown.
@@ -115,7 +120,6 @@ private:
     QPointer<VideoSurface> video_;
     bool fullScreen_ = false;
     bool hasVideo_ = false;
-    QPixmap background_;
     QTimer timer2_;
 };
 

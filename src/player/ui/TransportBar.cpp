@@ -23,6 +23,12 @@ constexpr double kSeekScale = 10.0;
 
 TransportBar::TransportBar(MediaPlayer& player, QWidget* parent) : QWidget(parent), player_(player) {
     setAttribute(Qt::WA_NoSystemBackground);
+    // The buttons' glyphs are the platform's dark ones: a light face under
+    // each keeps them readable on every skin, dark or light.
+    setStyleSheet(QStringLiteral(
+        "QToolButton { background: rgba(255, 255, 255, 200); border: 1px solid rgba(0, 0, 0, 70); border-radius: 3px; }"
+        "QToolButton:hover { background: rgb(255, 255, 255); }"
+        "QToolButton:pressed, QToolButton:checked { background: rgba(190, 210, 235, 235); }"));
 
     seek_ = new QSlider(Qt::Horizontal, this);
     seek_->setObjectName(QStringLiteral("seek"));

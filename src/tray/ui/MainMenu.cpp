@@ -29,6 +29,7 @@ MainMenu::MainMenu(QWidget* parent) : QMenu(QStringLiteral("SysPopup"), parent),
     formSet->setObjectName(QStringLiteral("FormSet"));
     checkItem(*formSet, "FormTop", "窗口置顶", Check::StayOnTop);
     checkItem(*formSet, "UpSpeed", "开启加速", Check::MemoryTrim);
+    connect(item(*setting, "Skin", "皮肤设置"), &QAction::triggered, this, &MainMenu::skinsChosen);
 
     QMenu* helpCenter = addMenu(QString::fromUtf8("帮助中心"));
     helpCenter->setObjectName(QStringLiteral("HelpCenter"));

@@ -27,6 +27,7 @@ signals:
     void showBoxChosen();
     void openPlayerChosen();
     void toggled(zephyr::tray::MainMenu::Check which);
+    void skinsChosen();
     void helpChosen();
     void siteChosen();
     void aboutChosen();

@@ -73,7 +73,7 @@ protected:
         void trim() override { calls.push_back("trim"); }
     } host;
     PlayerWindowHolder holder{player, menu, options, host, [this] {
-                                  return PlayerWindow::BoxLook{host.opacity, host.lyricLineHeight};
+                                  return PlayerWindow::BoxLook{host.opacity, host.lyricLineHeight, {}};
                               }};
     QPointer<PlayerWindow> window;
 
@@ -101,7 +101,9 @@ TEST_F(PlayerWindowTest, EveryElementAtItsPlace) {
     EXPECT_EQ(w.objectName(), "Form2");
     EXPECT_EQ(w.size(), QSize(340, 100));
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+    // Without a skin the window wears the plain dark face its white lines read on.
+    const QImage face = w.grab().toImage();
+    EXPECT_LT(qGray(face.pixel(170, 95)), 100);
     EXPECT_TRUE(w.acceptDrops());
     EXPECT_FALSE(w.isVisible());
 

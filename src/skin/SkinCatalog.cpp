@@ -1,0 +1,73 @@
+#include "skin/SkinCatalog.h"
+
+#include "skin/SkinFiles.h"
+
+#include <algorithm>
+
+namespace zephyr::skin {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr TilePlace kFirstTile{150, 150, 210, 990};
+constexpr int kStep = 1080;
+constexpr int kRow = 1300;
+constexpr int kReach = 580;
+}  // namespace
+
+std::vector<SkinEntry> listSkins(const fs::path& programFolder) {
+    std::vector<fs::path> folders;
+    std::error_code ec;
+    for (fs::directory_iterator it(skinsFolder(programFolder), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (name.starts_with('.') || !it->is_directory(typeError)) continue;  // hidden entries are not listed
+        folders.push_back(it->path());
+    }
+    std::sort(folders.begin(), folders.end());
+
+    std::vector<SkinEntry> entries;
+    for (const fs::path& folder : folders) {
+        const std::string name = folder.filename().string();
+        const FolderSkinFiles files(programFolder, name);
+        if (!files.has("skin.ini")) continue;
+        SkinEntry e;
+        e.folder = name;
+        e.title = files.description("AppTitle");
+        e.tip = files.description("AppTip");
+        e.appExe = files.description("AppExe");
+        e.appUrl = files.description("AppUrl");
+        e.normal = files.picture("Nor.bmp");
+        e.hover = files.picture("Move.bmp");
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+std::vector<TilePlace> tilePlaces(std::size_t count, int areaWidthTwips) {
+    std::vector<TilePlace> places;
+    places.reserve(count);
+    int row = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i == 0) {
+            places.push_back(kFirstTile);
+            continue;
+        }
+        const TilePlace& before = places.back();
+        TilePlace tile{before.pictureLeft + kStep, kFirstTile.pictureTop + kRow * row, before.titleLeft + kStep,
+                       kFirstTile.titleTop + kRow * row};
+        if (tile.pictureLeft + kReach > areaWidthTwips) {
+            tile.pictureLeft = kFirstTile.pictureLeft;
+            tile.pictureTop += kRow;
+        }
+        if (tile.titleLeft + kReach > areaWidthTwips) {
+            tile.titleLeft = kFirstTile.titleLeft;
+            tile.titleTop += kRow;
+            ++row;
+        }
+        places.push_back(tile);
+    }
+    return places;
+}
+
+}  // namespace zephyr::skin

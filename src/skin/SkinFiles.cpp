@@ -1,0 +1,72 @@
+#include "skin/SkinFiles.h"
+
+#include "settings/AtomicFile.h"
+#include "settings/Settings.h"
+#include "skin/image/BmpDecoder.h"
+#include "skin/image/PngDecoder.h"
+#include "text/Ascii.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace zephyr::skin {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> findIgnoringCase(const fs::path& folder, std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    std::error_code ec;
+    const fs::path exact = folder / fs::path(std::string(name));
+    if (fs::exists(exact, ec)) return exact;
+    std::vector<fs::path> matches;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (text::equalsIgnoringCase(it->path().filename().string(), name)) matches.push_back(it->path());
+    if (matches.empty()) return std::nullopt;
+    return *std::min_element(matches.begin(), matches.end());
+}
+
+fs::path skinsFolder(const fs::path& programFolder) {
+    return findIgnoringCase(programFolder, "skin").value_or(programFolder / "skin");
+}
+
+FolderSkinFiles::FolderSkinFiles(const fs::path& programFolder, std::string_view skinName) {
+    const fs::path skins = skinsFolder(programFolder);
+    // A name that leaves the skins folder is no skin.
+    if (!skinName.empty() && skinName != "." && skinName != ".." && skinName.find('/') == std::string_view::npos)
+        skinFolder_ = findIgnoringCase(skins, skinName);
+    otherFolder_ = findIgnoringCase(skins, "other");
+}
+
+std::optional<fs::path> FolderSkinFiles::skinFile(std::string_view name) const {
+    if (!skinFolder_) return std::nullopt;
+    auto path = findIgnoringCase(*skinFolder_, name);
+    std::error_code ec;
+    if (!path || !fs::is_regular_file(*path, ec)) return std::nullopt;
+    return path;
+}
+
+bool FolderSkinFiles::has(std::string_view name) const { return skinFile(name).has_value(); }
+
+std::optional<Image> FolderSkinFiles::picture(std::string_view name) const {
+    const auto path = skinFile(name);
+    if (!path) return std::nullopt;
+    const auto bytes = settings::readWholeFile(*path, kMaxFileBytes);
+    if (!bytes) return std::nullopt;
+    return decodeBmp(*bytes);
+}
+
+std::optional<Image> FolderSkinFiles::overlay(std::string_view name) const {
+    if (!otherFolder_) return std::nullopt;
+    const auto path = findIgnoringCase(*otherFolder_, name);
+    if (!path) return std::nullopt;
+    const auto bytes = settings::readWholeFile(*path, kMaxFileBytes);
+    if (!bytes) return std::nullopt;
+    return decodePng(*bytes);
+}
+
+std::string FolderSkinFiles::description(std::string_view key) const {
+    const auto path = skinFile("skin.ini");
+    return path ? settings::readProfileValue(*path, settings::kSection, key) : std::string();
+}
+
+}  // namespace zephyr::skin

@@ -1,0 +1,53 @@
+#pragma once
+// The files a skin is loaded from: the pictures of the current skin's folder
+// (program folder/skin/<name>/) and the shared overlays of skin/other/. Names
+// are matched ignoring letter case, as the file system skins were made on did.
+#include "skin/image/Image.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zephyr::skin {
+
+class SkinFiles {
+public:
+    virtual ~SkinFiles() = default;
+    // A plain file of that name in the skin's folder.
+    virtual bool has(std::string_view name) const = 0;
+    // A bitmap of the skin's folder; none when missing or when it does not decode.
+    virtual std::optional<Image> picture(std::string_view name) const = 0;
+    // A PNG of the shared overlay folder; none when missing or when it does not decode.
+    virtual std::optional<Image> overlay(std::string_view name) const = 0;
+    // A value of the skin's skin.ini (section "Option"); empty when missing.
+    virtual std::string description(std::string_view key) const = 0;
+};
+
+// The entry of `folder` named `name` in any letter case: the exact name when it
+// exists, otherwise the first match in name order. None when nothing matches.
+std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::path& folder, std::string_view name);
+
+// program folder/skin, found ignoring case.
+std::filesystem::path skinsFolder(const std::filesystem::path& programFolder);
+
+class FolderSkinFiles final : public SkinFiles {
+public:
+    FolderSkinFiles(const std::filesystem::path& programFolder, std::string_view skinName);
+
+    bool has(std::string_view name) const override;
+    std::optional<Image> picture(std::string_view name) const override;
+    std::optional<Image> overlay(std::string_view name) const override;
+    std::string description(std::string_view key) const override;
+
+    // No skin picture is this large; anything bigger is not read at all.
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
+
+private:
+    std::optional<std::filesystem::path> skinFile(std::string_view name) const;
+
+    std::optional<std::filesystem::path> skinFolder_;
+    std::optional<std::filesystem::path> otherFolder_;
+};
+
+}  // namespace zephyr::skin

@@ -1,0 +1,107 @@
+#include "skin/SkinLoading.h"
+
+#include "skin/image/Blend.h"
+
+#include <charconv>
+
+namespace zephyr::skin {
+
+namespace {
+
+// Each step either loads what it names or ends the loading.
+class Steps {
+public:
+    explicit Steps(const SkinFiles& files) : files_(files) {}
+
+    bool picture(std::optional<Image>& into, std::string_view name) {
+        auto loaded = files_.picture(name);
+        if (!loaded) return false;
+        into = std::move(loaded);
+        return true;
+    }
+    // The normal picture, then the pressed one, then the hover one.
+    bool button(ButtonLook& into, std::string_view normal, std::string_view pressed, std::string_view hover) {
+        return picture(into.normal, normal) && picture(into.pressed, pressed) && picture(into.hover, hover);
+    }
+    bool miniAndClose(SkinLook& look) {
+        return button(look.mini, "_.bmp", "_down.bmp", "_move.bmp") &&
+               button(look.close, "x.bmp", "xdown.bmp", "xmove.bmp");
+    }
+    // An overlay that is missing or does not decode is simply not drawn.
+    void overlay(SkinLook& look, LayoutWindow window) {
+        const auto place = overlayPlace(window, look.layout);
+        if (!look.background || !place) return;
+        const auto picture = files_.overlay(place->file);
+        if (!picture) return;
+        blendOver(*look.background, *picture, place->x, place->y);
+    }
+
+private:
+    const SkinFiles& files_;
+};
+
+void loadBox(SkinLook& look, Steps& steps) {
+    if (!steps.miniAndClose(look)) return;
+    if (look.layout == LayoutKind::Framed) {
+        if (!steps.picture(look.background, "bkg.bmp")) return;
+        look.placed = true;
+    } else {
+        look.placed = true;
+        if (!steps.picture(look.background, "Zephyr.bmp")) return;
+    }
+    steps.overlay(look, LayoutWindow::CommandBox);
+    look.complete = true;
+}
+
+void loadPlayer(SkinLook& look, Steps& steps) {
+    if (look.layout == LayoutKind::Framed) {
+        if (!steps.picture(look.background, "bkg.bmp")) return;
+        if (!steps.button(look.max, "=.bmp", "=down.bmp", "=move.bmp")) return;
+        look.placed = true;
+    } else {
+        look.placed = true;
+        if (!steps.picture(look.background, "Zephyr.bmp")) return;
+    }
+    if (!steps.miniAndClose(look)) return;
+    look.complete = true;
+}
+
+void loadLyrics(SkinLook& look, Steps& steps) {
+    if (look.layout == LayoutKind::Framed) {
+        if (!steps.picture(look.background, "bkg.bmp")) return;
+        look.placed = true;
+    } else {
+        look.placed = true;
+        if (!steps.picture(look.background, "Zephyr.bmp")) return;
+    }
+    if (!steps.miniAndClose(look)) return;
+    steps.overlay(look, LayoutWindow::Lyrics);
+    look.complete = true;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> parseTextColor(std::string_view text) {
+    if (text.starts_with('#')) text.remove_prefix(1);
+    if (text.size() != 6) return std::nullopt;
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+SkinLook loadSkin(LayoutWindow window, const SkinFiles& files) {
+    SkinLook look;
+    // Only "bkg.bmp" decides the layout, whatever else the folder holds.
+    look.layout = files.has("bkg.bmp") ? LayoutKind::Framed : LayoutKind::Compact;
+    look.textColor = parseTextColor(files.description("TextColor"));
+    Steps steps(files);
+    switch (window) {
+    case LayoutWindow::CommandBox: loadBox(look, steps); break;
+    case LayoutWindow::Player: loadPlayer(look, steps); break;
+    case LayoutWindow::Lyrics: loadLyrics(look, steps); break;
+    }
+    return look;
+}
+
+}  // namespace zephyr::skin

@@ -1,0 +1,43 @@
+#pragma once
+// Loading a skin into one of the three skinned windows. The steps run in a
+// fixed order per window; the first picture that is missing or does not decode
+// ends that window's loading, and what was loaded before it stays. The result
+// says which parts were reached, and the window shows just those.
+#include "skin/ControlLayout.h"
+#include "skin/SkinFiles.h"
+#include "skin/image/Image.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace zephyr::skin {
+
+struct ButtonLook {
+    std::optional<Image> normal;
+    std::optional<Image> pressed;
+    std::optional<Image> hover;
+};
+
+struct SkinLook {
+    LayoutKind layout = LayoutKind::Framed;
+    // The background, with the window's overlay blended in when it has one.
+    std::optional<Image> background;
+    ButtonLook mini;
+    ButtonLook close;
+    ButtonLook max;
+    // The layout's places were reached: labels and buttons move to them (and
+    // the player's full-screen button shows only in the framed layout).
+    bool placed = false;
+    // Every step ran: the command box then stores the skin's name.
+    bool complete = false;
+    // The colour of the window's texts (0xRRGGBB) from the skin's "TextColor";
+    // none keeps the program's white.
+    std::optional<std::uint32_t> textColor;
+};
+
+SkinLook loadSkin(LayoutWindow window, const SkinFiles& files);
+
+// "#RRGGBB" or "RRGGBB"; none for anything else.
+std::optional<std::uint32_t> parseTextColor(std::string_view text);
+
+}  // namespace zephyr::skin

@@ -1,0 +1,80 @@
+// Skins in the running program: the start loads the stored skin ("00" when
+// none) and stores its name once the box took it; the chooser from the tray
+// menu applies a skin to all three windows.
+#include "app/AppFixture.h"
+#include "lyrics/ui/LyricsWindow.h"
+#include "player/ui/PlayerWindow.h"
+#include "skin/ImageButton.h"
+#include "support/SkinFolders.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zephyr;
+using settings::ReadIni;
+using settings::WriteIni;
+
+namespace {
+
+class Skins : public test::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        test::makeSkin(scratch, "Zephyr", "00", true);
+        test::makeSkin(scratch, "Zephyr", "07", false, {}, {0x112233, 0x445566, 0x707070});
+    }
+    QRgb miniColour(QWidget& window) {
+        return test::named<skin::ImageButton>(window, "mini")->picture(skin::Face::Normal).toImage().pixel(0, 0);
+    }
+    // A spot that no control covers in any of the three windows.
+    QRgb faceColour(QWidget& window) { return window.grab().toImage().pixel(170, 95); }
+};
+
+TEST_F(Skins, TheStartLoadsSkin00AndStoresItsName) {
+    startAfterFirstRun();
+    EXPECT_EQ(ReadIni("Option", "Skin"), "00");
+    EXPECT_EQ(miniColour(app->box()), qRgb(0x50, 0x50, 0x50));
+    EXPECT_EQ(faceColour(app->box()), qRgb(0x20, 0x40, 0x80));
+    EXPECT_EQ(test::named<skin::ImageButton>(app->box(), "close1")->pos(), QPoint(310, 8));
+}
+
+TEST_F(Skins, ASkinThatDoesNotLoadLeavesTheStoredNameAlone) {
+    WriteIni("Option", "Skin", "gone");
+    startAfterFirstRun();
+    EXPECT_EQ(ReadIni("Option", "Skin"), "gone");
+    EXPECT_EQ(test::named<skin::ImageButton>(app->box(), "close1")->pos(), QPoint(310, 8)) << "the designed place";
+}
+
+TEST_F(Skins, TheChooserAppliesASkinToAllThreeWindowsInOrder) {
+    startAfterFirstRun();
+    test::named<QAction>(app->mainMenu(), "Skin")->trigger();
+    skin::SkinChooser* chooser = app->skinChooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    ASSERT_FALSE(app->playerWindowExists());
+
+    QTest::mouseClick(test::named<QLabel>(*chooser, "AppImg1"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ReadIni("Option", "Skin"), "07");
+    ASSERT_TRUE(app->playerWindowExists()) << "made hidden to take the skin";
+    ASSERT_NE(app->lyricsWindows().existing(), nullptr);
+    EXPECT_FALSE(app->playerWindow().isVisible());
+    QWidget& playerWindow = app->playerWindow();
+    QWidget& lyrics = *app->lyricsWindows().existing();
+    for (QWidget* window : {static_cast<QWidget*>(&app->box()), &playerWindow, &lyrics}) {
+        EXPECT_EQ(miniColour(*window), qRgb(0x70, 0x70, 0x70)) << window->objectName().toStdString();
+        EXPECT_EQ(faceColour(*window), qRgb(0x44, 0x55, 0x66)) << window->objectName().toStdString();
+        EXPECT_EQ(test::named<skin::ImageButton>(*window, "close1")->pos(), QPoint(301, 0)) << "compact places";
+    }
+    EXPECT_FALSE(test::named<skin::ImageButton>(playerWindow, "Max")->isVisibleTo(&playerWindow)) << "no full-screen button";
+    EXPECT_EQ(test::named<QLabel>(app->box(), "Label4")->y(), 5);
+
+    // And back: the framed skin on windows that exist already.
+    QTest::mouseClick(test::named<QLabel>(*chooser, "AppImg0"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ReadIni("Option", "Skin"), "00");
+    EXPECT_EQ(faceColour(playerWindow), qRgb(0x20, 0x40, 0x80));
+    EXPECT_TRUE(test::named<skin::ImageButton>(playerWindow, "Max")->isVisibleTo(&playerWindow));
+    EXPECT_EQ(test::named<QLabel>(app->box(), "Label4")->y(), 10);
+    EXPECT_EQ(test::named<QLabel>(playerWindow, "Label1")->pos(), QPoint(27, 11));
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The skin chooser window: tiles, their pictures under the mouse, the press
+// offset, what a click on the picture or the name applies and says.
+#include "skin/SkinChooser.h"
+#include "support/Named.h"
+#include "support/SkinFolders.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zephyr;
+
+namespace {
+
+class SkinChooser : public ::testing::Test {
+protected:
+    std::vector<skin::SkinEntry> skins(std::initializer_list<const char*> names) {
+        for (const char* n : names) test::makeSkin(dir, "Zephyr", n, true);
+        return skin::listSkins(dir.path() / "Zephyr");
+    }
+    QImage shown(QLabel* label) { return label->pixmap().toImage(); }
+    // A mouse move as the window system delivers it to the widget under the pointer.
+    static void hover(QWidget* widget, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
+    }
+    test::ScratchDir dir;
+};
+
+TEST_F(SkinChooser, IsAFixedWindowOfTilesAtTheirPlaces) {
+    skin::SkinChooser chooser(skins({"a", "b", "c", "d", "e", "f", "g"}));
+    EXPECT_EQ(chooser.windowTitle(), QString::fromUtf8("皮肤设置"));
+    EXPECT_EQ(chooser.size(), QSize(441, 272));
+    EXPECT_EQ(chooser.minimumSize(), chooser.maximumSize());
+    EXPECT_EQ(test::named<QLabel>(chooser, "AppImg0")->geometry(), QRect(10, 10, 60, 77));
+    EXPECT_EQ(test::named<QLabel>(chooser, "AppTitle0")->geometry(), QRect(14, 66, 53, 17));
+    EXPECT_EQ(test::named<QLabel>(chooser, "AppImg6")->pos(), QPoint(10, 97)) << "the seventh opens the second row";
+    EXPECT_EQ(test::named<QLabel>(chooser, "AppTitle3")->text(), "d");
+    EXPECT_EQ(test::named<QLabel>(chooser, "AppImg3")->toolTip(), "tip of d");
+}
+
+TEST_F(SkinChooser, PicturesFollowTheMouseAndAPressSinksTheTileUntilRelease) {
+    skin::SkinChooser chooser(skins({"a", "b"}));
+    chooser.show();
+    auto* picture = test::named<QLabel>(chooser, "AppImg1");
+    auto* title = test::named<QLabel>(chooser, "AppTitle1");
+    const QPoint picturePlace = picture->pos();
+    const QPoint titlePlace = title->pos();
+    const QRgb normal = shown(picture).pixel(0, 0);
+
+    hover(picture, QPoint(5, 5));
+    EXPECT_EQ(shown(picture).pixel(0, 0), qRgb(0xE0, 0xE0, 0xE0)) << "the hover picture";
+    hover(test::named<QScrollArea>(chooser, "Picture1")->widget(), QPoint(300, 200));
+    EXPECT_EQ(shown(picture).pixel(0, 0), normal) << "back to normal off the tiles";
+
+    QSignalSpy chosen(&chooser, &skin::SkinChooser::skinChosen);
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(picture->pos(), picturePlace + QPoint(1, 1));
+    EXPECT_EQ(title->pos(), titlePlace + QPoint(1, 1));
+    // Released far outside: back in place, nothing applied.
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(picture->pos(), picturePlace);
+    EXPECT_EQ(title->pos(), titlePlace);
+    EXPECT_EQ(chosen.count(), 0);
+}
+
+TEST_F(SkinChooser, AClickAppliesTheTilesSkinAndOnlyThePictureNamesItInTheCaption) {
+    auto list = skins({"a", "b"});
+    list[1].appExe = "a";  // two tiles may apply the same skin
+    skin::SkinChooser chooser(std::move(list));
+    chooser.show();
+    QSignalSpy chosen(&chooser, &skin::SkinChooser::skinChosen);
+
+    QTest::mouseClick(test::named<QLabel>(chooser, "AppTitle0"), Qt::LeftButton);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).value<std::string>(), "a");
+    EXPECT_EQ(chooser.windowTitle(), QString::fromUtf8("皮肤设置")) << "a click on the name leaves the caption";
+
+    QTest::mouseClick(test::named<QLabel>(chooser, "AppImg1"), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(chosen.count(), 2);
+    EXPECT_EQ(chosen.at(1).at(0).value<std::string>(), "a");
+    EXPECT_EQ(chooser.windowTitle(), QString::fromUtf8("皮肤设置 - 当前皮肤：b"));
+
+    QTest::mouseClick(test::named<QLabel>(chooser, "AppImg0"), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(chosen.count(), 2) << "only the left button applies";
+}
+
+TEST_F(SkinChooser, ManySkinsScrollAMissingPictureGetsAPlainOneAndNoneSaysSo) {
+    auto list = skins({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s"});
+    list[0].normal.reset();
+    list[0].hover.reset();
+    skin::SkinChooser chooser(std::move(list));
+    auto* area = test::named<QScrollArea>(chooser, "Picture1");
+    EXPECT_GT(area->widget()->height(), chooser.height()) << "the fourth row lies below the window's edge";
+    EXPECT_FALSE(test::named<QLabel>(chooser, "AppImg0")->pixmap().isNull());
+    EXPECT_EQ(test::named<QLabel>(chooser, "AppImg0")->pixmap().size(), QSize(60, 77));
+
+    skin::SkinChooser empty({});
+    EXPECT_FALSE(test::named<QLabel>(empty, "NoSkins")->text().isEmpty());
+}
+
+}  // namespace

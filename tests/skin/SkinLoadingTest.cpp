@@ -1,0 +1,192 @@
+// Loading a skin into each window from skin folders the tests build: layouts,
+// the order of steps and where a missing picture stops them, overlays, letter
+// case, and the chooser's list and tile places.
+#include "skin/SkinCatalog.h"
+#include "skin/SkinLoading.h"
+#include "support/SkinFolders.h"
+
+#include <gtest/gtest.h>
+
+using namespace zephyr;
+using skin::LayoutKind;
+using skin::LayoutWindow;
+using test::makeSkin;
+
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000;
+
+class SkinLoading : public ::testing::Test {
+protected:
+    std::filesystem::path program() const { return dir.path() / "Zephyr"; }
+    skin::SkinLook load(LayoutWindow window, const std::string& name = "s") const {
+        return skin::loadSkin(window, skin::FolderSkinFiles(program(), name));
+    }
+    void overlay(const std::string& file, std::uint32_t argb, int w = 4, int h = 3) const {
+        dir.write("Zephyr/skin/other/" + file, test::solidPng(w, h, argb));
+    }
+    test::ScratchDir dir;
+};
+
+std::uint32_t colourOf(const std::optional<skin::Image>& image) { return image ? image->at(0, 0) : 0; }
+
+TEST_F(SkinLoading, AFramedSkinLoadsEveryWindowToTheEnd) {
+    makeSkin(dir, "Zephyr", "s", true);
+    for (auto window : {LayoutWindow::CommandBox, LayoutWindow::Player, LayoutWindow::Lyrics}) {
+        const auto look = load(window);
+        EXPECT_EQ(look.layout, LayoutKind::Framed);
+        EXPECT_TRUE(look.complete);
+        EXPECT_TRUE(look.placed);
+        EXPECT_EQ(colourOf(look.background), kOpaque | 0x204080);
+        EXPECT_EQ(colourOf(look.mini.normal), kOpaque | 0x505050);
+        EXPECT_EQ(colourOf(look.mini.pressed), kOpaque | 0x515151);
+        EXPECT_EQ(colourOf(look.mini.hover), kOpaque | 0x525252);
+        EXPECT_EQ(colourOf(look.close.normal), kOpaque | 0x535353);
+        EXPECT_EQ(colourOf(look.close.hover), kOpaque | 0x555555);
+        EXPECT_EQ(look.max.normal.has_value(), window == LayoutWindow::Player) << "only the player has a full-screen button";
+    }
+}
+
+TEST_F(SkinLoading, OnlyBkgDecidesTheLayout) {
+    makeSkin(dir, "Zephyr", "s", true);
+    dir.write("Zephyr/skin/s/Zephyr.bmp", test::solidBmp(340, 100, 0x208040));
+    EXPECT_EQ(colourOf(load(LayoutWindow::Lyrics).background), kOpaque | 0x204080) << "bkg.bmp wins";
+
+    makeSkin(dir, "Zephyr", "c", false);
+    dir.write("Zephyr/skin/c/=.bmp", "not even a bitmap");
+    const auto player = load(LayoutWindow::Player, "c");
+    EXPECT_EQ(player.layout, LayoutKind::Compact);
+    EXPECT_TRUE(player.complete) << "the full-screen pictures are never read in the compact layout";
+    EXPECT_FALSE(player.max.normal);
+    EXPECT_EQ(colourOf(player.background), kOpaque | 0x208040);
+}
+
+TEST_F(SkinLoading, AMissingPictureStopsThatWindowWhereItStands) {
+    struct Case { const char* name; LayoutWindow window; bool framed; const char* missing;
+                  bool background; bool miniNormal; bool closeNormal; bool maxNormal; bool placed; };
+    const Case cases[] = {
+        // Box: buttons first, then the background.
+        {"box without xdown", LayoutWindow::CommandBox, true, "xdown.bmp", false, true, true, false, false},
+        {"box without bkg's partner", LayoutWindow::CommandBox, false, "Zephyr.bmp", false, true, true, false, true},
+        // Player: background, full-screen button, places, then mini and close.
+        {"player without =.bmp", LayoutWindow::Player, true, "=.bmp", true, false, false, false, false},
+        {"player without x.bmp", LayoutWindow::Player, true, "x.bmp", true, true, false, true, true},
+        {"compact player without its background", LayoutWindow::Player, false, "Zephyr.bmp", false, false, false, false, true},
+        // Lyrics: background and places, then the buttons.
+        {"lyrics without _.bmp", LayoutWindow::Lyrics, true, "_.bmp", true, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        test::ScratchDir fresh;
+        makeSkin(fresh, "Zephyr", "s", c.framed, {c.missing});
+        const auto look = skin::loadSkin(c.window, skin::FolderSkinFiles(fresh.path() / "Zephyr", "s"));
+        EXPECT_FALSE(look.complete) << c.name;
+        EXPECT_EQ(look.background.has_value(), c.background) << c.name;
+        EXPECT_EQ(look.mini.normal.has_value(), c.miniNormal) << c.name;
+        EXPECT_EQ(look.close.normal.has_value(), c.closeNormal) << c.name;
+        EXPECT_EQ(look.max.normal.has_value(), c.maxNormal) << c.name;
+        EXPECT_EQ(look.placed, c.placed) << c.name;
+    }
+}
+
+TEST_F(SkinLoading, ABrokenPictureCountsAsMissingAndNoFolderLoadsNothing) {
+    makeSkin(dir, "Zephyr", "s", true);
+    dir.write("Zephyr/skin/s/_down.bmp", "BM\x10\x00");
+    const auto box = load(LayoutWindow::CommandBox);
+    EXPECT_TRUE(box.mini.normal);
+    EXPECT_FALSE(box.mini.pressed);
+    EXPECT_FALSE(box.complete);
+
+    for (const char* name : {"absent", "", "..", "../skin/s"}) {
+        const auto look = load(LayoutWindow::CommandBox, name);
+        EXPECT_FALSE(look.complete) << name;
+        EXPECT_FALSE(look.mini.normal) << name;
+    }
+}
+
+TEST_F(SkinLoading, OverlaysBlendAtTheirPlacesOnceWhateverTheLoadsBefore) {
+    makeSkin(dir, "Zephyr", "s", true);
+    makeSkin(dir, "Zephyr", "c", false);
+    overlay("title.png", 0xFFFF0000);
+    overlay("LrcShow.png", 0xFF00FF00);
+    struct Case { LayoutWindow window; const char* skin; int x; int y; std::uint32_t colour; };
+    const Case cases[] = {
+        {LayoutWindow::CommandBox, "s", 5, 4, 0xFFFF0000},
+        {LayoutWindow::CommandBox, "c", 1, 0, 0xFFFF0000},
+        {LayoutWindow::Lyrics, "s", 1, 2, 0xFF00FF00},
+        {LayoutWindow::Lyrics, "c", 1, 2, 0xFF00FF00},
+    };
+    for (const auto& c : cases) {
+        const auto look = load(c.window, c.skin);
+        ASSERT_TRUE(look.background) << c.skin;
+        EXPECT_EQ(look.background->at(c.x, c.y), c.colour) << c.skin;
+        EXPECT_EQ(look.background->at(c.x + 3, c.y + 2), c.colour) << c.skin;
+        EXPECT_NE(look.background->at(c.x + 4, c.y + 3), c.colour) << c.skin << ": the overlay keeps its own size";
+        if (c.x > 0) {
+            EXPECT_NE(look.background->at(c.x - 1, c.y), c.colour) << c.skin;
+        }
+        // A second load is the same picture, not the overlay drawn twice.
+        EXPECT_EQ(load(c.window, c.skin).background->pixels, look.background->pixels) << c.skin;
+    }
+    EXPECT_EQ(colourOf(load(LayoutWindow::Player).background), kOpaque | 0x204080) << "the player has no overlay";
+
+    overlay("title.png", 0x80FFFFFF);  // half white over the blue
+    const auto half = load(LayoutWindow::CommandBox);
+    const std::uint32_t p = half.background->at(5, 4);
+    EXPECT_NEAR(int((p >> 16) & 0xFF), (0x20 + 0xFF) / 2, 2);
+    EXPECT_NEAR(int(p & 0xFF), (0x80 + 0xFF) / 2, 2);
+
+    dir.write("Zephyr/skin/other/title.png", "\x89PNG broken");
+    const auto broken = load(LayoutWindow::CommandBox);
+    EXPECT_TRUE(broken.complete) << "an overlay that does not decode is left out";
+    EXPECT_EQ(colourOf(broken.background), kOpaque | 0x204080);
+}
+
+TEST_F(SkinLoading, NamesAreMatchedIgnoringLetterCase) {
+    makeSkin(dir, "Zephyr", "s", true);
+    std::filesystem::rename(program() / "skin" / "s" / "bkg.bmp", program() / "skin" / "s" / "BKG.BMP");
+    std::filesystem::rename(program() / "skin", program() / "Skin");
+    const auto look = load(LayoutWindow::Lyrics, "S");
+    EXPECT_EQ(look.layout, LayoutKind::Framed);
+    EXPECT_TRUE(look.complete);
+}
+
+TEST_F(SkinLoading, TextColourComesFromTheSkinsDescription) {
+    struct Case { const char* text; std::optional<std::uint32_t> colour; };
+    const Case cases[] = {{"#1E2A38", 0x1E2A38}, {"ffffff", 0xFFFFFF}, {"", std::nullopt},
+                          {"#12345", std::nullopt}, {"#GG0000", std::nullopt}, {"#1234567", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(skin::parseTextColor(c.text), c.colour) << c.text;
+    makeSkin(dir, "Zephyr", "s", true);
+    dir.write("Zephyr/skin/s/skin.ini", "[Option]\r\nTextColor=#102030\r\n");
+    EXPECT_EQ(load(LayoutWindow::CommandBox).textColor, 0x102030u);
+}
+
+TEST_F(SkinLoading, TheChooserListsFoldersWithADescriptionInNameOrder) {
+    for (const char* name : {"b", "a", "10", "02"}) makeSkin(dir, "Zephyr", name, true);
+    dir.write("Zephyr/skin/nodesc/bkg.bmp", test::solidBmp(340, 100, 0));
+    dir.write("Zephyr/skin/plain.ini", "[Option]\r\nAppTitle=x\r\n");
+    dir.write("Zephyr/skin/.hidden/skin.ini", "[Option]\r\nAppTitle=x\r\n");
+    dir.write("Zephyr/skin/other/title.png", test::solidPng(2, 2, 0xFF000000));
+    std::filesystem::remove(program() / "skin" / "a" / "Move.bmp");
+    const auto skins = skin::listSkins(program());
+    std::vector<std::string> folders;
+    for (const auto& s : skins) folders.push_back(s.folder);
+    EXPECT_EQ(folders, (std::vector<std::string>{"02", "10", "a", "b"}));
+    EXPECT_EQ(skins[2].title, "a");
+    EXPECT_EQ(skins[2].tip, "tip of a");
+    EXPECT_EQ(skins[2].appExe, "a");
+    EXPECT_EQ(skins[2].appUrl, "https://example.org/");
+    EXPECT_TRUE(skins[2].normal);
+    EXPECT_FALSE(skins[2].hover) << "a missing tile picture stays missing for the chooser to stand in for";
+}
+
+TEST_F(SkinLoading, TilesStandSixToARowThirteenHundredTwipsApart) {
+    const auto places = skin::tilePlaces(13, 6615);
+    ASSERT_EQ(places.size(), 13u);
+    EXPECT_EQ(places[0], (skin::TilePlace{150, 150, 210, 990}));
+    EXPECT_EQ(places[5], (skin::TilePlace{5550, 150, 5610, 990})) << "the sixth starts 5400 right of the first";
+    EXPECT_EQ(places[6], (skin::TilePlace{150, 1450, 210, 2290})) << "the seventh starts the second row";
+    EXPECT_EQ(places[7], (skin::TilePlace{1230, 1450, 1290, 2290}));
+    EXPECT_EQ(places[12], (skin::TilePlace{150, 2750, 210, 3590}));
+}
+
+}  // namespace
