@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <gmock/gmock.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,6 +24,8 @@
 #include <vector>
 
 #include <X11/XKBlib.h>
+
+#include "support/PrivateXServer.h"
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
@@ -94,21 +97,14 @@ class XServer : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (QStandardPaths::findExecutable("xdotool").isEmpty()) return;
-        server_ = new QProcess();
-        server_->start("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
-        if (!server_->waitForStarted(5000) || !waitFor([] { return server_->canReadLine(); })) return;
-        name_ = ":" + QString::fromLatin1(server_->readLine().trimmed());
-        display_ = XOpenDisplay(name_.toLatin1().constData());
+        server_ = new zephyr::test::PrivateXServer();
+        name_ = server_->name();
+        display_ = server_->display();
     }
     static void TearDownTestSuite() {
-        if (display_) XCloseDisplay(display_);
+        delete server_;
+        server_ = nullptr;
         display_ = nullptr;
-        if (server_) {
-            server_->terminate();
-            server_->waitForFinished(5000);
-            delete server_;
-            server_ = nullptr;
-        }
     }
     void SetUp() override {
         if (!display_) GTEST_SKIP() << "no Xvfb or no xdotool: X11 desktop input not tested";
@@ -138,7 +134,7 @@ protected:
         return state.locked_mods;
     }
 
-    static inline QProcess* server_ = nullptr;
+    static inline zephyr::test::PrivateXServer* server_ = nullptr;
     static inline QString name_;
     static inline Display* display_ = nullptr;
 };

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+
+// After gtest: the X11 headers define names gtest uses.
+#include "support/PrivateXServer.h"
 #undef None
 #undef Bool
 #undef Status
@@ -25,24 +28,16 @@ protected:
     static void SetUpTestSuite() {
         media_ = new zephyr::test::ScratchDir();
         if (!zephyr::test::makeVideo(media_->path() / "clip.mkv", 30)) return;
-        server_ = new QProcess();
-        server_->start("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
-        if (!server_->waitForStarted(5000) || !waitUntil([] { return server_->canReadLine(); }, 10s)) return;
-        const QByteArray number = server_->readLine().trimmed();
+        server_ = new zephyr::test::PrivateXServer();
+        if (!server_->display()) return;
         previousDisplay_ = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-        const std::string name = ":" + number.toStdString();
-        setenv("DISPLAY", name.c_str(), 1);
-        display_ = XOpenDisplay(name.c_str());
+        setenv("DISPLAY", server_->name().toLatin1().constData(), 1);
+        display_ = server_->display();
     }
     static void TearDownTestSuite() {
-        if (display_) XCloseDisplay(display_);
         display_ = nullptr;
-        if (server_) {
-            server_->terminate();
-            server_->waitForFinished(5000);
-            delete server_;
-            server_ = nullptr;
-        }
+        delete server_;
+        server_ = nullptr;
         if (previousDisplay_.empty()) unsetenv("DISPLAY");
         else setenv("DISPLAY", previousDisplay_.c_str(), 1);
         delete media_;
@@ -80,7 +75,7 @@ protected:
     std::string clip() const { return (media_->path() / "clip.mkv").string(); }
 
     static inline zephyr::test::ScratchDir* media_ = nullptr;
-    static inline QProcess* server_ = nullptr;
+    static inline zephyr::test::PrivateXServer* server_ = nullptr;
     static inline Display* display_ = nullptr;
     static inline std::string previousDisplay_;
     std::unique_ptr<MediaPlayer> player_;
