@@ -23,6 +23,17 @@ public:
     bool button(ButtonLook& into, std::string_view normal, std::string_view pressed, std::string_view hover) {
         return picture(into.normal, normal) && picture(into.pressed, pressed) && picture(into.hover, hover);
     }
+    // The layout's background and places: the framed layout takes its
+    // background first, the compact one its places first.
+    bool backgroundAndPlaces(SkinLook& look) {
+        if (look.layout == LayoutKind::Framed) {
+            if (!picture(look.background, "bkg.bmp")) return false;
+            look.placed = true;
+            return true;
+        }
+        look.placed = true;
+        return picture(look.background, "Zephyr.bmp");
+    }
     bool miniAndClose(SkinLook& look) {
         return button(look.mini, "_.bmp", "_down.bmp", "_move.bmp") &&
                button(look.close, "x.bmp", "xdown.bmp", "xmove.bmp");
@@ -41,40 +52,27 @@ private:
 };
 
 void loadBox(SkinLook& look, Steps& steps) {
-    if (!steps.miniAndClose(look)) return;
-    if (look.layout == LayoutKind::Framed) {
-        if (!steps.picture(look.background, "bkg.bmp")) return;
-        look.placed = true;
-    } else {
-        look.placed = true;
-        if (!steps.picture(look.background, "Zephyr.bmp")) return;
-    }
+    if (!steps.miniAndClose(look) || !steps.backgroundAndPlaces(look)) return;
     steps.overlay(look, LayoutWindow::CommandBox);
     look.complete = true;
 }
 
 void loadPlayer(SkinLook& look, Steps& steps) {
+    // The full-screen button's pictures come between the framed background
+    // and the places.
     if (look.layout == LayoutKind::Framed) {
         if (!steps.picture(look.background, "bkg.bmp")) return;
         if (!steps.button(look.max, "=.bmp", "=down.bmp", "=move.bmp")) return;
         look.placed = true;
-    } else {
-        look.placed = true;
-        if (!steps.picture(look.background, "Zephyr.bmp")) return;
+    } else if (!steps.backgroundAndPlaces(look)) {
+        return;
     }
     if (!steps.miniAndClose(look)) return;
     look.complete = true;
 }
 
 void loadLyrics(SkinLook& look, Steps& steps) {
-    if (look.layout == LayoutKind::Framed) {
-        if (!steps.picture(look.background, "bkg.bmp")) return;
-        look.placed = true;
-    } else {
-        look.placed = true;
-        if (!steps.picture(look.background, "Zephyr.bmp")) return;
-    }
-    if (!steps.miniAndClose(look)) return;
+    if (!steps.backgroundAndPlaces(look) || !steps.miniAndClose(look)) return;
     steps.overlay(look, LayoutWindow::Lyrics);
     look.complete = true;
 }
