@@ -52,6 +52,12 @@ bool read(Session& s, Reader& reader, Image& image, std::vector<png_bytep>& rows
     png_set_user_limits(png, static_cast<png_uint_32>(kMaxImageSide), static_cast<png_uint_32>(kMaxImageSide));
     // Text, colour profiles and the like: a skin's overlay needs none that large.
     png_set_chunk_malloc_max(png, 8 * 1024 * 1024);
+    // Only the chunks that make the picture are read at all; every other one
+    // (text chunks included, whose length libpng would allocate up front) is
+    // skipped without being kept.
+    static constexpr png_byte kPictureChunks[] = {'P', 'L', 'T', 'E', '\0', 't', 'R', 'N', 'S', '\0'};
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, kPictureChunks, 2);
     png_read_info(png, info);
 
     const png_uint_32 width = png_get_image_width(png, info);
