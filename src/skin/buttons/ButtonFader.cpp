@@ -13,8 +13,8 @@ namespace zephyr::skin {
 
 namespace {
 
-ButtonLook lookOfButton(const QPushButton& button, const QStyle* style) {
-    ButtonLook look;
+PushButtonLook lookOfButton(const QPushButton& button, const QStyle* style) {
+    PushButtonLook look;
     look.size = button.size();
     look.pixelRatio = button.devicePixelRatioF();
     look.text = button.text();
@@ -141,7 +141,7 @@ void ButtonFader::refresh(Record& record) {
     if (enabled != (record.fade.state() != ButtonState::Disabled))
         react(record, record.fade.take(enabled ? ButtonInput::Enabled : ButtonInput::Disabled));
 
-    ButtonLook look = lookOfButton(*record.button, style_);
+    PushButtonLook look = lookOfButton(*record.button, style_);
     if (look == record.look) return;
     // A resized button starts from its new look; a fade running on the old size cannot go on.
     if (look.size != record.look.size || look.pixelRatio != record.look.pixelRatio) record.shown = QImage();

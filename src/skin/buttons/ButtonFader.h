@@ -39,7 +39,7 @@ private:
     struct Record {
         QPointer<QPushButton> button;
         ButtonFade fade;
-        ButtonLook look;
+        PushButtonLook look;
         std::array<QImage, kButtonStates> looks;  // drawn when first needed
         QImage shown;                             // the blend buffer while a fade runs
         QTimer* timer = nullptr;                  // child of the button

@@ -22,21 +22,21 @@ constexpr std::size_t kFaceCacheSize = 64;
 
 const QImage& sourcePicture() {
     static const QImage picture = [] {
-        QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-        for (int y = 0; y < kPictureHeight; ++y) {
+        QImage image(kButtonPictureWidth, kButtonPictureHeight, QImage::Format_RGB32);
+        for (int y = 0; y < kButtonPictureHeight; ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < kPictureWidth; ++x) line[x] = 0xFF000000u | buttonPixel(x, y);
+            for (int x = 0; x < kButtonPictureWidth; ++x) line[x] = 0xFF000000u | buttonPixel(x, y);
         }
         return image;
     }();
     return picture;
 }
 
-QRect toQRect(const SliceRect& r) { return QRect(r.x, r.y, r.width, r.height); }
+QRect toQRect(const ButtonSliceRect& r) { return QRect(r.x, r.y, r.width, r.height); }
 
 }  // namespace
 
-bool ButtonLook::operator==(const ButtonLook& other) const {
+bool PushButtonLook::operator==(const PushButtonLook& other) const {
     return size == other.size && pixelRatio == other.pixelRatio && text == other.text && font == other.font &&
            icon.cacheKey() == other.icon.cacheKey() && iconSize == other.iconSize && focus == other.focus &&
            menu == other.menu && showMnemonic == other.showMnemonic;
@@ -51,10 +51,10 @@ QImage buttonFace(QSize size, qreal pixelRatio, ButtonState state) {
     QImage face(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     face.setDevicePixelRatio(pixelRatio);
     // A button smaller than the corners leaves parts undrawn: they get the face colour.
-    face.fill(QColor::fromRgb(buttonPixel(4, kStripHeight * static_cast<int>(state) + 10)));
+    face.fill(QColor::fromRgb(buttonPixel(4, kButtonStripHeight * static_cast<int>(state) + 10)));
     {
         QPainter painter(&face);
-        for (const Slice& slice : sliceButton(size.width(), size.height(), state)) {
+        for (const ButtonSlice& slice : sliceButton(size.width(), size.height(), state)) {
             if (slice.destination.width <= 0 || slice.destination.height <= 0) continue;
             painter.drawImage(toQRect(slice.destination), sourcePicture(), toQRect(slice.source));
         }
@@ -64,7 +64,7 @@ QImage buttonFace(QSize size, qreal pixelRatio, ButtonState state) {
     return face;
 }
 
-QImage drawButtonLook(const ButtonLook& look, ButtonState state, const QStyle* style) {
+QImage drawButtonLook(const PushButtonLook& look, ButtonState state, const QStyle* style) {
     QImage image = buttonFace(look.size, look.pixelRatio, state);
     QPainter painter(&image);  // detaches from the shared face
     const QRect all(QPoint(0, 0), look.size);

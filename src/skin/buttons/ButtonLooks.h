@@ -16,7 +16,7 @@ class QStyle;
 namespace zephyr::skin {
 
 // Everything a button's looks depend on; when any of it changes they are drawn again.
-struct ButtonLook {
+struct PushButtonLook {
     QSize size;
     qreal pixelRatio = 1.0;
     QString text;
@@ -27,7 +27,7 @@ struct ButtonLook {
     bool menu = false;           // the button opens a menu: an arrow at the right
     bool showMnemonic = true;    // underline the '&' letter
 
-    bool operator==(const ButtonLook& other) const;
+    bool operator==(const PushButtonLook& other) const;
 };
 
 // The picture strip stretched to the size, nothing on it. Shared by all buttons
@@ -37,7 +37,7 @@ QImage buttonFace(QSize size, qreal pixelRatio, ButtonState state);
 // The face with the caption centred on one line (cut with "…" when too long),
 // black or grey when disabled, and the dotted focus frame 2 px inside.
 // The style draws the menu arrow.
-QImage drawButtonLook(const ButtonLook& look, ButtonState state, const QStyle* style);
+QImage drawButtonLook(const PushButtonLook& look, ButtonState state, const QStyle* style);
 
 // One fade step: target over shown, with a constant opacity of opacity/255.
 void blendFadeStep(QImage& shown, const QImage& target, int opacity);

@@ -8,7 +8,7 @@ namespace {
 // already mixed with a light background), an inner light line or glow ring and
 // a face shaded top to bottom. Columns 0-3 left, 4 stretched, 5-8 right; rows
 // 0-4 top, 5-15 stretched, 16-20 bottom.
-constexpr PictureTable kPicture = {
+constexpr ButtonPictureTable kPicture = {
     // normal
     0x78BAE6, 0x6BB3E3, 0x2C97D8, 0x1B8FD5, 0x1B8FD5, 0x1B8FD5, 0x2C97D8, 0x6BB3E3, 0x78BAE6,  // 0
     0x369CDA, 0xA4D2EE, 0xDDEEF9, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xDDEEF9, 0xA4D2EE, 0x369CDA,  // 1
@@ -100,10 +100,10 @@ constexpr PictureTable kPicture = {
 };
 }  // namespace
 
-const PictureTable& buttonPicture() { return kPicture; }
+const ButtonPictureTable& buttonPicture() { return kPicture; }
 
-std::array<Slice, 9> sliceButton(int width, int height, ButtonState state) {
-    const int r = kStripHeight * static_cast<int>(state);
+std::array<ButtonSlice, 9> sliceButton(int width, int height, ButtonState state) {
+    const int r = kButtonStripHeight * static_cast<int>(state);
     const int w = width, h = height;
     return {{
         {{0, 0, 4, 5}, {0, r, 4, 5}},                    // top-left corner

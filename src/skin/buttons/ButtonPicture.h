@@ -10,28 +10,28 @@ namespace zephyr::skin {
 enum class ButtonState { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };
 inline constexpr int kButtonStates = 4;
 
-inline constexpr int kPictureWidth = 9;
-inline constexpr int kStripHeight = 21;
-inline constexpr int kPictureHeight = kStripHeight * kButtonStates;
+inline constexpr int kButtonPictureWidth = 9;
+inline constexpr int kButtonStripHeight = 21;
+inline constexpr int kButtonPictureHeight = kButtonStripHeight * kButtonStates;
 
 // 0xRRGGBB, row by row.
-using PictureTable = std::array<std::uint32_t, kPictureWidth * kPictureHeight>;
-const PictureTable& buttonPicture();
-inline std::uint32_t buttonPixel(int x, int y) { return buttonPicture()[y * kPictureWidth + x]; }
+using ButtonPictureTable = std::array<std::uint32_t, kButtonPictureWidth * kButtonPictureHeight>;
+const ButtonPictureTable& buttonPicture();
+inline std::uint32_t buttonPixel(int x, int y) { return buttonPicture()[y * kButtonPictureWidth + x]; }
 
-struct SliceRect {
+struct ButtonSliceRect {
     int x = 0, y = 0, width = 0, height = 0;
-    friend bool operator==(const SliceRect&, const SliceRect&) = default;
+    friend bool operator==(const ButtonSliceRect&, const ButtonSliceRect&) = default;
 };
-struct Slice {
-    SliceRect destination;
-    SliceRect source;  // in the whole picture
-    friend bool operator==(const Slice&, const Slice&) = default;
+struct ButtonSlice {
+    ButtonSliceRect destination;
+    ButtonSliceRect source;  // in the whole picture
+    friend bool operator==(const ButtonSlice&, const ButtonSlice&) = default;
 };
 
 // How a width x height button is drawn from a strip, in drawing order: the
 // corners keep their size, edges and face stretch. Pieces of a button too
 // small for the corners come out empty or negative; drawing skips those.
-std::array<Slice, 9> sliceButton(int width, int height, ButtonState state);
+std::array<ButtonSlice, 9> sliceButton(int width, int height, ButtonState state);
 
 }  // namespace zephyr::skin

@@ -136,7 +136,7 @@ bool ButtonStyle::drawPushButton(const QStyleOption* option, QPainter* painter, 
         image = fader_->shownImage(button);
     } else {
         // Drawn for something else than a followed button: its look from the option, no fade.
-        ButtonLook look;
+        PushButtonLook look;
         look.size = option->rect.size();
         look.pixelRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         look.text = buttonOption->text;
