@@ -11,6 +11,7 @@
 #include "platform/dialogs/QtDialogs.h"
 #include "player/LazyMediaPlayer.h"
 #include "settings/SettingsLog.h"
+#include "skin/buttons/ButtonStyle.h"
 #include "tray/ui/SystemTray.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    QApplication::setStyle(new skin::ButtonStyle);  // before any window, so every push button gets it
     platform::installQtTranslations(app);
     std::setlocale(LC_NUMERIC, "C");  // the media engine needs C number formatting
     QApplication::setQuitOnLastWindowClosed(false);
