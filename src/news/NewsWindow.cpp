@@ -107,6 +107,10 @@ void NewsWindow::buildFace() {
     miniUrl_->setObjectName(QStringLiteral("MiniUrl"));
     miniUrl_->setGeometry(kBrowser);
     miniUrl_->hide();
+    // The page is made before the window first shows: made on the first load,
+    // its drawing surface would make Qt recreate the shown window (it blinks
+    // and comes back under a new window id).
+    miniUrl_->page();
     // The browser reports the end of the top-level document's load only (a
     // frame inside it finishing does not emit this), so each report is a
     // completed page, whether it loaded or ended in the browser's error page.

@@ -69,8 +69,10 @@ e2e_setup() {
   local tray=1
   [[ ${1:-} == --no-tray ]] && tray=0
 
-  [[ -x $ZEPHYR_PROGRAM_DIR/Zephyr ]] ||
-    e2e_fail "no program at $ZEPHYR_PROGRAM_DIR/Zephyr (build the Zephyr target first)"
+  # E2E_EXECUTABLE: the program the test drives, in the program folder.
+  local executable=${E2E_EXECUTABLE:-Zephyr}
+  [[ -x $ZEPHYR_PROGRAM_DIR/$executable ]] ||
+    e2e_fail "no program at $ZEPHYR_PROGRAM_DIR/$executable (build the $(basename "$executable") target first)"
 
   E2E_SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/zephyr-e2e-$E2E_NAME.XXXXXX")
   trap _e2e_cleanup EXIT
