@@ -249,7 +249,7 @@ void NewsWindow::fallback() {
         label1_->hide();
         gif1_->hide();
         for (QLabel* l : {label2_, label3_, static_cast<QLabel*>(label4_), label5_}) l->show();
-        qCDebug(lcNews) << "no news page after 10 s: error panel shown";
+        qCDebug(lcNews) << "error panel shown: no news page 10 s after the load began";
     } else {
         uncover();
     }

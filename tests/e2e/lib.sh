@@ -243,7 +243,10 @@ _e2e_gone() { ! e2e_alive "$1"; }
 e2e_windows() {
   local pid=$1 w WIDTH HEIGHT X Y
   for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    WIDTH= HEIGHT= X= Y=
     eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | grep -E '^(WIDTH|HEIGHT|X|Y)=')" || continue
+    # A window that went away between the search and the question has none.
+    [[ -n $WIDTH ]] || continue
     echo "$w $WIDTH $HEIGHT $X $Y"
   done
 }
