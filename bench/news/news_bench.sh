@@ -23,8 +23,8 @@ mkdir -p "$site"
 printf '<!DOCTYPE html><html><head><title>Bluebird</title></head><body style="margin:0;background:#3a6ea5;color:white"><h1>News</h1>%s</body></html>\n' \
   "$(for i in $(seq 1 40); do printf '<p>Line %d of the news.</p>' "$i"; done)" >"$site/index.html"
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >"$E2E_SCRATCH/logs/http.log" 2>&1 &
-E2E_PIDS+=($!)
+setsid python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >"$E2E_SCRATCH/logs/http.log" 2>&1 &
+E2E_PIDS+=($!) # its own process group, so e2e_stop ends it
 url=http://127.0.0.1:$port/
 served() { curl -fsS "$url" >/dev/null 2>&1; }
 e2e_wait_until 10 served || e2e_fail "the local web server did not start"
@@ -41,8 +41,8 @@ tree_rss_mib() {
   awk -v k="$total" 'BEGIN {printf "%.1f", k / 1024}'
 }
 
-# start_ms LINE PROGRAM...: milliseconds from the start to LINE on its
-# standard error; leaves the program running as RUN_PID with its log in RUN_LOG.
+# start_ms LINE PROGRAM...: sets RUN_MS, the milliseconds from the start to LINE
+# on its standard error, and leaves the program running as RUN_PID.
 start_ms() {
   local line=$1; shift
   RUN_LOG=$E2E_SCRATCH/logs/run-$RANDOM.log
@@ -57,7 +57,7 @@ start_ms() {
     sleep 0.01
   done
   t1=$(date +%s%N)
-  echo $(((t1 - t0) / 1000000))
+  RUN_MS=$(((t1 - t0) / 1000000))
 }
 
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
@@ -66,10 +66,11 @@ bluebird=$E2E_PROGRAM_DIR/skin/other/Bluebird
 measure() { # NAME LINE PROGRAM...: sets MS and RSS_* of the last start
   local name=$1 line=$2 times=() i
   shift 2
-  start_ms "$line" "$@" >/dev/null
+  start_ms "$line" "$@"
   e2e_stop "$RUN_PID"
   for ((i = 0; i < runs; i++)); do
-    times+=("$(start_ms "$line" "$@")")
+    start_ms "$line" "$@"
+    times+=("$RUN_MS")
     if ((i == runs - 1)); then
       sleep 3
       RSS_SELF=$(awk -v k="$(rss_kib "$RUN_PID")" 'BEGIN {printf "%.1f", k / 1024}')

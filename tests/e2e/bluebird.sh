@@ -29,8 +29,8 @@ page Bluebird news >"$site/news.html"
 page bluebird "not the news" >"$site/other.html"
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >"$E2E_SCRATCH/logs/http.log" 2>&1 &
-E2E_PIDS+=($!)
+setsid python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >"$E2E_SCRATCH/logs/http.log" 2>&1 &
+E2E_PIDS+=($!) # its own process group, so e2e_stop ends it
 served() { curl -fsS "http://127.0.0.1:$port/news.html" >/dev/null 2>&1; }
 e2e_wait_until 10 served || e2e_fail "the local web server did not start"
 
@@ -110,9 +110,9 @@ covered || e2e_fail "the page titled \"bluebird\" shows after a refresh"
 e2e_stop "$BB_PID"
 
 # A news page that takes 12 s: the error panel first, then the page after all.
-python3 "$E2E_HERE/bluebird_slow_server.py" "$site/news.html" 12 "$E2E_SCRATCH/slow.port" \
+setsid python3 "$E2E_HERE/bluebird_slow_server.py" "$site/news.html" 12 "$E2E_SCRATCH/slow.port" \
   >"$E2E_SCRATCH/logs/slow.log" 2>&1 &
-E2E_PIDS+=($!)
+E2E_PIDS+=($!) # its own process group, so e2e_stop ends it
 e2e_wait_until 10 test -s "$E2E_SCRATCH/slow.port" || e2e_fail "the slow web server did not start"
 bb_start "http://127.0.0.1:$(cat "$E2E_SCRATCH/slow.port")/"
 bb_wait_logged 30 "error panel shown"
