@@ -25,7 +25,7 @@ echo "== settings"
 echo "== start-up, memory, hand-over"
 "$build/bench/startup/bench_startup"
 for b in "$build"/bench/*/bench_*; do
-  case $(basename "$b") in bench_startup|bench_settings|bench_bare_window) continue ;; esac
+  case $(basename "$b") in bench_startup|bench_settings|bench_bare_window|bench_bare_webview) continue ;; esac
   echo "== $(basename "$b")"
   "$b"
 done
@@ -33,3 +33,5 @@ echo "== playback memory and processor"
 ZEPHYR_PROGRAM_DIR=$build/Zephyr bash "$here/bench/playback/playback_bench.sh"
 echo "== the hot key and power saving"
 ZEPHYR_PROGRAM_DIR=$build/Zephyr bash "$here/bench/tray/tray_bench.sh"
+echo "== the news window's start and memory"
+ZEPHYR_PROGRAM_DIR=$build/Zephyr BARE_WEBVIEW=$build/bench/news/bench_bare_webview bash "$here/bench/news/news_bench.sh"

@@ -69,8 +69,10 @@ e2e_setup() {
   local tray=1
   [[ ${1:-} == --no-tray ]] && tray=0
 
-  [[ -x $ZEPHYR_PROGRAM_DIR/Zephyr ]] ||
-    e2e_fail "no program at $ZEPHYR_PROGRAM_DIR/Zephyr (build the Zephyr target first)"
+  # E2E_EXECUTABLE: the program the test drives, in the program folder.
+  local executable=${E2E_EXECUTABLE:-Zephyr}
+  [[ -x $ZEPHYR_PROGRAM_DIR/$executable ]] ||
+    e2e_fail "no program at $ZEPHYR_PROGRAM_DIR/$executable (build the $(basename "$executable") target first)"
 
   E2E_SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/zephyr-e2e-$E2E_NAME.XXXXXX")
   trap _e2e_cleanup EXIT
@@ -241,7 +243,10 @@ _e2e_gone() { ! e2e_alive "$1"; }
 e2e_windows() {
   local pid=$1 w WIDTH HEIGHT X Y
   for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    WIDTH= HEIGHT= X= Y=
     eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | grep -E '^(WIDTH|HEIGHT|X|Y)=')" || continue
+    # A window that went away between the search and the question has none.
+    [[ -n $WIDTH ]] || continue
     echo "$w $WIDTH $HEIGHT $X $Y"
   done
 }
