@@ -19,12 +19,14 @@
 #include <QCursor>
 #include <QDir>
 #include <utility>
+#include <unistd.h>
 
 namespace zephyr::app {
 
 namespace {
 constexpr std::string_view kFirstStartHint = "按“F1”键查看帮助文档。";
 constexpr std::string_view kAlreadyRunning = "哎呀！我在这里哇！你再这样我就不理你了，哼！";
+constexpr std::string_view kNewsMissing = "找不到“青鸟”：程序文件夹的 skin/other 中没有 Bluebird，请重新安装 Zephyr。";
 }  // namespace
 
 ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
@@ -121,6 +123,7 @@ void ZephyrApp::wireMainMenu() {
     connect(&mainMenu_, &MainMenu::showBoxChosen, this, [this] { box_.showBox(); });
     connect(&mainMenu_, &MainMenu::openPlayerChosen, this,
             [this] { effects_.run({ShowWindowEffect{AppWindow::Player}}); });
+    connect(&mainMenu_, &MainMenu::newsChosen, this, &ZephyrApp::startNews);
     connect(&mainMenu_, &MainMenu::toggled, this, &ZephyrApp::toggle);
     connect(&mainMenu_, &MainMenu::helpChosen, this,
             [this] { effects_.run({commandbox::HelpCommand(programFolder_.string())}); });
@@ -157,6 +160,15 @@ void ZephyrApp::toggle(tray::MainMenu::Check which) {
         break;
     }
     mark.setChecked(on);
+}
+
+void ZephyrApp::startNews() {
+    const std::filesystem::path news = programFolder_ / "skin" / "other" / "Bluebird";
+    if (::access(news.c_str(), X_OK) == 0) {
+        launcher_->run(StartProgramEffect{news.string()});
+        return;
+    }
+    tray_->balloon(tray::kBalloonTitle, kNewsMissing, tray::BalloonIcon::Information);
 }
 
 void ZephyrApp::hotKeyPressed() {

@@ -106,6 +106,8 @@ private:
     void wireMainMenu();
     void toggle(tray::MainMenu::Check which);
     void hotKeyPressed();
+    // The news program beside the skins, or a balloon saying it is missing.
+    void startNews();
     void showAbout();
     void showSkinChooser();
     // The current skin loaded for one window.

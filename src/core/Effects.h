@@ -44,9 +44,15 @@ struct RunCommandLineEffect {
     bool operator==(const RunCommandLineEffect&) const = default;
 };
 
+// Start one of the program's own executables by its path, with no arguments.
+struct StartProgramEffect {
+    std::string path;
+    bool operator==(const StartProgramEffect&) const = default;
+};
+
 // The effects that start a process, without waiting for it.
-using LaunchEffect =
-    std::variant<OpenPathEffect, OpenHelpEffect, RegisterComponentEffect, OpenConsoleFileEffect, RunCommandLineEffect>;
+using LaunchEffect = std::variant<OpenPathEffect, OpenHelpEffect, RegisterComponentEffect, OpenConsoleFileEffect,
+                                  RunCommandLineEffect, StartProgramEffect>;
 
 template <typename T, typename Variant>
 struct IsAlternativeOf : std::false_type {};

@@ -33,6 +33,7 @@ TEST_F(TrayMenu, EveryItemHasItsCaptionAndPlace) {
     struct Row { const char* name; const char* parent; const char* caption; };
     const Row rows[] = {
         {"mShow", "mSysPopup", "打开 Zephyr"},      {"OpenPlayer", "mSysPopup", "打开 Music Player"},
+        {"Bluebird", "mSysPopup", "打开 青鸟"},
         {"RPlay", "PlayMode", "重复播放"},          {"RndPlay", "PlayMode", "随机播放"},
         {"electricity", "PlayMode", "省电模式"},    {"FormTop", "FormSet", "窗口置顶"},
         {"UpSpeed", "FormSet", "开启加速"},         {"Skin", "Setting", "皮肤设置"},
@@ -50,10 +51,10 @@ TEST_F(TrayMenu, EveryItemHasItsCaptionAndPlace) {
         {"Setting", "软件设置"}, {"PlayMode", "音乐播放"}, {"FormSet", "其它设置"}, {"HelpCenter", "帮助中心"}};
     for (const auto& [name, caption] : submenus)
         EXPECT_EQ(test::named<QMenu>(app->mainMenu(), name)->title(), QString::fromUtf8(caption)) << name;
-    // In order, separators included: the news item comes with its program.
+    // In order, separators included.
     QStringList top;
     for (QAction* a : app->mainMenu().actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(top.join('|'), QString::fromUtf8("打开 Zephyr|打开 Music Player|-|-|软件设置|帮助中心|-|退出程序"));
+    EXPECT_EQ(top.join('|'), QString::fromUtf8("打开 Zephyr|打开 Music Player|-|打开 青鸟|-|软件设置|帮助中心|-|退出程序"));
 }
 
 TEST_F(TrayMenu, ARightPressOnTheIconOpensItAtThePointer) {
@@ -147,6 +148,23 @@ TEST_F(TrayMenu, WindowItemsHelpAndSite) {
     choose("SiteUrl");
     ASSERT_EQ(launcher->runs.size(), 2u);
     EXPECT_EQ(launcher->runs.back(), LaunchEffect(OpenPathEffect{projectSite(), WindowStyle::Normal}));
+}
+
+TEST_F(TrayMenu, TheNewsItemStartsBluebirdOrSaysItIsMissing) {
+    start();
+    choose("Bluebird");
+    EXPECT_TRUE(launcher->runs.empty());
+    ASSERT_EQ(tray->balloons.size(), 1u);
+    EXPECT_NE(tray->balloons[0].text.find("Bluebird"), std::string::npos);
+
+    const auto news = programFolder / "skin" / "other" / "Bluebird";
+    std::filesystem::create_directories(news.parent_path());
+    std::ofstream(news) << "#!/bin/sh\n";
+    std::filesystem::permissions(news, std::filesystem::perms::owner_all);
+    choose("Bluebird");
+    ASSERT_EQ(launcher->runs.size(), 1u);
+    EXPECT_EQ(launcher->runs[0], LaunchEffect(StartProgramEffect{news.string()}));
+    EXPECT_EQ(tray->balloons.size(), 1u);
 }
 
 TEST_F(TrayMenu, TheAboutBoxIsOneNonModalWindowWhoseLinksOpenInTheBrowser) {

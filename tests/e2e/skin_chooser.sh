@@ -34,7 +34,7 @@ shows_background "$E2E_BOX" "$skins/00/bkg.bmp" || e2e_fail "the box does not sh
 icon=$(e2e_tray_icon_window "$pid")
 xdotool mousemove --window "$icon" 8 8 click 3
 zx_wait_until 10 e2e_has_other_window "$pid" || e2e_fail "the tray menu did not open"
-xdotool key --delay 80 Down Down Down Right Down Down Return
+xdotool key --delay 80 Down Down Down Down Right Down Down Return
 e2e_wait_window_titled "$pid" "皮肤设置" 10 || e2e_fail "the skin chooser did not open"
 chooser=$E2E_WINDOW
 e2e_screenshot chooser

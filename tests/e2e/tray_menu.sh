@@ -18,18 +18,18 @@ tray_menu() {
   xdotool key --delay 80 "$@"
 }
 
-# 软件设置 > 音乐播放 > 省电模式
-tray_menu Down Down Down Right Right Down Down Return
+# 软件设置 (below 打开 青鸟) > 音乐播放 > 省电模式
+tray_menu Down Down Down Down Right Right Down Down Return
 power_saving_on() { [[ $(e2e_ini_get electricity) == True ]]; }
 e2e_wait_until 10 power_saving_on || e2e_fail "省电模式 did not write electricity=True"
 zx_wait_until 10 e2e_no_other_window "$pid" || e2e_fail "the menu did not close"
 # 软件设置 > 其它设置 > 窗口置顶
-tray_menu Down Down Down Right Down Right Return
+tray_menu Down Down Down Down Right Down Right Return
 stay_on_top_on() { [[ $(e2e_ini_get bTopMost) == True ]]; }
 e2e_wait_until 10 stay_on_top_on || e2e_fail "窗口置顶 did not write bTopMost=True"
 zx_wait_until 10 e2e_no_other_window "$pid" || e2e_fail "the menu did not close"
 # Opened down to 其它设置: the marks stand where the settings put them.
-tray_menu Down Down Down Right Down Right
+tray_menu Down Down Down Down Right Down Right
 e2e_screenshot menu-open
 xdotool key Escape Escape Escape
 zx_wait_until 10 e2e_no_other_window "$pid" || e2e_fail "Escape did not close the menu"

@@ -102,6 +102,7 @@ std::optional<Argv> launchArgv(const LaunchEffect& effect, const CommandLineCont
                 if constexpr (std::is_same_v<T, OpenHelpEffect>) return openTextFileArgv(e.path, context);
                 if constexpr (std::is_same_v<T, RegisterComponentEffect>) return registerComponentArgv(e.path, context);
                 if constexpr (std::is_same_v<T, OpenConsoleFileEffect>) return openConsoleFileArgv(e.path, context);
+                if constexpr (std::is_same_v<T, StartProgramEffect>) return Argv{e.path};
             }
         },
         effect);

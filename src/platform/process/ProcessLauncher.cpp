@@ -20,6 +20,7 @@ QString describe(const LaunchEffect& effect) {
             else if constexpr (std::is_same_v<T, OpenPathEffect>) return "open " + QString::fromStdString(e.path);
             else if constexpr (std::is_same_v<T, OpenHelpEffect>) return "help text " + QString::fromStdString(e.path);
             else if constexpr (std::is_same_v<T, RegisterComponentEffect>) return "register " + QString::fromStdString(e.path);
+            else if constexpr (std::is_same_v<T, StartProgramEffect>) return "program " + QString::fromStdString(e.path);
             else return "console file " + QString::fromStdString(e.path);
         },
         effect);

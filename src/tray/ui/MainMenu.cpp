@@ -16,6 +16,7 @@ MainMenu::MainMenu(QWidget* parent) : QMenu(QStringLiteral("SysPopup"), parent),
     connect(item(*this, "mShow", "打开 Zephyr"), &QAction::triggered, this, &MainMenu::showBoxChosen);
     connect(item(*this, "OpenPlayer", "打开 Music Player"), &QAction::triggered, this, &MainMenu::openPlayerChosen);
     addSeparator()->setObjectName(QStringLiteral("mSep1"));
+    connect(item(*this, "Bluebird", "打开 青鸟"), &QAction::triggered, this, &MainMenu::newsChosen);
     addSeparator()->setObjectName(QStringLiteral("mSep2"));
 
     QMenu* setting = addMenu(QString::fromUtf8("软件设置"));

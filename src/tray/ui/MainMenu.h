@@ -26,6 +26,7 @@ public:
 signals:
     void showBoxChosen();
     void openPlayerChosen();
+    void newsChosen();
     void toggled(zephyr::tray::MainMenu::Check which);
     void skinsChosen();
     void helpChosen();
