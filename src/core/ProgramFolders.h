@@ -1,0 +1,48 @@
+#pragma once
+// Where the program reads its own files and where it writes. A portable folder
+// (one this user may write to) holds both. An installed copy keeps its files
+// read-only and writes "lnk", "playlist" and the user's own skins under the
+// user's data folder instead.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zephyr {
+
+// Written into the program folder by the installer. Root may write anywhere,
+// so the folder's permissions alone cannot tell a system install.
+inline constexpr std::string_view kSystemInstallMarker = "system-install";
+// Below the user's data folder ($XDG_DATA_HOME, else ~/.local/share).
+inline constexpr std::string_view kDataFolderName = "Zephyr";
+
+struct ProgramFolders {
+    std::filesystem::path programFolder;  // the executable, skins, help text, Bluebird
+    std::filesystem::path dataFolder;     // what the program makes: lnk, playlist, the user's skins
+
+    // Both in one folder, as a copy that can write beside itself has them.
+    static ProgramFolders portable(const std::filesystem::path& folder) { return {folder, folder}; }
+    bool installed() const { return dataFolder != programFolder; }
+    // The folders holding a "skin" folder, the one whose skins win first.
+    std::vector<std::filesystem::path> skinBases() const;
+};
+
+// What the decision reads of the environment; empty means unset.
+struct DataEnvironment {
+    std::string xdgDataHome;
+    std::string home;
+};
+
+using WritableProbe = std::function<bool(const std::filesystem::path&)>;
+
+// The folders for a program folder. A relative XDG_DATA_HOME counts as unset.
+// With neither a usable XDG_DATA_HOME nor a home the data stays in the program
+// folder, where writing fails as loudly as it does for any read-only folder.
+ProgramFolders decideProgramFolders(const std::filesystem::path& programFolder, const DataEnvironment& environment,
+                                    const WritableProbe& mayWrite);
+
+// The decision with this process's environment and user.
+ProgramFolders programFoldersFor(const std::filesystem::path& programFolder);
+
+}  // namespace zephyr
