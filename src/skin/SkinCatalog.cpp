@@ -1,6 +1,7 @@
 #include "skin/SkinCatalog.h"
 
 #include "skin/SkinFiles.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 
@@ -15,21 +16,26 @@ constexpr int kRow = 1300;
 constexpr int kReach = 580;
 }  // namespace
 
-std::vector<SkinEntry> listSkins(const fs::path& programFolder) {
-    std::vector<fs::path> folders;
-    std::error_code ec;
-    for (fs::directory_iterator it(skinsFolder(programFolder), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::error_code typeError;
-        if (name.starts_with('.') || !it->is_directory(typeError)) continue;  // hidden entries are not listed
-        folders.push_back(it->path());
+std::vector<SkinEntry> listSkins(const std::vector<fs::path>& bases) {
+    std::vector<std::string> names;
+    for (const fs::path& base : bases) {
+        const std::size_t earlier = names.size();
+        std::error_code ec;
+        for (fs::directory_iterator it(skinsFolder(base), ec), end; !ec && it != end; it.increment(ec)) {
+            std::string name = it->path().filename().string();
+            std::error_code typeError;
+            if (name.starts_with('.') || !it->is_directory(typeError)) continue;  // hidden entries are not listed
+            // An earlier base's folder of this name is the one that loads.
+            const auto shadowed = [&](const std::string& n) { return text::equalsIgnoringCase(n, name); };
+            if (std::any_of(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(earlier), shadowed)) continue;
+            names.push_back(std::move(name));
+        }
     }
-    std::sort(folders.begin(), folders.end());
+    std::sort(names.begin(), names.end());
 
     std::vector<SkinEntry> entries;
-    for (const fs::path& folder : folders) {
-        const std::string name = folder.filename().string();
-        const FolderSkinFiles files(programFolder, name);
+    for (const std::string& name : names) {
+        const FolderSkinFiles files(bases, name);
         if (!files.has("skin.ini")) continue;
         SkinEntry e;
         e.folder = name;
@@ -42,6 +48,10 @@ std::vector<SkinEntry> listSkins(const fs::path& programFolder) {
         entries.push_back(std::move(e));
     }
     return entries;
+}
+
+std::vector<SkinEntry> listSkins(const fs::path& programFolder) {
+    return listSkins(std::vector<fs::path>{programFolder});
 }
 
 std::vector<TilePlace> tilePlaces(std::size_t count, int areaWidthTwips) {

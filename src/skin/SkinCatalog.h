@@ -1,7 +1,9 @@
 #pragma once
-// The skins on offer in the chooser: every folder of the skins folder that
+// The skins on offer in the chooser: every folder of the skins folders that
 // holds a "skin.ini", in name order, with its description and tile pictures,
-// and where each tile stands.
+// and where each tile stands. Over several bases (the user's first) a name is
+// listed once, from the first base that has it in any letter case, as the
+// skin loads.
 #include "skin/image/Image.h"
 
 #include <filesystem>
@@ -21,6 +23,7 @@ struct SkinEntry {
     std::optional<Image> hover;   // "Move.bmp"
 };
 
+std::vector<SkinEntry> listSkins(const std::vector<std::filesystem::path>& bases);
 std::vector<SkinEntry> listSkins(const std::filesystem::path& programFolder);
 
 // A tile's picture (60 x 77 pixels) and the title under it, in twips from the

@@ -29,13 +29,19 @@ fs::path skinsFolder(const fs::path& programFolder) {
     return findIgnoringCase(programFolder, "skin").value_or(programFolder / "skin");
 }
 
-FolderSkinFiles::FolderSkinFiles(const fs::path& programFolder, std::string_view skinName) {
-    const fs::path skins = skinsFolder(programFolder);
+FolderSkinFiles::FolderSkinFiles(const std::vector<fs::path>& bases, std::string_view skinName) {
     // A name that leaves the skins folder is no skin.
-    if (!skinName.empty() && skinName != "." && skinName != ".." && skinName.find('/') == std::string_view::npos)
-        skinFolder_ = findIgnoringCase(skins, skinName);
-    otherFolder_ = findIgnoringCase(skins, "other");
+    const bool plainName =
+        !skinName.empty() && skinName != "." && skinName != ".." && skinName.find('/') == std::string_view::npos;
+    for (const fs::path& base : bases) {
+        const fs::path skins = skinsFolder(base);
+        if (plainName && !skinFolder_) skinFolder_ = findIgnoringCase(skins, skinName);
+        if (auto other = findIgnoringCase(skins, "other")) otherFolders_.push_back(std::move(*other));
+    }
 }
+
+FolderSkinFiles::FolderSkinFiles(const fs::path& programFolder, std::string_view skinName)
+    : FolderSkinFiles(std::vector<fs::path>{programFolder}, skinName) {}
 
 std::optional<fs::path> FolderSkinFiles::skinFile(std::string_view name) const {
     if (!skinFolder_) return std::nullopt;
@@ -56,12 +62,14 @@ std::optional<Image> FolderSkinFiles::picture(std::string_view name) const {
 }
 
 std::optional<Image> FolderSkinFiles::overlay(std::string_view name) const {
-    if (!otherFolder_) return std::nullopt;
-    const auto path = findIgnoringCase(*otherFolder_, name);
-    if (!path) return std::nullopt;
-    const auto bytes = settings::readWholeFile(*path, kMaxFileBytes);
-    if (!bytes) return std::nullopt;
-    return decodePng(*bytes);
+    for (const fs::path& other : otherFolders_) {
+        const auto path = findIgnoringCase(other, name);
+        if (!path) continue;
+        const auto bytes = settings::readWholeFile(*path, kMaxFileBytes);
+        if (!bytes) return std::nullopt;
+        return decodePng(*bytes);
+    }
+    return std::nullopt;
 }
 
 std::string FolderSkinFiles::description(std::string_view key) const {

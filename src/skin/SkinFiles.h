@@ -1,13 +1,17 @@
 #pragma once
 // The files a skin is loaded from: the pictures of the current skin's folder
-// (program folder/skin/<name>/) and the shared overlays of skin/other/. Names
-// are matched ignoring letter case, as the file system skins were made on did.
+// (<base>/skin/<name>/) and the shared overlays of skin/other/. Names are
+// matched ignoring letter case, as the file system skins were made on did. An
+// installed copy has two bases, the user's data folder before the program
+// folder: the user's skin of a name wins, and each overlay comes from the first
+// base that has it.
 #include "skin/image/Image.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zephyr::skin {
 
@@ -33,6 +37,7 @@ std::filesystem::path skinsFolder(const std::filesystem::path& programFolder);
 
 class FolderSkinFiles final : public SkinFiles {
 public:
+    FolderSkinFiles(const std::vector<std::filesystem::path>& bases, std::string_view skinName);
     FolderSkinFiles(const std::filesystem::path& programFolder, std::string_view skinName);
 
     bool has(std::string_view name) const override;
@@ -47,7 +52,7 @@ private:
     std::optional<std::filesystem::path> skinFile(std::string_view name) const;
 
     std::optional<std::filesystem::path> skinFolder_;
-    std::optional<std::filesystem::path> otherFolder_;
+    std::vector<std::filesystem::path> otherFolders_;
 };
 
 }  // namespace zephyr::skin
