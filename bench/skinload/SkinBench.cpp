@@ -56,7 +56,7 @@ BENCHMARK(loadSkin)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})->Unit(benchmark::kMi
 void switchAllThree(benchmark::State& state) {
     QTemporaryDir settingsFolder;
     qputenv("windir", settingsFolder.path().toLocal8Bit());
-    app::ZephyrApp zephyr(kProgram, {std::make_unique<test::RecordingMediaPlayer>(),
+    app::ZephyrApp zephyr(ProgramFolders::portable(kProgram), {std::make_unique<test::RecordingMediaPlayer>(),
                                      std::make_unique<test::RecordingTray>(),
                                      std::make_unique<test::RecordingProcessLauncher>(),
                                      std::make_unique<test::RecordingDialogs>(),

@@ -29,8 +29,8 @@ constexpr std::string_view kAlreadyRunning = "哎呀！我在这里哇！你再�
 constexpr std::string_view kNewsMissing = "找不到“青鸟”：程序文件夹的 skin/other 中没有 Bluebird，请重新安装 Zephyr。";
 }  // namespace
 
-ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
-    : programFolder_(std::move(programFolder)),
+ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
+    : folders_(std::move(folders)),
       player_(std::move(parts.player)),
       tray_(std::move(parts.tray)),
       launcher_(std::move(parts.launcher)),
@@ -55,11 +55,11 @@ ZephyrApp::ZephyrApp(std::filesystem::path programFolder, Parts parts)
       lyrics_(*player_, options_, lyricsWindows_, lyricFiles_, QDir::homePath().toStdString(),
               [this](const Effects& e) { effects_.run(e); }),
       server_([this](const std::string& s) { execute(s); }) {
-    controller_ = new commandbox::CommandBoxController(box_, *player_, *dialogs_, programFolder_.string(),
+    controller_ = new commandbox::CommandBoxController(box_, *player_, *dialogs_, folders_,
                                                        [this](const Effects& e) { effects_.run(e); });
     routeEffects();
     playerCommands_ = std::make_unique<player::commands::PlayerCommands>(
-        programFolder_, *dialogs_,
+        folders_.dataFolder, *dialogs_,
         [this]() -> player::MediaPlayer& {
             playerWindows_.window();
             return *player_;
@@ -126,7 +126,7 @@ void ZephyrApp::wireMainMenu() {
     connect(&mainMenu_, &MainMenu::newsChosen, this, &ZephyrApp::startNews);
     connect(&mainMenu_, &MainMenu::toggled, this, &ZephyrApp::toggle);
     connect(&mainMenu_, &MainMenu::helpChosen, this,
-            [this] { effects_.run({commandbox::HelpCommand(programFolder_.string())}); });
+            [this] { effects_.run({commandbox::HelpCommand(folders_.programFolder.string())}); });
     connect(&mainMenu_, &MainMenu::siteChosen, this, [this] { effects_.run({OpenWebEffect{projectSite()}}); });
     connect(&mainMenu_, &MainMenu::aboutChosen, this, &ZephyrApp::showAbout);
     connect(&mainMenu_, &MainMenu::skinsChosen, this, &ZephyrApp::showSkinChooser);
@@ -163,7 +163,7 @@ void ZephyrApp::toggle(tray::MainMenu::Check which) {
 }
 
 void ZephyrApp::startNews() {
-    const std::filesystem::path news = programFolder_ / "skin" / "other" / "Bluebird";
+    const std::filesystem::path news = folders_.programFolder / "skin" / "other" / "Bluebird";
     if (::access(news.c_str(), X_OK) == 0) {
         launcher_->run(StartProgramEffect{news.string()});
         return;
@@ -192,7 +192,7 @@ void ZephyrApp::showAbout() {
 
 void ZephyrApp::showSkinChooser() {
     if (!chooser_) {
-        chooser_ = new skin::SkinChooser(skin::listSkins(programFolder_));
+        chooser_ = new skin::SkinChooser(skin::listSkins(folders_.skinBases()));
         chooser_->setAttribute(Qt::WA_DeleteOnClose);
         connect(chooser_, &skin::SkinChooser::skinChosen, this, &ZephyrApp::applySkin);
     }
@@ -202,7 +202,7 @@ void ZephyrApp::showSkinChooser() {
 }
 
 skin::SkinLook ZephyrApp::currentSkin(skin::LayoutWindow window) const {
-    return skin::loadSkin(window, skin::FolderSkinFiles(programFolder_, box_.skinName()));
+    return skin::loadSkin(window, skin::FolderSkinFiles(folders_.skinBases(), box_.skinName()));
 }
 
 void ZephyrApp::loadBoxSkin() {
@@ -236,7 +236,9 @@ ZephyrApp::~ZephyrApp() { shutdown(); }
 
 bool ZephyrApp::listen(const std::filesystem::path& socketPath) { return server_.listen(socketPath); }
 
-std::string ZephyrApp::iconFile() const { return (programFolder_ / "skin" / "other" / "run.ico").string(); }
+std::string ZephyrApp::iconFile() const {
+    return (folders_.programFolder / "skin" / "other" / "run.ico").string();
+}
 
 void ZephyrApp::start(const std::string& commandLine) {
     // Each step stands alone: a missing file or setting only loses that step.
@@ -256,7 +258,7 @@ void ZephyrApp::start(const std::string& commandLine) {
 void ZephyrApp::finishStart(const std::string& commandLine) {
     web_.lookUpBrowser();
     settings::removeLeftoverTemporaryFiles();  // what writes killed half-way left behind
-    options_.setProgramPath(programFolder_.string());
+    options_.setProgramPath(folders_.programFolder.string());
 
     // The tray menu's services, then its check marks as the settings left them.
     // A play mode that is on needs the player window, created hidden; its
@@ -356,7 +358,7 @@ void ZephyrApp::carryOut(lyrics::LyricsKeyAction action) {
     case A::OpenFiles: playerCommands_->openFiles(); break;
     case A::OpenAddress: playerCommands_->openAddress(); break;
     case A::SaveItemAs: playerCommands_->saveItemAs(); break;
-    case A::Help: effects_.run({commandbox::HelpCommand(programFolder_.string())}); break;
+    case A::Help: effects_.run({commandbox::HelpCommand(folders_.programFolder.string())}); break;
     case A::None: break;
     }
 }

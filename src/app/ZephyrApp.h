@@ -8,6 +8,7 @@
 #include "commandbox/HandoverInbox.h"
 #include "core/EffectRouter.h"
 #include "core/Effects.h"
+#include "core/ProgramFolders.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/MemoryTrim.h"
 #include "platform/desktop/DesktopInput.h"
@@ -50,7 +51,7 @@ public:
         std::unique_ptr<platform::DesktopInput> desktop;
         std::unique_ptr<platform::MemoryTrim> memory;
     };
-    ZephyrApp(std::filesystem::path programFolder, Parts parts);
+    ZephyrApp(ProgramFolders folders, Parts parts);
     ~ZephyrApp() override;
 
     // Starts answering second copies at the hand-over socket.
@@ -116,7 +117,7 @@ private:
     // The lyrics window's keys steer the player and open the other windows.
     void carryOut(lyrics::LyricsKeyAction action);
 
-    std::filesystem::path programFolder_;
+    ProgramFolders folders_;
     std::unique_ptr<player::MediaPlayer> player_;
     std::unique_ptr<tray::Tray> tray_;
     std::unique_ptr<platform::ProcessLauncher> launcher_;

@@ -1,6 +1,7 @@
 // Zephyr: the command box. Only one copy runs per user: a second copy hands its
 // command line to the running one and leaves before touching anything else.
 #include "app/ZephyrApp.h"
+#include "core/ProgramFolders.h"
 #include "commandbox/CommandBoxLog.h"
 #include "commandbox/HandoverRules.h"
 #include "platform/DisplayCheck.h"
@@ -65,8 +66,9 @@ int main(int argc, char** argv) {
     settings::logSettingsProblems();
     commandbox::logCommandBoxProblems();
 
-    const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
-    app::ZephyrApp zephyr(programFolder, {std::make_unique<player::LazyMediaPlayer>(),
+    // An installed copy writes under the user's data folder instead of beside itself.
+    const auto folders = programFoldersFor(QCoreApplication::applicationDirPath().toStdString());
+    app::ZephyrApp zephyr(folders, {std::make_unique<player::LazyMediaPlayer>(),
                                           std::make_unique<tray::SystemTray>(),
                                           std::make_unique<platform::DetachedProcessLauncher>(),
                                           std::make_unique<dialogs::QtDialogs>(),

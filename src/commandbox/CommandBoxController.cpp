@@ -70,15 +70,15 @@ int characterCode(const QKeyEvent& event) {
 }  // namespace
 
 CommandBoxController::CommandBoxController(CommandBoxWindow& box, player::MediaPlayer& player,
-                                           dialogs::Dialogs& dialogs, std::string programFolder,
+                                           dialogs::Dialogs& dialogs, const ProgramFolders& folders,
                                            EffectRunner runEffects)
     : QObject(&box),
       box_(box),
       player_(player),
       dialogs_(dialogs),
-      programFolder_(std::move(programFolder)),
+      programFolder_(folders.programFolder.string()),
       runEffects_(std::move(runEffects)),
-      interpreter_(files_, programFolder_, QDir::homePath().toStdString()),
+      interpreter_(files_, folders.dataFolder.string(), QDir::homePath().toStdString()),
       view_(box) {
     box_.setKeyHandler([this](const QKeyEvent& event) { return keyPress(event); });
     connect(&box_, &CommandBoxWindow::lineEdited, this,

@@ -8,6 +8,7 @@
 #include "commandbox/FileSystem.h"
 #include "commandbox/KeyTable.h"
 #include "core/Effects.h"
+#include "core/ProgramFolders.h"
 
 #include <QObject>
 #include <functional>
@@ -31,7 +32,7 @@ class CommandBoxController : public QObject {
 public:
     using EffectRunner = std::function<void(const Effects&)>;
     CommandBoxController(CommandBoxWindow& box, player::MediaPlayer& player, dialogs::Dialogs& dialogs,
-                         std::string programFolder, EffectRunner runEffects);
+                         const ProgramFolders& folders, EffectRunner runEffects);
 
     BoxState& state() { return state_; }
     CommandInterpreter& interpreter() { return interpreter_; }
@@ -59,7 +60,7 @@ private:
     CommandBoxWindow& box_;
     player::MediaPlayer& player_;
     dialogs::Dialogs& dialogs_;
-    std::string programFolder_;
+    std::string programFolder_;  // the help text
     EffectRunner runEffects_;
     BoxState state_;
     bool lineKeepsKeyboard_ = false;

@@ -9,15 +9,15 @@
 
 namespace zephyr::commandbox {
 
-CommandInterpreter::CommandInterpreter(FileSystem& files, std::string programFolder, std::string home)
-    : files_(files), programFolder_(std::move(programFolder)), home_(std::move(home)) {}
+CommandInterpreter::CommandInterpreter(FileSystem& files, std::string dataFolder, std::string home)
+    : files_(files), dataFolder_(std::move(dataFolder)), home_(std::move(home)) {}
 
 std::string CommandInterpreter::shortcutFolder() const {
-    return (std::filesystem::path(programFolder_) / kShortcutFolder).lexically_normal().string();
+    return (std::filesystem::path(dataFolder_) / kShortcutFolder).lexically_normal().string();
 }
 
 std::string CommandInterpreter::playlistFolder() const {
-    return (std::filesystem::path(programFolder_) / kPlaylistFolder).lexically_normal().string();
+    return (std::filesystem::path(dataFolder_) / kPlaylistFolder).lexically_normal().string();
 }
 
 Effects CommandInterpreter::Confirm(BoxState& box) {

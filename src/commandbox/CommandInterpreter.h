@@ -20,8 +20,9 @@ struct PlayerView {
 
 class CommandInterpreter {
 public:
-    // programFolder holds "lnk" and "playlist"; home is what "~" stands for.
-    CommandInterpreter(FileSystem& files, std::string programFolder, std::string home);
+    // dataFolder holds "lnk" and "playlist" (the program folder of a portable
+    // copy); home is what "~" stands for.
+    CommandInterpreter(FileSystem& files, std::string dataFolder, std::string home);
 
     // Enter in the text box or a click on OK. Ends with the line empty; the
     // window then puts the focus back into the text box.
@@ -39,7 +40,7 @@ public:
     // A text handed over on the command line or by a second copy.
     Effects handOver(std::string_view handedOver, BoxState& box, const PlayerView& player);
 
-    // Folders below the program folder.
+    // Folders below the data folder.
     std::string shortcutFolder() const;
     std::string playlistFolder() const;
 
@@ -50,7 +51,7 @@ private:
     void handOverLyrics(std::string_view path, BoxState& box, const PlayerView& player, Effects& out);
 
     FileSystem& files_;
-    std::string programFolder_;
+    std::string dataFolder_;
     std::string home_;
 };
 

@@ -26,6 +26,7 @@ class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         programFolder = scratch.path() / "Zephyr";
+        dataFolder = programFolder;
         std::filesystem::create_directories(programFolder / "playlist");
     }
     void makeApp() {
@@ -41,7 +42,7 @@ protected:
         tray = t.get();
         launcher = l.get();
         dialogs = d.get();
-        app = std::make_unique<app::ZephyrApp>(programFolder,
+        app = std::make_unique<app::ZephyrApp>(ProgramFolders{programFolder, dataFolder},
                                                app::ZephyrApp::Parts{std::move(p), std::move(t), std::move(l), std::move(d),
                                                                      std::move(desk), std::move(m)});
     }
@@ -61,6 +62,7 @@ protected:
     ScopedWindir windir;
     ScratchDir scratch;
     std::filesystem::path programFolder;
+    std::filesystem::path dataFolder;  // where the program writes: the program folder unless a test installs it
     RecordingMediaPlayer* player = nullptr;
     RecordingTray* tray = nullptr;
     RecordingProcessLauncher* launcher = nullptr;

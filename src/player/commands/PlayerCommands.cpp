@@ -31,10 +31,10 @@ constexpr std::string_view kListNameTitle = "保存播放列表";
 
 }  // namespace
 
-PlayerCommands::PlayerCommands(fs::path programFolder, dialogs::Dialogs& dialogs,
+PlayerCommands::PlayerCommands(fs::path dataFolder, dialogs::Dialogs& dialogs,
                                std::function<MediaPlayer&()> ensurePlayer, EffectRunner runEffects,
                                settings::Options& options)
-    : programFolder_(std::move(programFolder)),
+    : dataFolder_(std::move(dataFolder)),
       dialogs_(dialogs),
       ensurePlayer_(std::move(ensurePlayer)),
       runEffects_(std::move(runEffects)),

@@ -29,11 +29,11 @@ class CheckMark;
 class PlayerCommands {
 public:
     using EffectRunner = std::function<void(const Effects&)>;
-    // programFolder: base of "playlist/". ensurePlayer: the player window's
+    // dataFolder: base of "playlist/". ensurePlayer: the player window's
     // control, creating the window hidden when it does not exist (never showing
     // it). runEffects: carries out what the commands ask of the rest of the
     // program (the browser, the lyric display).
-    PlayerCommands(std::filesystem::path programFolder, dialogs::Dialogs& dialogs,
+    PlayerCommands(std::filesystem::path dataFolder, dialogs::Dialogs& dialogs,
                    std::function<MediaPlayer&()> ensurePlayer, EffectRunner runEffects, settings::Options& options);
 
     // Files or a folder dropped on the player or lyrics window, in drop order.
@@ -52,7 +52,7 @@ public:
     // the opposite of the item's check mark, stores it, and flips the mark.
     void togglePlayMode(std::string_view mode, CheckMark& item);
 
-    std::filesystem::path playlistFolder() const { return programFolder_ / kPlaylistFolder; }
+    std::filesystem::path playlistFolder() const { return dataFolder_ / kPlaylistFolder; }
     std::filesystem::path workingPlaylist() const { return playlistFolder() / kWorkingPlaylist; }
 
 private:
@@ -62,7 +62,7 @@ private:
     void saveAs(const std::string& source);
     void reportCopyFailure(const std::string& target, const std::string& reason);
 
-    std::filesystem::path programFolder_;
+    std::filesystem::path dataFolder_;
     dialogs::Dialogs& dialogs_;
     std::function<MediaPlayer&()> ensurePlayer_;
     EffectRunner runEffects_;
