@@ -84,4 +84,6 @@ e2e_type_line "Tm200"
 e2e_wait_until 10 opacity_is "$(share 200)" || e2e_fail "Tm200 left the box's opacity at $(opacity)"
 e2e_wait_until 10 opacity_is "$(share 200)" "$player" ||
   e2e_fail "Tm200 left the player window's opacity at $(opacity "$player")"
+# A portable copy keeps everything beside itself.
+[[ ! -e $XDG_DATA_HOME/Zephyr ]] || e2e_fail "a portable copy made $XDG_DATA_HOME/Zephyr"
 e2e_log "ok"
