@@ -12,7 +12,7 @@ namespace zephyr {
 // The first two characters of a web address.
 inline constexpr std::array<std::string_view, 3> kWebPrefixes = {"HT", "Ht", "ht"};
 
-// Below the program folder: named playlists, and the one the player works on.
+// Below the data folder: named playlists, and the one the player works on.
 inline constexpr std::string_view kPlaylistFolder = "playlist";
 inline constexpr std::string_view kWorkingPlaylist = "playlist.m3u";
 
