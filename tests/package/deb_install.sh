@@ -165,7 +165,7 @@ DEB=$(find "$SCRATCH/package" -maxdepth 1 -name 'zephyr_*.deb' -print -quit)
 [[ -n $DEB ]] || fail "cpack made no zephyr_*.deb"
 log "made $(basename "$DEB")"
 
-lintian --no-tag-display-limit "$DEB" >"$SCRATCH/lintian.log" 2>&1 || true
+lintian --tag-display-limit 0 "$DEB" >"$SCRATCH/lintian.log" 2>&1 || true
 cat "$SCRATCH/lintian.log" >&2
 ! grep -q '^E:' "$SCRATCH/lintian.log" || fail "lintian found errors"
 
