@@ -39,8 +39,8 @@ export PATH=$PATH:$prefix/bin
 desktop_env() { XDG_DATA_DIRS=/usr/share XDG_CURRENT_DESKTOP=GNOME "$@"; }
 e2e_assert_eq text/x-lrc "$(desktop_env xdg-mime query filetype "$media/words.lrc")" "the type of an .lrc file"
 for type in text/x-lrc audio/mpeg audio/x-mpegurl application/vnd.ms-wpl; do
-  desktop_env gio mime "$type" | grep -qx '[[:space:]]*zephyr.desktop' ||
-    e2e_fail "zephyr.desktop is not offered for $type: $(desktop_env gio mime "$type")"
+  offered=$(desktop_env gio mime "$type")
+  grep -qx '[[:space:]]*zephyr.desktop' <<<"$offered" || e2e_fail "zephyr.desktop is not offered for $type: $offered"
 done
 
 E2E_PROGRAM=$prefix/bin/Zephyr
@@ -48,6 +48,10 @@ QT_LOGGING_RULES="zephyr.lyrics.debug=true" e2e_start
 pid=$E2E_LAST_PID
 log=$E2E_SCRATCH/logs/zephyr-$E2E_STARTS.log
 e2e_wait_box "$pid"
+# Docks and task bars match the window to the entry by its class.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[[ $(xprop -id "$E2E_BOX" WM_CLASS) == *", \"$wm_class\"" ]] ||
+  e2e_fail "the box's class is not the entry's $wm_class: $(xprop -id "$E2E_BOX" WM_CLASS)"
 
 installed=$(readlink -f "$prefix/lib/zephyr/Zephyr")
 # Copies of the installed program other than the running one.
