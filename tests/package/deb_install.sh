@@ -53,7 +53,7 @@ phase_in_root() {
 # Starts the installed program as a user would, from PATH, and ends it.
 start_installed() {
   mkdir -p "$ROOT/tmp/user/home" "$ROOT/tmp/user/config"
-  mkdir -m 700 -p "$ROOT/tmp/user/runtime"
+  mkdir -m 700 "$ROOT/tmp/user/runtime"
   cp "$XAUTHORITY" "$ROOT/tmp/user/Xauthority"
   chroot "$ROOT" env -i PATH=/usr/bin:/bin HOME=/tmp/user/home LANG=C.UTF-8 \
     DISPLAY="$DISPLAY" XAUTHORITY=/tmp/user/Xauthority XDG_RUNTIME_DIR=/tmp/user/runtime \
@@ -81,7 +81,7 @@ gone() { ! kill -0 "$1" 2>/dev/null; }
 windows_of() {
   local w WIDTH HEIGHT
   for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-    WIDTH= HEIGHT=
+    WIDTH="" HEIGHT=""
     eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" || continue
     [[ -n $WIDTH ]] && echo "$w $WIDTH $HEIGHT"
   done
