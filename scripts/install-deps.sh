@@ -21,6 +21,8 @@ packages=(
   openbox
   # a CJK font for the Chinese texts
   fonts-wqy-microhei
+  # the Debian package and its test (a fresh Debian root), the menu entry and MIME type
+  dpkg-dev lintian mmdebstrap desktop-file-utils shared-mime-info libglib2.0-bin
 )
 
 missing=()

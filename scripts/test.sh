@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (unit and whole-program);
+# Installs what is missing, builds, and runs every test (unit, whole-program, and
+# as root the Debian package's install on a fresh Debian root);
 # then the unit tests again under AddressSanitizer and UBSan (scripts/sanitize.sh)
 # and each fuzz target for ZEPHYR_FUZZ_SECONDS (default 30, scripts/fuzz.sh).
 # Extra arguments go to ctest, e.g. `scripts/test.sh -R e2e` or `-L e2e`, and
