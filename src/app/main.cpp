@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
     app::ZephyrApp zephyr(programFolder, {std::make_unique<player::LazyMediaPlayer>(),
-                                          std::make_unique<tray::SystemTray>(),
+                                          std::make_unique<tray::SystemTray>(platform::makeDesktopNotifications()),
                                           std::make_unique<platform::DetachedProcessLauncher>(),
                                           std::make_unique<dialogs::QtDialogs>(),
                                           platform::makeDesktopInput(),
