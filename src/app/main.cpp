@@ -4,6 +4,7 @@
 #include "commandbox/CommandBoxLog.h"
 #include "commandbox/HandoverRules.h"
 #include "platform/DisplayCheck.h"
+#include "platform/QtPlatformChoice.h"
 #include "platform/QtTranslations.h"
 #include "platform/QuitOnSignal.h"
 #include "platform/handover/SecondCopy.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    platform::chooseQtPlatform(argc, argv);
     if (const auto problem = platform::missingDisplay()) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
