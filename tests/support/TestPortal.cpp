@@ -29,7 +29,11 @@ TestPortal::TestPortal(const QDBusConnection& bus, QObject* parent) : QObject(pa
     platform::registerPortalShortcutTypes();
 }
 
-TestPortal::~TestPortal() { delete sessions_; }
+TestPortal::~TestPortal() {
+    // Qt does not notice a virtual object going away.
+    if (sessions_) bus_.unregisterObject("/org/freedesktop/portal/desktop/session", QDBusConnection::UnregisterTree);
+    delete sessions_;
+}
 
 bool TestPortal::publish(bool withShortcuts) {
     if (withShortcuts) {
