@@ -19,6 +19,8 @@ packages=(
   # whole-program tests, screenshots and test media
   xvfb xauth xdotool x11-utils xclip imagemagick trayer ffmpeg mpv procps python3 strace
   openbox
+  # a private session bus and a real notification service for the tests
+  dbus-daemon dbus-bin dunst
   # a CJK font for the Chinese texts
   fonts-wqy-microhei
   # the Debian package and its test (a fresh Debian root), the menu entry and MIME type

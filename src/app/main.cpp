@@ -5,6 +5,7 @@
 #include "commandbox/CommandBoxLog.h"
 #include "commandbox/HandoverRules.h"
 #include "platform/DisplayCheck.h"
+#include "platform/QtPlatformChoice.h"
 #include "platform/QtTranslations.h"
 #include "platform/QuitOnSignal.h"
 #include "platform/handover/SecondCopy.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    platform::chooseQtPlatform(argc, argv);
     if (const auto problem = platform::missingDisplay()) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
@@ -69,11 +71,11 @@ int main(int argc, char** argv) {
     // An installed copy writes under the user's data folder instead of beside itself.
     const auto folders = programFoldersFor(QCoreApplication::applicationDirPath().toStdString());
     app::ZephyrApp zephyr(folders, {std::make_unique<player::LazyMediaPlayer>(),
-                                          std::make_unique<tray::SystemTray>(),
-                                          std::make_unique<platform::DetachedProcessLauncher>(),
-                                          std::make_unique<dialogs::QtDialogs>(),
-                                          platform::makeDesktopInput(),
-                                          std::make_unique<platform::HeapTrim>()});
+                                    std::make_unique<tray::SystemTray>(platform::makeDesktopNotifications()),
+                                    std::make_unique<platform::DetachedProcessLauncher>(),
+                                    std::make_unique<dialogs::QtDialogs>(),
+                                    platform::makeDesktopInput(),
+                                    std::make_unique<platform::HeapTrim>()});
     if (socketPath) zephyr.listen(*socketPath);
     guard.reset();
 

@@ -2,12 +2,14 @@
 // keeps no settings; the news page's address is built in, and BLUEBIRD_NEWS_URL
 // in the environment (when set and not empty) stands in for it.
 #include "news/NewsWindow.h"
+#include "platform/QtPlatformChoice.h"
 
 #include <QApplication>
 #include <QUrl>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    zephyr::platform::chooseQtPlatform(argc, argv);
     // The browser shares its drawing contexts with the window's.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

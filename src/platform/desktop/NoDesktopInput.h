@@ -12,9 +12,10 @@ namespace zephyr::platform {
 class NoDesktopInput : public DesktopInput {
     Q_OBJECT
 public:
+    enum class Notice { Tell, Quiet };
     // Says once on standard error that the hot key is missing, on a Wayland
-    // session (see waylandNotice).
-    explicit NoDesktopInput(const QString& platformName, QObject* parent = nullptr);
+    // session (see waylandNotice), unless another part offers the key.
+    explicit NoDesktopInput(const QString& platformName, Notice notice = Notice::Tell, QObject* parent = nullptr);
 
     bool grabHotKey() override { return false; }
     void releaseHotKey() override {}
@@ -27,8 +28,14 @@ private:
     QTimer pointerTimer_;
 };
 
+// A Wayland session with windows on screen (not one of Qt's windowless platforms).
+bool onWaylandDesktop(const QString& platformName, const QProcessEnvironment& environment);
+
 // The line a Wayland session is told about the missing hot key; empty where
 // there is nothing to tell, as on Qt's windowless platforms.
 QString waylandNotice(const QString& platformName, const QProcessEnvironment& environment);
+
+// Writes waylandNotice on standard error, once in the life of the process.
+void tellHotKeyMissing(const QString& platformName);
 
 }  // namespace zephyr::platform

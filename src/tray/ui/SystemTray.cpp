@@ -12,9 +12,26 @@ namespace {
 QString cut(std::string_view text, std::size_t bytes) {
     return QString::fromStdString(text::cutToBytes(text, bytes));
 }
+
+// Errors stay until the user dismisses them; a balloon without a kind is a mere hint.
+platform::NoteUrgency urgencyOf(BalloonIcon icon) {
+    switch (icon) {
+    case BalloonIcon::None: return platform::NoteUrgency::Low;
+    case BalloonIcon::Information:
+    case BalloonIcon::Warning: return platform::NoteUrgency::Normal;
+    case BalloonIcon::Error: return platform::NoteUrgency::Critical;
+    }
+    return platform::NoteUrgency::Normal;
+}
 }  // namespace
 
-SystemTray::SystemTray(QObject* parent) : QObject(parent) {}
+SystemTray::SystemTray(std::unique_ptr<platform::DesktopNotifications> notifications, QObject* parent)
+    : QObject(parent), notifications_(std::move(notifications)) {
+    if (notifications_)
+        connect(notifications_.get(), &platform::DesktopNotifications::clicked, this, [this] {
+            if (onLeftPress) onLeftPress();
+        });
+}
 
 SystemTray::~SystemTray() { remove(); }
 
@@ -27,6 +44,7 @@ void SystemTray::add(const std::string& iconFile, std::string_view tip) {
         });
     }
     const QString iconPath = QString::fromStdString(iconFile);
+    iconFile_ = iconPath;
     const QIcon picture(iconPath);
     // An icon made from a file that cannot be read is not null, only empty.
     if (picture.pixmap(QSize(16, 16)).isNull()) qCWarning(lcTray) << "tray icon picture did not load:" << iconPath;
@@ -46,7 +64,18 @@ void SystemTray::balloon(std::string_view title, std::string_view text, BalloonI
     case BalloonIcon::Error: kind = QSystemTrayIcon::Critical; break;
     case BalloonIcon::None: break;
     }
-    pending_ = Pending{cut(title, kBalloonTitleBytes), cut(text, kBalloonTextBytes), static_cast<int>(kind)};
+    const Pending balloon{cut(title, kBalloonTitleBytes), cut(text, kBalloonTextBytes), static_cast<int>(kind)};
+    if (!notifications_) {
+        showOwnBalloon(balloon);
+        return;
+    }
+    notifications_->show(platform::Note{balloon.title, balloon.text, iconFile_, urgencyOf(icon)},
+                         [this, balloon] { showOwnBalloon(balloon); });
+}
+
+void SystemTray::showOwnBalloon(const Pending& balloon) {
+    if (!icon_) return;
+    pending_ = balloon;
     waitedMs_ = 0;
     showPendingBalloon();
 }

@@ -1,0 +1,5 @@
+#include "platform/notifications/NotificationsLog.h"
+
+namespace zephyr::platform {
+Q_LOGGING_CATEGORY(lcNotifications, "zephyr.notifications", QtInfoMsg)
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The notification client's logging category: a service that is missing or
+// refused a note, after which the tray shows the note itself.
+#include <QLoggingCategory>
+
+namespace zephyr::platform {
+Q_DECLARE_LOGGING_CATEGORY(lcNotifications)
+}
