@@ -15,6 +15,7 @@
 #include "tray/ui/SystemTray.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -76,5 +77,6 @@ int main(int argc, char** argv) {
     guard.reset();
 
     zephyr.start(commandLine);
+    zephyr.publishMpris(QDBusConnection::sessionBus());
     return app.exec();
 }
