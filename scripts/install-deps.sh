@@ -19,6 +19,8 @@ packages=(
   # whole-program tests, screenshots and test media
   xvfb xauth xdotool x11-utils xclip imagemagick trayer ffmpeg mpv procps python3 strace
   openbox
+  # the player's media controls (MPRIS2) tested on a private session bus with a real client
+  dbus-daemon dbus-bin playerctl
   # a CJK font for the Chinese texts
   fonts-wqy-microhei
 )
