@@ -29,6 +29,9 @@ MprisService::MprisService(player::MediaPlayer& player, MprisHooks hooks, QObjec
     connect(&player_, &player::MediaPlayer::volumeChanged, this, &MprisService::announce);
     connect(&player_, &player::MediaPlayer::modeChanged, this, &MprisService::announce);
     connect(&player_, &player::MediaPlayer::fullScreenChanged, this, &MprisService::announce);
+    connect(&player_, &player::MediaPlayer::seeked, this, [this](double seconds) {
+        if (bus_) emit playerAdaptor_->Seeked(rules::toMicroseconds(seconds));
+    });
 }
 
 MprisService::~MprisService() { withdraw(); }
@@ -165,7 +168,7 @@ void MprisService::seek(qlonglong offset) {
     if (!isOpen()) return;
     const rules::SeekStep step = rules::seekBy(player_.position(), player_.media().duration, offset);
     switch (step.kind) {
-    case rules::SeekStep::Kind::To: seekTo(step.seconds); break;
+    case rules::SeekStep::Kind::To: player_.seek(step.seconds); break;
     case rules::SeekStep::Kind::Next: player_.next(); break;
     case rules::SeekStep::Kind::Nothing: break;
     }
@@ -175,12 +178,7 @@ void MprisService::setPosition(const QDBusObjectPath& trackId, qlonglong positio
     if (!isOpen()) return;
     if (const auto seconds =
             rules::positionFor(trackId.path().toStdString(), currentTrack(), position, player_.media().duration))
-        seekTo(*seconds);
-}
-
-void MprisService::seekTo(double seconds) {
-    player_.seek(seconds);
-    emit playerAdaptor_->Seeked(rules::toMicroseconds(seconds));
+        player_.seek(*seconds);
 }
 
 bool MprisService::openUri(const QString& uri) {

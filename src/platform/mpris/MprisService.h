@@ -92,7 +92,6 @@ private:
     // Sends PropertiesChanged for what differs from what was last sent.
     void announce();
     void announceFor(const char* interface, const QVariantMap& now, QVariantMap& sent);
-    void seekTo(double seconds);
 
     player::MediaPlayer& player_;
     MprisHooks hooks_;

@@ -137,6 +137,12 @@ TEST_F(MprisServiceTest, SeeksGoThroughThePlayerAndAreSignalled) {
     playerCall("Seek", {qlonglong{1'000'000}});
     ASSERT_TRUE(client->waitForSeek());
     EXPECT_EQ(client->seeks, std::vector<qlonglong>{11'000'000});
+
+    // A seek the controls did not ask for (the player window's bar) is heard too.
+    client->seeks.clear();
+    player.seek(30);
+    ASSERT_TRUE(client->waitForSeek());
+    EXPECT_EQ(client->seeks, std::vector<qlonglong>{30'000'000});
 }
 
 TEST_F(MprisServiceTest, PropertiesReadThePlayer) {
