@@ -135,7 +135,8 @@ std::string itemUrl(std::string_view source) {
 }
 
 std::optional<std::string> addressForUri(std::string_view uri) {
-    if (uri.empty()) return std::nullopt;
+    // No path or address holds a NUL byte; the engine would cut it there.
+    if (uri.empty() || uri.find('\0') != std::string_view::npos) return std::nullopt;
     if (uri.front() == '/') return std::string(uri);
     const std::string scheme = urlScheme(uri);
     if (scheme.empty()) return std::nullopt;

@@ -135,6 +135,8 @@ TEST(MprisRules, ItemUrlsAndOpenedAddresses) {
         {"rtsp://cam.example/live", "rtsp://cam.example/live"},
         {"file://otherhost/music/a.mp3", std::nullopt},  // another machine's file
         {"file:///music/%00.mp3", std::nullopt},
+        {std::string_view("/music/a\0b.mp3", 14), std::nullopt},
+        {std::string_view("http://x/\0", 10), std::nullopt},
         {"file:///music/%zz.mp3", std::nullopt},
         {"file:///music/a%2", std::nullopt},
         {"fd://0", std::nullopt},
