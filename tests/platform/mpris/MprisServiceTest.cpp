@@ -170,7 +170,8 @@ TEST_F(MprisServiceTest, PropertiesReadThePlayer) {
 
 TEST_F(MprisServiceTest, ChangesAreAnnouncedOnceAndOnlyWhatChanged) {
     openSong("/music/a.mp3");
-    ASSERT_TRUE(client->waitForChange("Metadata"));
+    // The opening's last announcement heard (they arrive in order), so none is left to come.
+    ASSERT_TRUE(client->waitForChange("PlaybackStatus"));
     client->changes.clear();
 
     player.setPlayState(player::PlayState::Paused);
