@@ -19,8 +19,8 @@ packages=(
   # whole-program tests, screenshots and test media
   xvfb xauth xdotool x11-utils xclip imagemagick trayer ffmpeg mpv procps python3 strace
   openbox
-  # a private session bus and a real notification service for the tests
-  dbus-daemon dbus-bin dunst
+  # a private session bus with a real notification service and a real media-controls client for the tests
+  dbus-daemon dbus-bin dunst playerctl
   # a CJK font for the Chinese texts
   fonts-wqy-microhei
   # the Debian package and its test (a fresh Debian root), the menu entry and MIME type

@@ -65,6 +65,13 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
             return *player_;
         },
         [this](const Effects& e) { effects_.run(e); }, options_);
+    mpris_ = std::make_unique<platform::mpris::MprisService>(
+        *player_, platform::mpris::MprisHooks{
+                      [this] { effects_.run({ShowWindowEffect{AppWindow::Player}}); },
+                      // After the call's answer has gone out.
+                      [this] { QTimer::singleShot(0, this, &ZephyrApp::exitProgram); },
+                      [this](player::PlayMode mode, bool on) { setPlayMode(mode, on); },
+                      [this](const std::string& address) { effects_.run({SetPlayerUrlEffect{address}}); }});
     connect(&playerWindows_, &player::ui::PlayerWindowHolder::made, this, [this](player::ui::PlayerWindow& window) {
         player::commands::connectPlayerCommands(musicMenu_, window, *playerCommands_);
         connect(&window, &player::ui::PlayerWindow::noLyrics, &lyrics_, &lyrics::ui::LyricsFollower::showNoLyrics);
@@ -161,6 +168,13 @@ void ZephyrApp::toggle(tray::MainMenu::Check which) {
     }
     mark.setChecked(on);
 }
+
+void ZephyrApp::setPlayMode(player::PlayMode mode, bool on) {
+    const auto which = mode == player::PlayMode::Loop ? tray::MainMenu::Check::Repeat : tray::MainMenu::Check::Shuffle;
+    if (mainMenu_.checkMark(which).checked() != on) toggle(which);
+}
+
+bool ZephyrApp::publishMpris(QDBusConnection bus) { return mpris_->publish(std::move(bus)); }
 
 void ZephyrApp::startNews() {
     const std::filesystem::path news = folders_.programFolder / "skin" / "other" / "Bluebird";
@@ -378,6 +392,7 @@ void ZephyrApp::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     server_.close();
+    mpris_->withdraw();
     powerSaver_.setOn(false);
     trimSchedule_.setOn(false);
     tray_->remove();

@@ -12,6 +12,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/MemoryTrim.h"
 #include "platform/desktop/DesktopInput.h"
+#include "platform/mpris/MprisService.h"
 #include "platform/handover/HandoverServer.h"
 #include "platform/process/ProcessLauncher.h"
 #include "player/MediaPlayer.h"
@@ -68,6 +69,10 @@ public:
     // key let go, then the shutdown steps, and the program ends.
     void exitProgram();
 
+    // Puts the player on the bus for desktop media controls; false when it
+    // cannot be (no bus), which leaves the rest as it is.
+    bool publishMpris(QDBusConnection bus);
+
     // The execute handler of the hand-over channel.
     void execute(const std::string& executeString);
 
@@ -106,6 +111,8 @@ private:
     void startServices();
     void wireMainMenu();
     void toggle(tray::MainMenu::Check which);
+    // A play mode set from outside the menu, through the menu's own toggle.
+    void setPlayMode(player::PlayMode mode, bool on);
     void hotKeyPressed();
     // The news program beside the skins, or a balloon saying it is missing.
     void startNews();
@@ -140,6 +147,7 @@ private:
     lyrics::RealLyricFileProbe lyricFiles_;
     lyrics::ui::LyricsFollower lyrics_;
     std::unique_ptr<player::commands::PlayerCommands> playerCommands_;
+    std::unique_ptr<platform::mpris::MprisService> mpris_;
     commandbox::HandoverInbox inbox_;
     handover::HandoverServer server_;
     EffectRouter effects_;

@@ -17,6 +17,7 @@
 #include "tray/ui/SystemTray.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -80,5 +81,6 @@ int main(int argc, char** argv) {
     guard.reset();
 
     zephyr.start(commandLine);
+    zephyr.publishMpris(QDBusConnection::sessionBus());
     return app.exec();
 }

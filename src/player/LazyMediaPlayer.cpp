@@ -52,6 +52,7 @@ void LazyMediaPlayer::passOnSignals() {
     connect(e, &MediaPlayer::mutedChanged, this, &MediaPlayer::mutedChanged);
     connect(e, &MediaPlayer::modeChanged, this, &MediaPlayer::modeChanged);
     connect(e, &MediaPlayer::fullScreenChanged, this, &MediaPlayer::fullScreenChanged);
+    connect(e, &MediaPlayer::seeked, this, &MediaPlayer::seeked);
 }
 
 // ---- calls that need the engine ----

@@ -24,13 +24,17 @@ std::string urlScheme(std::string_view address) {
     return scheme;
 }
 
+std::span<const std::string_view> playableSchemes() {
+    static constexpr std::array<std::string_view, 12> schemes{
+        "http", "https", "ftp", "file", "mms", "mmsh", "mmst", "rtsp", "rtsps", "rtmp", "rtmps", "rtmpt"};
+    return schemes;
+}
+
 bool isAllowedListEntry(std::string_view entry) {
     if (entry.empty()) return false;
     const std::string scheme = urlScheme(entry);
     if (scheme.empty()) return true;
-    static constexpr std::array<std::string_view, 12> allowed{
-        "http", "https", "ftp", "file", "mms", "mmsh", "mmst", "rtsp", "rtsps", "rtmp", "rtmps", "rtmpt"};
-    for (auto s : allowed)
+    for (auto s : playableSchemes())
         if (scheme == s) return true;
     return false;
 }

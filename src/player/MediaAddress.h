@@ -1,5 +1,6 @@
 #pragma once
 // Small tests on the text of a media address.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,10 @@ namespace zephyr::player {
 
 // The scheme of "scheme://rest" in lower case, or "" when the text is no such address.
 std::string urlScheme(std::string_view address);
+
+// The schemes of the ordinary streaming and download addresses the player
+// plays, in lower case ("file" included).
+std::span<const std::string_view> playableSchemes();
 
 // Whether an entry read from a list file may be handed to the engine: local
 // paths and the ordinary streaming and download schemes. Other schemes (file

@@ -73,6 +73,8 @@ signals:
     void mutedChanged(bool on);
     void modeChanged(zephyr::player::PlayMode mode, bool on);
     void fullScreenChanged(bool on);
+    // The place in the open item jumped to `seconds`: a seek, whoever asked for it.
+    void seeked(double seconds);
 };
 
 }  // namespace zephyr::player

@@ -33,6 +33,7 @@ struct Notices {
             seen.push_back(std::string(playModeName(m)) + (on ? " 1" : " 0"));
         });
         QObject::connect(&p, &MediaPlayer::fullScreenChanged, [this](bool on) { seen.push_back(on ? "full 1" : "full 0"); });
+        QObject::connect(&p, &MediaPlayer::seeked, [this](double s) { seen.push_back("seeked " + std::to_string(int(s * 10))); });
     }
     bool has(const std::string& notice) const { return std::find(seen.begin(), seen.end(), notice) != seen.end(); }
 };
@@ -151,6 +152,8 @@ TEST_F(Lazy, EngineChangesReachTheLazyPlayersListeners) {
     EXPECT_EQ(notices.seen, (std::vector<std::string>{"volume 40", "muted 1", "loop 1", "full 1"}));
     p.pause();
     EXPECT_TRUE(waitUntil([&] { return notices.has("state 2"); }));
+    p.seek(0.5);
+    EXPECT_TRUE(notices.has("seeked 5"));
 }
 
 TEST_F(Lazy, FirstPlayLoadsTheEngineWithTheSettingsMadeBefore) {

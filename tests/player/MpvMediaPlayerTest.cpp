@@ -7,6 +7,7 @@
 #include "support/ScratchDir.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -418,7 +419,10 @@ TEST_F(Engine, VolumeStaysWithinRangeAndMuteToggles) {
 TEST_F(Engine, SeekMovesThePosition) {
     p().setUrl(path("long.mp3"));
     ASSERT_TRUE(waitState(PlayState::Playing));
+    QSignalSpy seeked(&p(), &MediaPlayer::seeked);
     p().seek(12.5);
+    ASSERT_EQ(seeked.size(), 1);
+    EXPECT_EQ(seeked.front().front().toDouble(), 12.5);
     ASSERT_TRUE(waitUntil([&] { return p().position() >= 13.0; }));
     EXPECT_THAT(p().positionText(), ::testing::AnyOf("00:13", "00:14", "00:15"));
 }

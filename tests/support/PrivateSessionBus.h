@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,7 +44,12 @@ public:
     // Empty when no bus came up (no dbus-daemon on the machine).
     const QString& address() const { return address_; }
 
-    // A connection of its own under `name`, as another process would have.
+    // A connection of its own, as another process would have; under `name`,
+    // or a fresh name of its own.
+    QDBusConnection connect() {
+        static int count = 0;
+        return connect(QStringLiteral("zephyr-test-bus-%1").arg(++count));
+    }
     QDBusConnection connect(const QString& name) {
         names_ << name;
         return QDBusConnection::connectToBus(address_, name);

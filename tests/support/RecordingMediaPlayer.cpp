@@ -58,6 +58,7 @@ void RecordingMediaPlayer::seek(double seconds) {
     char text[64];
     std::snprintf(text, sizeof text, "seek %.1f", seconds);
     calls.push_back(text);
+    emit seeked(seconds);
 }
 
 void RecordingMediaPlayer::setVolume(int v) {

@@ -469,6 +469,7 @@ void MpvMediaPlayer::seek(double seconds) {
     const std::string text = std::to_string(std::max(seconds, 0.0));
     command({"seek", text.c_str(), "absolute"});
     timePos_ = std::max(seconds, 0.0);
+    emit seeked(timePos_);
 }
 
 // ---- settings ----

@@ -1,0 +1,5 @@
+#include "platform/mpris/MprisLog.h"
+
+namespace zephyr::platform::mpris {
+Q_LOGGING_CATEGORY(lcMpris, "zephyr.mpris", QtInfoMsg)
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The media controls' logging category, "zephyr.mpris": the session bus or
+// the player's name not being there.
+#include <QLoggingCategory>
+
+namespace zephyr::platform::mpris {
+Q_DECLARE_LOGGING_CATEGORY(lcMpris)
+}

@@ -1,0 +1,233 @@
+#include "platform/mpris/MprisService.h"
+
+#include "platform/mpris/MprisAdaptors.h"
+#include "platform/mpris/MprisLog.h"
+#include "player/MediaPlayer.h"
+#include "player/mpris/MprisRules.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusError>
+#include <algorithm>
+
+namespace zephyr::platform::mpris {
+
+namespace rules = player::mpris;
+using player::PlayMode;
+
+namespace {
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+MprisService::MprisService(player::MediaPlayer& player, MprisHooks hooks, QObject* parent)
+    : QObject(parent),
+      player_(player),
+      hooks_(std::move(hooks)),
+      playerAdaptor_(new PlayerAdaptor(*this)) {
+    new RootAdaptor(*this);
+    connect(&player_, &player::MediaPlayer::playStateChanged, this, &MprisService::announce);
+    connect(&player_, &player::MediaPlayer::mediaChanged, this, &MprisService::announce);
+    connect(&player_, &player::MediaPlayer::volumeChanged, this, &MprisService::announce);
+    connect(&player_, &player::MediaPlayer::modeChanged, this, &MprisService::announce);
+    connect(&player_, &player::MediaPlayer::fullScreenChanged, this, &MprisService::announce);
+    connect(&player_, &player::MediaPlayer::seeked, this, [this](double seconds) {
+        if (bus_) emit playerAdaptor_->Seeked(rules::toMicroseconds(seconds));
+    });
+}
+
+MprisService::~MprisService() { withdraw(); }
+
+bool MprisService::publish(QDBusConnection bus) {
+    if (bus_) return true;
+    if (!bus.isConnected()) {
+        qCInfo(lcMpris).noquote() << "no session bus (" + bus.lastError().message() +
+                                         "): media controls cannot reach the player; the rest works without them";
+        return false;
+    }
+    // The object first, so a control that sees the name finds the object.
+    if (!bus.registerObject(QString::fromLatin1(kObjectPath), this, QDBusConnection::ExportAdaptors)) {
+        qCWarning(lcMpris) << "could not put the player object on the session bus";
+        return false;
+    }
+    if (!bus.registerService(QString::fromLatin1(kServiceName))) {
+        qCWarning(lcMpris).noquote() << "could not take the name" << kServiceName << "on the session bus:"
+                                     << bus.lastError().message();
+        bus.unregisterObject(QString::fromLatin1(kObjectPath));
+        return false;
+    }
+    bus_ = bus;
+    sentRoot_ = rootProperties();
+    sentPlayer_ = playerProperties();
+    return true;
+}
+
+void MprisService::withdraw() {
+    if (!bus_) return;
+    bus_->unregisterService(QString::fromLatin1(kServiceName));
+    bus_->unregisterObject(QString::fromLatin1(kObjectPath));
+    bus_.reset();
+}
+
+// ---- reading ----
+
+bool MprisService::isOpen() const { return !player_.url().empty(); }
+
+std::string MprisService::currentTrack() const { return rules::trackId(player_.media().source); }
+
+bool MprisService::fullScreen() const { return player_.fullScreen(); }
+
+QString MprisService::playbackStatus() const { return text(rules::playbackStatus(player_.playState())); }
+
+QString MprisService::loopStatus() const { return text(rules::loopStatus(player_.mode(PlayMode::Loop))); }
+
+bool MprisService::shuffle() const { return player_.mode(PlayMode::Shuffle); }
+
+QVariantMap MprisService::metadata() const {
+    const player::MediaInfo item = player_.media();
+    const rules::Metadata m = rules::metadataFor({item.source, item.title, item.artist, item.duration});
+    QVariantMap map;
+    map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(text(m.trackId))));
+    if (m.lengthMicroseconds > 0) map.insert(QStringLiteral("mpris:length"), qlonglong{m.lengthMicroseconds});
+    if (!m.title.empty()) map.insert(QStringLiteral("xesam:title"), text(m.title));
+    if (!m.artists.empty()) {
+        QStringList artists;
+        for (const auto& a : m.artists) artists << text(a);
+        map.insert(QStringLiteral("xesam:artist"), artists);
+    }
+    if (!m.url.empty()) map.insert(QStringLiteral("xesam:url"), text(m.url));
+    return map;
+}
+
+double MprisService::volume() const { return rules::controlVolume(player_.volume()); }
+
+qlonglong MprisService::position() const {
+    double seconds = player_.position();
+    if (const double length = player_.media().duration; length > 0) seconds = std::min(seconds, length);
+    return rules::toMicroseconds(seconds);
+}
+
+bool MprisService::canGoNext() const { return rules::abilities(isOpen(), player_.media().duration).canGoNext; }
+bool MprisService::canGoPrevious() const {
+    return rules::abilities(isOpen(), player_.media().duration).canGoPrevious;
+}
+bool MprisService::canPlay() const { return rules::abilities(isOpen(), player_.media().duration).canPlay; }
+bool MprisService::canPause() const { return rules::abilities(isOpen(), player_.media().duration).canPause; }
+bool MprisService::canSeek() const { return rules::abilities(isOpen(), player_.media().duration).canSeek; }
+
+// ---- writing and calls ----
+
+void MprisService::setLoopStatus(const QString& status) {
+    const auto on = rules::loopWanted(status.toStdString());
+    if (on && hooks_.setMode) hooks_.setMode(PlayMode::Loop, *on);
+}
+
+void MprisService::setShuffle(bool on) {
+    if (hooks_.setMode) hooks_.setMode(PlayMode::Shuffle, on);
+}
+
+void MprisService::setVolume(double value) { player_.setVolume(rules::playerVolume(value)); }
+
+void MprisService::raise() {
+    if (hooks_.raise) hooks_.raise();
+}
+
+void MprisService::quit() {
+    if (hooks_.quit) hooks_.quit();
+}
+
+// Calls that need an open item leave the player alone otherwise: playing
+// nothing would only load the engine.
+void MprisService::play() {
+    if (isOpen()) player_.play();
+}
+
+void MprisService::pause() {
+    if (isOpen()) player_.pause();
+}
+
+void MprisService::playPause() {
+    switch (rules::playPauseStep(player_.playState(), isOpen())) {
+    case rules::PlayPauseStep::Play: player_.play(); break;
+    case rules::PlayPauseStep::Pause: player_.pause(); break;
+    case rules::PlayPauseStep::Nothing: break;
+    }
+}
+
+void MprisService::stop() {
+    if (isOpen()) player_.stop();
+}
+
+void MprisService::next() {
+    if (isOpen()) player_.next();
+}
+
+void MprisService::previous() {
+    if (isOpen()) player_.previous();
+}
+
+void MprisService::seek(qlonglong offset) {
+    if (!isOpen()) return;
+    const rules::SeekStep step = rules::seekBy(player_.position(), player_.media().duration, offset);
+    switch (step.kind) {
+    case rules::SeekStep::Kind::To: player_.seek(step.seconds); break;
+    case rules::SeekStep::Kind::Next: player_.next(); break;
+    case rules::SeekStep::Kind::Nothing: break;
+    }
+}
+
+void MprisService::setPosition(const QDBusObjectPath& trackId, qlonglong position) {
+    if (!isOpen()) return;
+    if (const auto seconds =
+            rules::positionFor(trackId.path().toStdString(), currentTrack(), position, player_.media().duration))
+        player_.seek(*seconds);
+}
+
+bool MprisService::openUri(const QString& uri) {
+    const auto address = rules::addressForUri(uri.toStdString());
+    if (!address) return false;
+    if (hooks_.open) hooks_.open(*address);
+    return true;
+}
+
+void MprisService::refuse(const QDBusMessage& call, const QString& why) {
+    if (bus_) bus_->send(call.createErrorReply(QDBusError::NotSupported, why));
+}
+
+// ---- change signals ----
+
+QVariantMap MprisService::rootProperties() const { return {{QStringLiteral("Fullscreen"), fullScreen()}}; }
+
+QVariantMap MprisService::playerProperties() const {
+    return {
+        {QStringLiteral("PlaybackStatus"), playbackStatus()},
+        {QStringLiteral("LoopStatus"), loopStatus()},
+        {QStringLiteral("Shuffle"), shuffle()},
+        {QStringLiteral("Metadata"), metadata()},
+        {QStringLiteral("Volume"), volume()},
+        {QStringLiteral("CanGoNext"), canGoNext()},
+        {QStringLiteral("CanGoPrevious"), canGoPrevious()},
+        {QStringLiteral("CanPlay"), canPlay()},
+        {QStringLiteral("CanPause"), canPause()},
+        {QStringLiteral("CanSeek"), canSeek()},
+    };
+}
+
+void MprisService::announce() {
+    if (!bus_) return;
+    announceFor(kRootInterface, rootProperties(), sentRoot_);
+    announceFor(kPlayerInterface, playerProperties(), sentPlayer_);
+}
+
+void MprisService::announceFor(const char* interface, const QVariantMap& now, QVariantMap& sent) {
+    QVariantMap changed;
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        if (sent.value(it.key()) != it.value()) changed.insert(it.key(), it.value());
+    if (changed.isEmpty()) return;
+    sent = now;
+    QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kObjectPath),
+                                                     QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                     QStringLiteral("PropertiesChanged"));
+    signal << QString::fromLatin1(interface) << changed << QStringList{};
+    bus_->send(signal);
+}
+
+}  // namespace zephyr::platform::mpris
