@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Ties the windows to the menu entry zephyr.desktop (its icon and name on the desktop).
+    QGuiApplication::setDesktopFileName(QStringLiteral("zephyr"));
     QApplication::setStyle(new skin::ButtonStyle);  // before any window, so every push button gets it
     platform::installQtTranslations(app);
     std::setlocale(LC_NUMERIC, "C");  // the media engine needs C number formatting

@@ -83,6 +83,8 @@ void DBusNotifications::send(const Note& note, const QStringList& capabilities,
     if (capabilities.contains(QStringLiteral("actions"))) actions << kDefaultAction << QStringLiteral("打开");
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(urgencyByte(note.urgency)));
+    // Lets the desktop group the note with the program's menu entry and settings.
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("zephyr"));
 
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     call << QStringLiteral("Zephyr") << shownId_ << icon << note.title << text << actions << hints << int{-1};
