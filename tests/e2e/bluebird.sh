@@ -75,7 +75,10 @@ animation_shown() {
 bb_start "http://127.0.0.1:$port/news.html"
 bb_wait_logged 30 "news page shown"
 e2e_wait_until 10 uncovered || e2e_fail "the news page does not show (page colour share $(page_share))"
-xprop -id "$BB_WIN" _NET_WM_ICON | grep -q 'CARDINAL' || e2e_fail "the window has no icon"
+# Read whole first: the icon's numbers outgrow a pipe, and a grep that stops at
+# its first match would end xprop with SIGPIPE, a failure under pipefail.
+icon=$(xprop -id "$BB_WIN" _NET_WM_ICON)
+[[ $icon == *CARDINAL* ]] || e2e_fail "the window has no icon"
 
 # The site link goes through the browser rule: no browser is registered here,
 # so the desktop's handler (the recording xdg-open) gets the address.

@@ -2,10 +2,10 @@
 
 #include "platform/desktop/DesktopLog.h"
 #include "platform/desktop/PortalShortcut.h"
+#include "platform/WhenAnswered.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 
@@ -25,14 +25,6 @@ QString handleText(const QVariant& handle) {
     return handle.toString();
 }
 
-template <typename Then>
-void whenAnswered(QObject* owner, const QDBusPendingCall& call, Then then) {
-    auto* watcher = new QDBusPendingCallWatcher(call, owner);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, owner, [watcher, then] {
-        watcher->deleteLater();
-        then(*watcher);
-    });
-}
 }  // namespace
 
 PortalHotKey::PortalHotKey(const QDBusConnection& bus, QObject* parent) : QObject(parent), bus_(bus) {

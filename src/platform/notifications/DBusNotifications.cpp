@@ -2,9 +2,9 @@
 
 #include "platform/notifications/NotificationIcon.h"
 #include "platform/notifications/NotificationsLog.h"
+#include "platform/WhenAnswered.h"
 
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QStandardPaths>
 #include <QVariantMap>
@@ -32,15 +32,6 @@ uchar urgencyByte(NoteUrgency urgency) {
 // Services that read markup in the text would otherwise swallow "<" and "&".
 QString plainForMarkup(const QString& text) { return text.toHtmlEscaped(); }
 
-// Runs `then` with the reply once the call is answered (or has failed).
-template <typename Then>
-void whenAnswered(QObject* owner, const QDBusPendingCall& call, Then then) {
-    auto* watcher = new QDBusPendingCallWatcher(call, owner);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, owner, [watcher, then] {
-        watcher->deleteLater();
-        then(*watcher);
-    });
-}
 }  // namespace
 
 DBusNotifications::DBusNotifications(const QDBusConnection& bus, const QString& iconFolder, QObject* parent)
