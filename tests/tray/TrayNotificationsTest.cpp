@@ -8,6 +8,7 @@
 #include "support/RecordingNotificationService.h"
 #include "support/ScratchDir.h"
 
+#include <QDBusMessage>
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -110,12 +111,27 @@ TEST_F(TrayNotifications, AClickOnTheProgramsLastNoteIsALeftPressOnTheIcon) {
     ASSERT_TRUE(waitFor([&] { return service.received.size() == 1; }));
     const uint id = service.received.back().id;
 
+    // A program that is not the service cannot press for the user. The bus hands
+    // on messages in the order it takes them, and a call answered by the bus
+    // means the imposter's signal was taken before the service's.
+    QDBusConnection imposter = bus.connect("imposter");
+    QDBusMessage click = QDBusMessage::createSignal("/org/freedesktop/Notifications",
+                                                    "org.freedesktop.Notifications", "ActionInvoked");
+    click << id << QString("default");
+    ASSERT_TRUE(imposter.send(click));
+    imposter.call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                 "org.freedesktop.DBus", "GetId"));
+
     // Another program's note, another action: not ours. Signals arrive in order,
     // so the click that counts tells when the others were heard.
     emit service.ActionInvoked(id + 100, "default");
     emit service.ActionInvoked(id, "other");
     emit service.ActionInvoked(id, "default");
     ASSERT_TRUE(waitFor([&] { return leftPresses > 0; }));
+    // The service's answer comes after every signal it sent before it.
+    client->call(QDBusMessage::createMethodCall("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+                                                "org.freedesktop.Notifications", "GetCapabilities"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(leftPresses, 1);
 
     // A note the service has closed is no longer the program's.

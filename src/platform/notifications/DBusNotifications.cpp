@@ -37,10 +37,11 @@ QString plainForMarkup(const QString& text) { return text.toHtmlEscaped(); }
 DBusNotifications::DBusNotifications(const QDBusConnection& bus, const QString& iconFolder, QObject* parent)
     : DesktopNotifications(parent), bus_(bus), iconFolder_(iconFolder) {
     if (!bus_.isConnected()) return;
-    // Any sender: the service's name may change hands while the program runs.
-    bus_.connect(QString(), kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+    // Only from the service: another program on the bus cannot press for the
+    // user. Qt follows the name to whichever process owns it at the time.
+    bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
                  SLOT(actionInvoked(uint, QString)));
-    bus_.connect(QString(), kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+    bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
                  SLOT(notificationClosed(uint, uint)));
 }
 
