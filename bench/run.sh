@@ -25,6 +25,8 @@ echo "== settings"
 echo "== start-up, memory, hand-over"
 "$build/bench/startup/bench_startup"
 for b in "$build"/bench/*/bench_*; do
+  # CMake's generated folders (bench_*_autogen) match the pattern too.
+  [[ -f $b && -x $b ]] || continue
   case $(basename "$b") in bench_startup|bench_settings|bench_bare_window|bench_bare_webview) continue ;; esac
   echo "== $(basename "$b")"
   "$b"
