@@ -474,7 +474,9 @@ TEST(HandoverWire, NoPlaceWhenEveryFallbackFolderIsTaken) {
     for (std::size_t i = 0; i < squatted.size(); ++i) {
         std::filesystem::create_directories(squatted[i]);
         // Alternately another user's private folder and one open to everyone.
-        if (root && i % 2 == 0) ASSERT_EQ(chown(squatted[i].c_str(), 65534, 65534), 0);
+        if (root && i % 2 == 0) {
+            ASSERT_EQ(chown(squatted[i].c_str(), 65534, 65534), 0);
+        }
         chmod(squatted[i].c_str(), i % 2 == 0 && root ? 0700 : 0777);
     }
     EXPECT_EQ(socketPathAmong(closedRuntime, bases), std::nullopt);
