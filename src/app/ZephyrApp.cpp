@@ -106,7 +106,15 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
         tray_->add(iconFile(), tray::kTip);
         tray_->balloon(tray::kBalloonTitle, kAlreadyRunning, tray::BalloonIcon::Information);
     });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &ZephyrApp::shutdown);
+    // Any other end of the event loop (the session manager's, say) is an exit too.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &ZephyrApp::exitProgram);
+    // The session is ending and may take the display away before the program
+    // is asked to quit: store what the exit stores. The session may yet go on,
+    // so nothing is closed or deleted here.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        options_.forgetLyricsSong();
+        options_.setPlayerVolume(player_->volume());
+    });
 
     box_.frame().setStep(skin::FrameStep::BoxMenu, [this] { boxMenu_.popup(QCursor::pos()); });
     using commandbox::BoxKeyAction;
@@ -378,6 +386,10 @@ void ZephyrApp::carryOut(lyrics::LyricsKeyAction action) {
 }
 
 void ZephyrApp::exitProgram() {
+    // The tray menu, the bus, a signal and the end of the session may all ask;
+    // the first one ends the program.
+    if (exiting_) return;
+    exiting_ = true;
     box_.hide();
     if (chooser_) chooser_->hide();
     if (auto* window = playerWindows_.existing()) window->hide();

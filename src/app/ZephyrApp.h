@@ -66,7 +66,8 @@ public:
     void shutdown();
 
     // The tray menu's exit: everything hidden, the lyric song forgotten, the hot
-    // key let go, then the shutdown steps, and the program ends.
+    // key let go, then the shutdown steps, and the program ends. Runs once,
+    // however many times it is asked for.
     void exitProgram();
 
     // Puts the player on the bus for desktop media controls; false when it
@@ -153,6 +154,7 @@ private:
     EffectRouter effects_;
     bool startedUp_ = false;
     bool shutDown_ = false;
+    bool exiting_ = false;
 };
 
 }  // namespace zephyr::app

@@ -7,7 +7,7 @@
 #include "platform/DisplayCheck.h"
 #include "platform/QtPlatformChoice.h"
 #include "platform/QtTranslations.h"
-#include "platform/QuitOnSignal.h"
+#include "platform/TerminationSignals.h"
 #include "platform/handover/SecondCopy.h"
 #include "platform/handover/HandoverWire.h"
 #include "platform/dialogs/QtDialogs.h"
@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
     const std::string commandLine = joinedArguments(argc, argv);
 
     const auto socketPath = handover::socketPath();
+    if (!socketPath) {  // without the socket a second running copy could not be told apart
+        std::fprintf(stderr, "Zephyr: %s\n", handover::noSocketPathProblem().c_str());
+        return 1;
+    }
     std::unique_ptr<handover::InstanceGuard> guard;
     if (socketPath) {
         std::vector<std::string> strings {std::string(commandbox::kCountString)};
@@ -67,7 +71,7 @@ int main(int argc, char** argv) {
     platform::installQtTranslations(app);
     std::setlocale(LC_NUMERIC, "C");  // the media engine needs C number formatting
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::quitOnTerminationSignals(&app);
+    platform::TerminationSignals terminationSignals;  // a signal caught now waits for the connection below
     settings::logSettingsProblems();
     commandbox::logCommandBoxProblems();
 
@@ -79,6 +83,8 @@ int main(int argc, char** argv) {
                                     std::make_unique<dialogs::QtDialogs>(),
                                     platform::makeDesktopInput(),
                                     std::make_unique<platform::HeapTrim>()});
+    // A logout, a shutdown or `kill` ends the program as its tray menu's exit does.
+    QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &zephyr, &app::ZephyrApp::exitProgram);
     if (socketPath) zephyr.listen(*socketPath);
     guard.reset();
 

@@ -262,14 +262,14 @@ std::optional<std::vector<std::string>> readPlaylistFile(const fs::path& path, b
     return parsePlaylist(*bytes, *kind, ec ? path.parent_path() : folder, cut);
 }
 
-bool writeWorkingPlaylist(const fs::path& path, const std::vector<std::string>& entries) {
+bool writeWorkingPlaylist(const fs::path& path, const std::vector<std::string>& entries, std::string* problem) {
     std::string bytes;
     for (const auto& entry : entries) {
         if (entry.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) continue;
         bytes += entry;
         bytes += "\r\n";
     }
-    return settings::replaceFileAtomically(path, bytes);
+    return settings::replaceFileAtomically(path, bytes, problem);
 }
 
 }  // namespace zephyr::player

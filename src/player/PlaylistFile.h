@@ -40,7 +40,9 @@ std::optional<std::vector<std::string>> readPlaylistFile(const std::filesystem::
 // nothing else. The folder is created when missing and the file is replaced in
 // one step. Entries that cannot stand on one line (holding CR, LF or NUL) are
 // left out. Full paths and addresses in UTF-8 read back unchanged through
-// readPlaylistFile. False when the file could not be written.
-bool writeWorkingPlaylist(const std::filesystem::path& path, const std::vector<std::string>& entries);
+// readPlaylistFile. False when the file could not be written; `problem` (when
+// given) then says why.
+bool writeWorkingPlaylist(const std::filesystem::path& path, const std::vector<std::string>& entries,
+                          std::string* problem = nullptr);
 
 }  // namespace zephyr::player

@@ -27,10 +27,9 @@ std::string because(const std::filesystem::path& path, std::string_view what, in
 
 // Root may write anything, so its writes (and its owner's) follow the owner's
 // write bit: a file the user made read-only stays as it is.
-bool mayWrite(const std::filesystem::path& path, const struct stat& st) {
+bool madeReadOnly(const struct stat& st) {
     const uid_t me = ::geteuid();
-    if ((me == 0 || st.st_uid == me) && (st.st_mode & S_IWUSR) == 0) return false;
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    return (me == 0 || st.st_uid == me) && (st.st_mode & S_IWUSR) == 0;
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -125,7 +124,10 @@ bool replaceFileAtomically(const std::filesystem::path& path, std::string_view b
     mode_t mode = 0644;
     struct stat st {};
     if (::stat(target->c_str(), &st) == 0) {
-        if (!mayWrite(*target, st)) return fail(because(*target, "read-only, not replaced", EACCES));
+        if (madeReadOnly(st)) return fail(because(*target, "read-only, not replaced", EACCES));
+        // The real reason: a read-only file system says so, not "permission denied".
+        if (::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
+            return fail(because(*target, "cannot be written, not replaced", errno));
         mode = st.st_mode & 07777;
     } else if (*target == path) {
         std::error_code ec;

@@ -4,12 +4,14 @@
 #include "app/AppFixture.h"
 #include "core/ProjectAddresses.h"
 #include "lyrics/ui/LyricsWindow.h"
+#include "platform/TerminationSignals.h"
 #include "player/ui/PlayerWindow.h"
 #include "settings/Settings.h"
 #include "skin/ImageButton.h"
 
 #include <QMenu>
 #include <QTest>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -211,6 +213,42 @@ TEST_F(TrayMenu, ExitLeavesTheSettingsAndPlaylistAsTheyShouldAndEndsEverything) 
     EXPECT_FALSE(app->playerWindowExists());
     EXPECT_EQ(app->lyricsWindows().existing(), nullptr);
     EXPECT_EQ(app->aboutBox(), nullptr) << "an open about box would keep the program alive";
+}
+
+// A logout, a shutdown or `kill` runs the same exit as the menu, wired as the
+// program wires it; whatever asks next (another signal, the menu) finds it done.
+TEST_F(TrayMenu, ATerminationSignalExitsAsTheMenuDoesAndOnlyOnce) {
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signalNumber);
+        app.reset();
+        start();
+        platform::TerminationSignals caught;
+        int received = 0;
+        QObject::connect(&caught, &platform::TerminationSignals::received, app.get(), &app::ZephyrApp::exitProgram);
+        QObject::connect(&caught, &platform::TerminationSignals::received, app.get(), [&] { ++received; });
+        std::ofstream(programFolder / "playlist" / "playlist.m3u") << "/a.mp3\r\n";
+        WriteIni("Option", "MusicPath", "/music/song");
+        player->setVolume(35);
+        app->playerWindow().showPlayer(player::ui::PlayerWindow::Keyboard::Leave);
+
+        ASSERT_EQ(std::raise(signalNumber), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return received == 1; }, 5000));
+        EXPECT_EQ(ReadIni("Option", "MusicPath"), "Close");
+        EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "35");
+        EXPECT_FALSE(std::filesystem::exists(programFolder / "playlist" / "playlist.m3u"));
+        EXPECT_FALSE(tray->present);
+        EXPECT_FALSE(desktop->grabbed);
+        EXPECT_FALSE(app->box().isVisible());
+        EXPECT_FALSE(app->playerWindowExists());
+
+        WriteIni("Option", "MusicPath", "/music/next");
+        player->setVolume(70);
+        ASSERT_EQ(std::raise(signalNumber), 0);
+        choose("mExit");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return received == 2; }, 5000));
+        EXPECT_EQ(ReadIni("Option", "MusicPath"), "/music/next") << "the exit ran again";
+        EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "35") << "the exit ran again";
+    }
 }
 
 TEST_F(TrayMenu, AltRAlternatesTheBoxAndPutsTheIconBack) {

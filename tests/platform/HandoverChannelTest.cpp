@@ -456,3 +456,66 @@ TEST(HandoverWire, AFallbackNameThatCameFreeDoesNotSplitCopiesFromTheRunningOne)
     ASSERT_TRUE(server.listen(running));
     EXPECT_EQ(socketPath(), running);
 }
+
+// Someone who can make folders in the temporary folders took every fallback
+// name: there is nowhere to meet, so there is no place to give (the program
+// then refuses to start rather than run beside another copy).
+TEST(HandoverWire, NoPlaceWhenEveryFallbackFolderIsTaken) {
+    const bool root = geteuid() == 0;
+    ScratchDir dir;
+    const auto closedRuntime = dir / "runtime";
+    std::filesystem::create_directories(closedRuntime);
+    chmod(closedRuntime.c_str(), 0755);
+    const std::vector<std::filesystem::path> bases {dir / "tmp", dir / "slash-tmp"};
+    const std::string name = "zephyr-" + std::to_string(getuid());
+    std::vector<std::filesystem::path> squatted;
+    for (const auto& base : bases)
+        for (int i = 0; i < 16; ++i) squatted.push_back(base / (i == 0 ? name : name + "-" + std::to_string(i)));
+    for (std::size_t i = 0; i < squatted.size(); ++i) {
+        std::filesystem::create_directories(squatted[i]);
+        // Alternately another user's private folder and one open to everyone.
+        if (root && i % 2 == 0) {
+            ASSERT_EQ(chown(squatted[i].c_str(), 65534, 65534), 0);
+        }
+        chmod(squatted[i].c_str(), i % 2 == 0 && root ? 0700 : 0777);
+    }
+    EXPECT_EQ(socketPathAmong(closedRuntime, bases), std::nullopt);
+    EXPECT_EQ(socketPathAmong(std::nullopt, bases), std::nullopt);
+    EXPECT_NE(noSocketPathProblem().find(name), std::string::npos) << noSocketPathProblem();
+
+    // One name that comes free is enough.
+    std::filesystem::remove(squatted.back());
+    EXPECT_EQ(socketPathAmong(std::nullopt, bases), squatted.back() / "Zephyr.FormDDE");
+}
+
+// The running copy drops a frame over the limit without a word: the second
+// copy says so itself and sends nothing, not even "Count" (which would bring
+// up the already-running balloon). Up to the limit it goes through.
+TEST(SecondCopy, ACommandLineTooLongToHandOverIsRefusedBeforeAnythingIsSent) {
+    struct Case {
+        const char* what;
+        std::size_t bytes;  // of the whole execute string
+        StartDecision::Kind expected;
+    };
+    const Case cases[] = {
+        {"at the limit", kMaxFrame, StartDecision::Kind::HandedOver},
+        {"one byte over", kMaxFrame + 1, StartDecision::Kind::Failed},
+        {"far over", 8 * kMaxFrame, StartDecision::Kind::Failed},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        const auto path = dir / "Zephyr.FormDDE";
+        std::vector<std::string> received;
+        HandoverServer running([&](const std::string& s) { received.push_back(s); });
+        ASSERT_TRUE(running.listen(path));
+        const std::string line = "CommandLine=" + std::string(c.bytes - 12, 'x');
+        const StartDecision d = onClientThread([&] { return handOverOrLead(path, {"Count", line}); });
+        EXPECT_EQ(d.kind, c.expected) << c.what << ": " << d.problem;
+        if (c.expected == StartDecision::Kind::Failed) {
+            EXPECT_NE(d.problem.find("too long"), std::string::npos) << c.what << ": " << d.problem;
+            EXPECT_TRUE(received.empty()) << c.what;
+        } else {
+            EXPECT_EQ(received, (std::vector<std::string>{"Count", line})) << c.what;
+        }
+    }
+}

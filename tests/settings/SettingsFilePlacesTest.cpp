@@ -3,6 +3,7 @@
 #include "RecordedProblems.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLog.h"
+#include "player/PlaylistFile.h"
 #include "support/ScratchDir.h"
 #include "support/UnprivilegedFiles.h"
 
@@ -11,10 +12,14 @@
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zephyr::settings;
@@ -81,6 +86,61 @@ TEST(SettingsFile, AFileWeMayNotWriteKeepsItsContentAndTheRefusalIsLogged) {
         EXPECT_TRUE(mentions(problems.messages(), "TM")) << c.name;
         EXPECT_FALSE(mentions(problems.messages(), "200")) << c.name << ": values stay out of the log";
     }
+}
+
+namespace {
+// Runs `job` in a child process with a mount namespace of its own, where
+// `folder` is a read-only file system holding `files` (name, bytes); what the
+// job returns comes back. nullopt when no such namespace can be made (not root).
+template <typename Job>
+std::optional<std::string> onReadOnlyFileSystem(const fs::path& folder,
+                                                const std::vector<std::pair<std::string, std::string>>& files, Job job) {
+    int out[2];
+    if (::pipe(out) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        std::string answer = "no namespace";
+        if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "mode=0755") == 0) {
+            for (const auto& [name, bytes] : files) std::ofstream(folder / name) << bytes;
+            answer = ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0 ? "ok " + job()
+                                                                                                     : "no remount";
+        }
+        [[maybe_unused]] auto n = ::write(out[1], answer.data(), answer.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    ::waitpid(child, nullptr, 0);
+    if (!answer.starts_with("ok ")) return std::nullopt;
+    return answer.substr(3);
+}
+}  // namespace
+
+// The settings file and the working playlist on a file system mounted
+// read-only: the log says so, not "permission denied".
+TEST(SettingsFile, AReadOnlyFileSystemIsNamedAsTheReason) {
+    ScopedWindir windir;
+    const fs::path folder = windir.dir().path();
+    const auto logged = onReadOnlyFileSystem(folder, {{"Zephyr.dat", kStored}}, [&] {
+        RecordedProblems problems;
+        std::string playlistProblem;
+        const bool stored = WriteIni("Option", "TM", "200");
+        const bool listed = zephyr::player::writeWorkingPlaylist(folder / "playlist.m3u", {"/a.mp3"}, &playlistProblem);
+        std::string all = stored || listed ? "written!" : "";
+        for (const auto& m : problems.messages()) all += m + "\n";
+        return all + playlistProblem;
+    });
+    if (!logged) GTEST_SKIP() << "needs root for a read-only mount of its own";
+    EXPECT_EQ(logged->find("written!"), std::string::npos) << *logged;
+    EXPECT_NE(logged->find("Zephyr.dat: cannot be written, not replaced (Read-only file system)"), std::string::npos)
+        << *logged;
+    EXPECT_NE(logged->find("cannot create a temporary file (Read-only file system)"), std::string::npos) << *logged;
+    EXPECT_EQ(logged->find("Permission denied"), std::string::npos) << *logged;
 }
 
 TEST(SettingsFile, ARefusedWriteGoesToTheSettingsLogCategory) {

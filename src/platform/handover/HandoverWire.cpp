@@ -55,17 +55,24 @@ std::optional<std::string> FrameReader::next() {
 }
 
 std::optional<std::filesystem::path> socketPath() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-        const auto path = std::filesystem::path(runtime) / kSocketName;
-        if (isPrivateFolder(runtime) && socketAddress(path)) return path;
+    std::optional<std::filesystem::path> runtimeDir;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) runtimeDir = runtime;
+    std::vector<std::filesystem::path> bases {std::filesystem::temp_directory_path()};
+    if (bases.front() != "/tmp") bases.emplace_back("/tmp");  // when TMPDIR is too deep for a socket
+    return socketPathAmong(runtimeDir, bases);
+}
+
+std::optional<std::filesystem::path> socketPathAmong(const std::optional<std::filesystem::path>& runtimeDir,
+                                                     const std::vector<std::filesystem::path>& bases) {
+    if (runtimeDir) {
+        const auto path = *runtimeDir / kSocketName;
+        if (isPrivateFolder(*runtimeDir) && socketAddress(path)) return path;
     }
     // Every copy walks the same names in the same order and stops at the first
     // private folder of ours, so all of them meet in one place. A name someone
     // else took (or left open) only costs that name. A folder that already holds
     // a socket wins over an earlier one, which may have come free since the
     // running copy chose.
-    std::vector<std::filesystem::path> bases {std::filesystem::temp_directory_path()};
-    if (bases.front() != "/tmp") bases.emplace_back("/tmp");  // when TMPDIR is too deep for a socket
     const std::string name = "zephyr-" + std::to_string(::getuid());
     std::vector<std::filesystem::path> candidates;
     for (const auto& base : bases) {
@@ -84,6 +91,15 @@ std::optional<std::filesystem::path> socketPath() {
         if (isPrivateFolder(path.parent_path())) return path;
     }
     return std::nullopt;
+}
+
+std::string noSocketPathProblem() {
+    const std::string name = "zephyr-" + std::to_string(::getuid());
+    return "no private folder for the single-instance socket: XDG_RUNTIME_DIR is unset, not a private folder of this "
+           "user or too deep for a socket, and " +
+           name + ", " + name + "-1 ... " + name + "-" + std::to_string(kFallbackNames - 1) +
+           " in the temporary folder and in /tmp are all taken by others or open to them. Not starting, "
+           "so that two copies never run side by side; remove or fix those folders";
 }
 
 bool peerIsSameUser(int socketFd) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <sys/un.h>
+#include <vector>
 
 namespace zephyr::handover {
 
@@ -38,6 +39,12 @@ private:
 // private folder of this user, made when missing. Every copy finds the same one.
 // nullopt when none can be had.
 std::optional<std::filesystem::path> socketPath();
+// The same choice among given places: the runtime folder (none when unset) and
+// the temporary folders, in order.
+std::optional<std::filesystem::path> socketPathAmong(const std::optional<std::filesystem::path>& runtimeDir,
+                                                     const std::vector<std::filesystem::path>& temporaryFolders);
+// One line for the user when socketPath() has none to give.
+std::string noSocketPathProblem();
 
 // The socket address of `path`; nullopt when the path is too long for one.
 std::optional<sockaddr_un> socketAddress(const std::filesystem::path& path);

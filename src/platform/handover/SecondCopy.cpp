@@ -1,5 +1,7 @@
 #include "platform/handover/SecondCopy.h"
 
+#include "platform/handover/HandoverWire.h"
+
 namespace zephyr::handover {
 
 namespace {
@@ -24,6 +26,12 @@ StartDecision handOverOrLead(const std::filesystem::path& socketPath, const std:
     }
     if (reached == HandoverClient::Reach::NoAnswer)
         return failed("the running copy did not take the connection within " + seconds(bounds.connectMs));
+    // The running copy drops a longer one unread; refusing it here, before the
+    // first string goes, leaves the running copy as it was.
+    for (const auto& s : executeStrings)
+        if (s.size() > kMaxFrame)
+            return failed("the command line is too long to hand over (" + std::to_string(s.size()) +
+                          " bytes; at most " + std::to_string(kMaxFrame) + "); nothing was sent");
     for (const auto& s : executeStrings)
         if (!client.execute(s, bounds.ackMs))
             return failed("the running copy did not confirm the hand-over within " + seconds(bounds.ackMs) +

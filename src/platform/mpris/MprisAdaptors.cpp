@@ -29,6 +29,7 @@ PlayerAdaptor::PlayerAdaptor(MprisService& service) : QDBusAbstractAdaptor(&serv
 QString PlayerAdaptor::playbackStatus() const { return service_.playbackStatus(); }
 QString PlayerAdaptor::loopStatus() const { return service_.loopStatus(); }
 void PlayerAdaptor::setLoopStatus(const QString& status) { service_.setLoopStatus(status); }
+void PlayerAdaptor::setRate(double value) { service_.setRate(value); }
 bool PlayerAdaptor::shuffle() const { return service_.shuffle(); }
 void PlayerAdaptor::setShuffle(bool on) { service_.setShuffle(on); }
 QVariantMap PlayerAdaptor::metadata() const { return service_.metadata(); }
@@ -55,6 +56,13 @@ void PlayerAdaptor::SetPosition(const QDBusObjectPath& TrackId, qlonglong Positi
 void PlayerAdaptor::OpenUri(const QString& Uri, const QDBusMessage& message) {
     if (service_.openUri(Uri)) return;
     message.setDelayedReply(true);
+    // A UTF-8 byte for every UTF-16 unit at least: a longer one is refused unconverted.
+    if (Uri.size() > static_cast<qsizetype>(player::mpris::kMaxUriBytes) ||
+        Uri.toUtf8().size() > static_cast<qsizetype>(player::mpris::kMaxUriBytes)) {
+        service_.refuse(message, QStringLiteral("Zephyr does not play an address over %1 bytes long")
+                                     .arg(player::mpris::kMaxUriBytes));
+        return;
+    }
     service_.refuse(message, QStringLiteral("Zephyr does not play this address: ") + Uri);
 }
 

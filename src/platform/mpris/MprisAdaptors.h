@@ -72,7 +72,7 @@ public:
     void setLoopStatus(const QString& status);
     // The player plays at its own speed only.
     double rate() const { return 1.0; }
-    void setRate(double) {}
+    void setRate(double value);
     bool shuffle() const;
     void setShuffle(bool on);
     QVariantMap metadata() const;

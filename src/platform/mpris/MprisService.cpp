@@ -8,6 +8,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <algorithm>
+#include <utility>
 
 namespace zephyr::platform::mpris {
 
@@ -55,13 +56,40 @@ bool MprisService::publish(QDBusConnection bus) {
         return false;
     }
     bus_ = bus;
+    bus.connect(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameLost"), this, SLOT(nameLost(QString)));
     sentRoot_ = rootProperties();
     sentPlayer_ = playerProperties();
     return true;
 }
 
+void MprisService::nameLost(const QString& name) {
+    if (!bus_ || name != QLatin1String(kServiceName)) return;
+    qCWarning(lcMpris).noquote() << "the session bus took the name" << name << "away; taking it again";
+    takeNameAgain();
+}
+
+void MprisService::takeNameAgain() {
+    if (!bus_) return;
+    const QString name = QString::fromLatin1(kServiceName);
+    if (bus_->registerService(name)) {
+        qCInfo(lcMpris).noquote() << "has the name" << name << "on the session bus again";
+        if (nameWatcher_) std::exchange(nameWatcher_, nullptr)->deleteLater();
+        return;
+    }
+    // Another program holds it now: try again when it lets go.
+    if (nameWatcher_) return;
+    qCWarning(lcMpris).noquote() << "another program holds" << name << "(" + bus_->lastError().message() +
+                                        "); taking it when it is free";
+    nameWatcher_ = new QDBusServiceWatcher(name, *bus_, QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(nameWatcher_, &QDBusServiceWatcher::serviceUnregistered, this, &MprisService::takeNameAgain);
+}
+
 void MprisService::withdraw() {
     if (!bus_) return;
+    bus_->disconnect(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                     QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameLost"), this, SLOT(nameLost(QString)));
+    delete std::exchange(nameWatcher_, nullptr);
     bus_->unregisterService(QString::fromLatin1(kServiceName));
     bus_->unregisterObject(QString::fromLatin1(kObjectPath));
     bus_.reset();
@@ -126,6 +154,10 @@ void MprisService::setShuffle(bool on) {
 
 void MprisService::setVolume(double value) { player_.setVolume(rules::playerVolume(value)); }
 
+void MprisService::setRate(double rate) {
+    if (rules::rateStep(rate) == rules::RateStep::Pause) pause();
+}
+
 void MprisService::raise() {
     if (hooks_.raise) hooks_.raise();
 }
@@ -182,6 +214,7 @@ void MprisService::setPosition(const QDBusObjectPath& trackId, qlonglong positio
 }
 
 bool MprisService::openUri(const QString& uri) {
+    if (uri.size() > static_cast<qsizetype>(rules::kMaxUriBytes)) return false;
     const auto address = rules::addressForUri(uri.toStdString());
     if (!address) return false;
     if (hooks_.open) hooks_.open(*address);

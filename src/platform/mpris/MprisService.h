@@ -9,6 +9,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusServiceWatcher>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -61,6 +62,7 @@ public:
     QVariantMap metadata() const;
     double volume() const;
     void setVolume(double value);
+    void setRate(double rate);
     qlonglong position() const;
     bool canGoNext() const;
     bool canGoPrevious() const;
@@ -78,12 +80,19 @@ public:
     void previous();
     void seek(qlonglong offset);
     void setPosition(const QDBusObjectPath& trackId, qlonglong position);
-    // False when the address is not one the player opens.
+    // False when the address is not one the player opens (one too long
+    // included, refused before it is converted).
     bool openUri(const QString& uri);
     // Answers a call with a "not supported" error.
     void refuse(const QDBusMessage& call, const QString& why);
 
+private slots:
+    // The bus took the name away (another program, or the bus itself after a
+    // call it could not pass on): logged, and taken again as soon as it can be.
+    void nameLost(const QString& name);
+
 private:
+    void takeNameAgain();
     bool isOpen() const;
     std::string currentTrack() const;
     // The signalled properties of one interface as they are now.
@@ -97,6 +106,7 @@ private:
     MprisHooks hooks_;
     PlayerAdaptor* playerAdaptor_;
     std::optional<QDBusConnection> bus_;
+    QDBusServiceWatcher* nameWatcher_ = nullptr;  // waits for a lost name to come free
     QVariantMap sentRoot_;
     QVariantMap sentPlayer_;
 };

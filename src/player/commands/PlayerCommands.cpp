@@ -4,6 +4,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "player/MediaAddress.h"
 #include "player/MediaPlayer.h"
+#include "player/PlayerLog.h"
 #include "player/PlaylistFile.h"
 #include "player/commands/CheckMark.h"
 #include "player/commands/CommandRules.h"
@@ -42,7 +43,9 @@ PlayerCommands::PlayerCommands(fs::path dataFolder, dialogs::Dialogs& dialogs,
 
 void PlayerCommands::playAsWorkingList(const std::vector<std::string>& entries, bool play) {
     // A list that could not be written is not played: the old one would play in its place.
-    const bool written = writeWorkingPlaylist(workingPlaylist(), entries);
+    std::string problem;
+    const bool written = writeWorkingPlaylist(workingPlaylist(), entries, &problem);
+    if (!written) qCWarning(lcPlayer).noquote() << "the working playlist was not written:" << QString::fromStdString(problem);
     if (written && play && !entries.empty()) ensurePlayer_().setUrl(workingPlaylist().string());
 }
 

@@ -136,7 +136,7 @@ std::string itemUrl(std::string_view source) {
 
 std::optional<std::string> addressForUri(std::string_view uri) {
     // No path or address holds a NUL byte; the engine would cut it there.
-    if (uri.empty() || uri.find('\0') != std::string_view::npos) return std::nullopt;
+    if (uri.empty() || uri.size() > kMaxUriBytes || uri.find('\0') != std::string_view::npos) return std::nullopt;
     if (uri.front() == '/') return std::string(uri);
     const std::string scheme = urlScheme(uri);
     if (scheme.empty()) return std::nullopt;
@@ -155,6 +155,8 @@ std::optional<std::string> addressForUri(std::string_view uri) {
         if (scheme == s) return std::string(uri);
     return std::nullopt;
 }
+
+RateStep rateStep(double rate) { return rate == 0.0 ? RateStep::Pause : RateStep::Nothing; }
 
 Metadata metadataFor(const ItemFacts& item) {
     Metadata m;

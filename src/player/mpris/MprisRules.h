@@ -5,6 +5,7 @@
 // controls' microseconds and 0..1 volume and the player's seconds and 0..100.
 #include "core/PlayState.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -71,12 +72,22 @@ Abilities abilities(bool open, double duration);
 enum class PlayPauseStep { Play, Pause, Nothing };
 PlayPauseStep playPauseStep(PlayState state, bool open);
 
+// A written playback rate: the player plays at 1.0 only, so any other rate is
+// ignored, except 0.0, which the interface says means "pause".
+enum class RateStep { Pause, Nothing };
+RateStep rateStep(double rate);
+
 // The address of an item as a URL: a local path as a file:// URL (bytes other
 // than the unreserved ones and "/" percent-encoded); an address unchanged.
 std::string itemUrl(std::string_view source);
+// The longest URI the controls may ask the player to open, in UTF-8 bytes: the
+// bound a second copy's hand-over has too. No path or address comes near it.
+inline constexpr std::size_t kMaxUriBytes = std::size_t{1} << 20;
+
 // What the player is handed for a URI the controls ask it to open: a file://
 // URL becomes its local path, another playable scheme stays as it is, an
-// absolute path is taken too. nullopt for anything else.
+// absolute path is taken too. nullopt for anything else, a URI over
+// kMaxUriBytes included.
 std::optional<std::string> addressForUri(std::string_view uri);
 
 // The metadata of the open item; empty fields are left out by the caller.

@@ -10,7 +10,10 @@
 #include "support/PrivateSessionBus.h"
 #include "support/RecordingMediaPlayer.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
+#include <QTest>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace zephyr;
@@ -26,8 +29,9 @@ class MprisServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon could not be started";
-        QDBusConnection serviceSide = bus.connect();
+        serviceSide = bus.connect();
         ASSERT_TRUE(serviceSide.isConnected());
+        observer = bus.connect();
         service = std::make_unique<MprisService>(player, platform::mpris::MprisHooks{
             [this] { hooks.push_back("raise"); },
             [this] { hooks.push_back("quit"); },
@@ -57,7 +61,14 @@ protected:
     }
     QString currentTrack() { return client->get(kPlayer, "Metadata").toMap().value("mpris:trackid").value<QDBusObjectPath>().path(); }
 
+    bool ownsName(const QDBusConnection& c) {
+        return observer.interface()->serviceOwner(kName).value() == c.baseService();
+    }
+
+    static inline const QString kName = QString::fromLatin1(platform::mpris::kServiceName);
     test::PrivateSessionBus bus;
+    QDBusConnection serviceSide{QString()};
+    QDBusConnection observer{QString()};  // asks the bus who owns what
     test::RecordingMediaPlayer player;
     std::vector<std::string> hooks;
     std::unique_ptr<MprisService> service;
@@ -214,7 +225,10 @@ TEST_F(MprisServiceTest, WritesAndProgramCalls) {
         {"LoopStatus", QStringLiteral("Sometimes"), "", ""},
         {"Shuffle", true, "", "setMode shuffle 1"},
         {"Shuffle", false, "", "setMode shuffle 0"},
+        // Only 1.0 is played; 0.0 means "pause" to the interface.
         {"Rate", 2.0, "", ""},
+        {"Rate", 1.0, "", ""},
+        {"Rate", 0.0, "pause", ""},
     };
     for (const auto& r : rows) {
         player.calls.clear();
@@ -226,6 +240,20 @@ TEST_F(MprisServiceTest, WritesAndProgramCalls) {
     }
     // The modes belong to the program, not to this object.
     EXPECT_TRUE(player.modes.empty());
+    EXPECT_EQ(client->get(kPlayer, "Rate"), 1.0);
+
+    // What the interface makes read-only cannot be written.
+    player.calls.clear();
+    for (const auto& [interface, property, value] : {std::tuple{kPlayer, "MinimumRate", QVariant(2.0)},
+                                                     std::tuple{kPlayer, "PlaybackStatus", QVariant(QStringLiteral("Paused"))},
+                                                     std::tuple{kPlayer, "Position", QVariant(qlonglong{1})},
+                                                     std::tuple{kPlayer, "CanControl", QVariant(false)},
+                                                     std::tuple{kRoot, "Identity", QVariant(QStringLiteral("x"))}}) {
+        const QDBusMessage reply = client->set(interface, property, value);
+        EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage) << property;
+        EXPECT_EQ(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly")) << property;
+    }
+    EXPECT_TRUE(player.calls.empty());
 
     hooks.clear();
     client->call(kRoot, "Raise");
@@ -238,6 +266,45 @@ TEST_F(MprisServiceTest, WritesAndProgramCalls) {
     EXPECT_EQ(refused.type(), QDBusMessage::ErrorMessage);
     EXPECT_EQ(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.NotSupported"));
     EXPECT_TRUE(hooks.empty());
+}
+
+// An address longer than any path (a second copy may hand over no more
+// either) is refused with a short answer before it reaches the player, and
+// the player stays on the bus; one at the bound still opens.
+TEST_F(MprisServiceTest, AnOverlongAddressIsRefusedAndThePlayerStaysOnTheBus) {
+    const auto uriOf = [](std::size_t bytes) { return QStringLiteral("file:///") + QString(qsizetype(bytes - 8), 'a'); };
+    for (const std::size_t bytes : {player::mpris::kMaxUriBytes + 1, 3 * player::mpris::kMaxUriBytes}) {
+        hooks.clear();
+        const QDBusMessage refused = client->call(kPlayer, "OpenUri", {uriOf(bytes)});
+        EXPECT_EQ(refused.type(), QDBusMessage::ErrorMessage) << bytes;
+        EXPECT_EQ(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.NotSupported")) << bytes;
+        EXPECT_LT(refused.errorMessage().size(), 200) << "the answer carries the address back";
+        EXPECT_TRUE(hooks.empty()) << bytes;
+        EXPECT_TRUE(ownsName(serviceSide)) << bytes;
+    }
+    hooks.clear();
+    EXPECT_EQ(client->call(kPlayer, "OpenUri", {uriOf(player::mpris::kMaxUriBytes)}).type(), QDBusMessage::ReplyMessage);
+    ASSERT_EQ(hooks.size(), 1u);
+    EXPECT_EQ(hooks.front().size(), std::string("open /").size() + player::mpris::kMaxUriBytes - 8);
+}
+
+// The bus takes the name away: said under zephyr.mpris, and taken back at
+// once, or when the program that holds it now lets it go.
+TEST_F(MprisServiceTest, ALostNameIsLoggedAndTakenAgain) {
+    test::LogCapture log;
+    ASSERT_TRUE(serviceSide.unregisterService(kName));
+    QMetaObject::invokeMethod(service.get(), "nameLost", Q_ARG(QString, kName));
+    EXPECT_TRUE(ownsName(serviceSide));
+    EXPECT_GE(log.in("zephyr.mpris").size(), 1u);
+
+    ASSERT_TRUE(serviceSide.unregisterService(kName));
+    QDBusConnection other = bus.connect();
+    ASSERT_TRUE(other.registerService(kName));
+    QMetaObject::invokeMethod(service.get(), "nameLost", Q_ARG(QString, kName));
+    EXPECT_TRUE(ownsName(other));
+    ASSERT_TRUE(other.unregisterService(kName));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ownsName(serviceSide); }, 5000));
+    EXPECT_EQ(client->get(kPlayer, "PlaybackStatus"), QStringLiteral("Stopped")) << "the object answers under the name";
 }
 
 TEST(MprisServiceWithoutBus, SaysSoOnceAndStaysQuiet) {
