@@ -1,7 +1,9 @@
-// Skin loading: decoding a skin's files alone, each window's loading, and the
-// chooser's switch of all three windows in the running program object.
+// Skin loading: decoding a skin's files alone, each window's loading, the
+// chooser's switch of all three windows in the running program object, and
+// what skins of tiny files claiming huge pictures cost.
 #include "app/ZephyrApp.h"
 #include "settings/AtomicFile.h"
+#include "skin/SkinCatalog.h"
 #include "skin/SkinLoading.h"
 #include "skin/image/BmpDecoder.h"
 #include "skin/image/PngDecoder.h"
@@ -14,6 +16,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
 
 using namespace zephyr;
 
@@ -70,6 +75,54 @@ void switchAllThree(benchmark::State& state) {
     }
 }
 BENCHMARK(switchAllThree)->Unit(benchmark::kMillisecond);
+
+// A resident figure of /proc/self/status ("VmRSS:", "VmHWM:"), in kB.
+long residentKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field)) return std::stol(line.substr(field.size()));
+    return 0;
+}
+
+// A 60-byte RLE8 bitmap that claims 8192 x 8192 and ends its data at once.
+std::string hollowBitmap() {
+    std::string b = "BM";
+    const auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b += char((v >> (8 * i)) & 0xFF); };
+    const auto u16 = [&](std::uint32_t v) { b += char(v & 0xFF); b += char((v >> 8) & 0xFF); };
+    u32(60); u32(0); u32(58);
+    u32(40); u32(8192); u32(8192); u16(1); u16(8); u32(1); u32(2); u32(2835); u32(2835); u32(1); u32(0);
+    u32(0x336699);
+    return b + std::string("\0\1", 2);
+}
+
+// Six user skins whose twelve pictures are such bitmaps: loading one into the
+// three windows (0), or listing all six for the chooser (1). The counter is
+// the resident peak above the resident size before the first iteration.
+void hostileSkins(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::filesystem::path program = dir.path().toStdString();
+    for (const char* name : {"h0", "h1", "h2", "h3", "h4", "h5"}) {
+        const auto folder = program / "skin" / name;
+        std::filesystem::create_directories(folder);
+        for (const char* file : {"bkg.bmp", "_.bmp", "_down.bmp", "_move.bmp", "x.bmp", "xdown.bmp", "xmove.bmp",
+                                 "=.bmp", "=down.bmp", "=move.bmp", "Nor.bmp", "Move.bmp"})
+            std::ofstream(folder / file, std::ios::binary) << hollowBitmap();
+        std::ofstream(folder / "skin.ini") << "[Option]\r\nAppTitle=" << name << "\r\nAppExe=" << name << "\r\n";
+    }
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+    const long before = residentKb("VmRSS:");
+    for (auto _ : state) {
+        if (state.range(0) == 1) {
+            benchmark::DoNotOptimize(skin::listSkins(program));
+        } else {
+            for (auto window : {skin::LayoutWindow::CommandBox, skin::LayoutWindow::Player, skin::LayoutWindow::Lyrics})
+                benchmark::DoNotOptimize(skin::loadSkin(window, skin::FolderSkinFiles(program, "h0")));
+        }
+    }
+    state.counters["peak_MB"] = static_cast<double>(residentKb("VmHWM:") - before) / 1024.0;
+    state.SetLabel(state.range(0) == 1 ? "six skins listed" : "one skin, three windows");
+}
+BENCHMARK(hostileSkins)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // A skin folder of arbitrary files: each name a skin may hold gets bytes from
 // the input (or is left out). Loading it into every window and listing it for
-// the chooser never crashes, and what loads is whole.
+// the chooser never crashes, and what loads is whole and within a skin's bounds.
 #include "FuzzCheck.h"
+#include "skin/PictureBudget.h"
 #include "skin/SkinCatalog.h"
 #include "skin/SkinLoading.h"
 
@@ -28,7 +29,7 @@ const fs::path& program() {
 
 void checkWhole(const std::optional<Image>& image) {
     if (!image) return;
-    FUZZ_CHECK(imageSizeAllowed(image->width, image->height));
+    FUZZ_CHECK(image->width <= kMaxSkinPictureSide && image->height <= kMaxSkinPictureSide);
     FUZZ_CHECK(image->pixels.size() == static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
 }
 

@@ -228,9 +228,11 @@ void CommandBoxWindow::applySkin(const skin::SkinLook& look) {
     frame_->applyLook(look);
     // The skin's own picture (its title overlay) stands where the drawn icon was.
     if (frame_->hasSkinBackground()) icon_->setPixmap(QPixmap());
-    const QString colour = QColor::fromRgb(look.textColor.value_or(0xFFFFFF)).name();
-    for (QLabel* label : {modeCaption_, lyricLine_})
-        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+    if (look.textColor) {
+        const QString colour = QColor::fromRgb(*look.textColor).name();
+        for (QLabel* label : {modeCaption_, lyricLine_})
+            label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+    }
     if (look.placed) skin::moveControl(*modeCaption_, skin::layoutFor(look.layout).place(Control::BoxMode));
 }
 

@@ -34,8 +34,10 @@ std::vector<SkinEntry> listSkins(const std::vector<fs::path>& bases) {
     std::sort(names.begin(), names.end());
 
     std::vector<SkinEntry> entries;
+    // A tile picture it cannot pay for is missing, and the chooser draws a plain tile.
+    PictureBudget allTiles(kChooserBudgetBytes);
     for (const std::string& name : names) {
-        const FolderSkinFiles files(bases, name);
+        const FolderSkinFiles files(bases, name, PictureBudget(kTileBudgetBytes, &allTiles));
         if (!files.has("skin.ini")) continue;
         SkinEntry e;
         e.folder = name;

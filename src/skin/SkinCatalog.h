@@ -3,7 +3,8 @@
 // holds a "skin.ini", in name order, with its description and tile pictures,
 // and where each tile stands. Over several bases (the user's first) a name is
 // listed once, from the first base that has it in any letter case, as the
-// skin loads.
+// skin loads. Tile pictures are decoded within the chooser's budget
+// (PictureBudget.h); one over it is missing, as a missing file is.
 #include "skin/image/Image.h"
 
 #include <filesystem>

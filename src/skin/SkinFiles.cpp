@@ -29,7 +29,8 @@ fs::path skinsFolder(const fs::path& programFolder) {
     return findIgnoringCase(programFolder, "skin").value_or(programFolder / "skin");
 }
 
-FolderSkinFiles::FolderSkinFiles(const std::vector<fs::path>& bases, std::string_view skinName) {
+FolderSkinFiles::FolderSkinFiles(const std::vector<fs::path>& bases, std::string_view skinName, PictureBudget budget)
+    : budget_(budget) {
     // A name that leaves the skins folder is no skin.
     const bool plainName =
         !skinName.empty() && skinName != "." && skinName != ".." && skinName.find('/') == std::string_view::npos;
@@ -57,7 +58,9 @@ std::optional<Image> FolderSkinFiles::picture(std::string_view name) const {
     const auto path = skinFile(name);
     if (!path) return std::nullopt;
     const auto bytes = settings::readWholeFile(*path, kMaxFileBytes);
-    if (!bytes) return std::nullopt;
+    // Paid for before decoding, and spent even when decoding then fails.
+    const auto size = bytes ? bmpSize(*bytes) : std::nullopt;
+    if (!size || !budget_.take(*size)) return std::nullopt;
     return decodeBmp(*bytes);
 }
 
@@ -66,7 +69,8 @@ std::optional<Image> FolderSkinFiles::overlay(std::string_view name) const {
         const auto path = findIgnoringCase(other, name);
         if (!path) continue;
         const auto bytes = settings::readWholeFile(*path, kMaxFileBytes);
-        if (!bytes) return std::nullopt;
+        const auto size = bytes ? pngSize(*bytes) : std::nullopt;
+        if (!size || !budget_.take(*size)) return std::nullopt;
         return decodePng(*bytes);
     }
     return std::nullopt;

@@ -4,7 +4,9 @@
 // matched ignoring letter case, as the file system skins were made on did. An
 // installed copy has two bases, the user's data folder before the program
 // folder: the user's skin of a name wins, and each overlay comes from the first
-// base that has it.
+// base that has it. Every picture is paid for from the loading's budget
+// before it is decoded (PictureBudget.h); one it cannot pay for is missing.
+#include "skin/PictureBudget.h"
 #include "skin/image/Image.h"
 
 #include <filesystem>
@@ -37,7 +39,8 @@ std::filesystem::path skinsFolder(const std::filesystem::path& programFolder);
 
 class FolderSkinFiles final : public SkinFiles {
 public:
-    FolderSkinFiles(const std::vector<std::filesystem::path>& bases, std::string_view skinName);
+    FolderSkinFiles(const std::vector<std::filesystem::path>& bases, std::string_view skinName,
+                    PictureBudget budget = PictureBudget(kSkinBudgetBytes));
     FolderSkinFiles(const std::filesystem::path& programFolder, std::string_view skinName);
 
     bool has(std::string_view name) const override;
@@ -53,6 +56,8 @@ private:
 
     std::optional<std::filesystem::path> skinFolder_;
     std::vector<std::filesystem::path> otherFolders_;
+    // Spent by reading, which the interface counts as looking.
+    mutable PictureBudget budget_;
 };
 
 }  // namespace zephyr::skin

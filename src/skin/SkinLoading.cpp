@@ -92,13 +92,14 @@ SkinLook loadSkin(LayoutWindow window, const SkinFiles& files) {
     SkinLook look;
     // Only "bkg.bmp" decides the layout, whatever else the folder holds.
     look.layout = files.has("bkg.bmp") ? LayoutKind::Framed : LayoutKind::Compact;
-    look.textColor = parseTextColor(files.description("TextColor"));
     Steps steps(files);
     switch (window) {
     case LayoutWindow::CommandBox: loadBox(look, steps); break;
     case LayoutWindow::Player: loadPlayer(look, steps); break;
     case LayoutWindow::Lyrics: loadLyrics(look, steps); break;
     }
+    // Light text on a light background left from the skin before cannot be read.
+    if (look.background) look.textColor = parseTextColor(files.description("TextColor")).value_or(kPlainTextColor);
     return look;
 }
 

@@ -30,10 +30,14 @@ struct SkinLook {
     bool placed = false;
     // Every step ran: the command box then stores the skin's name.
     bool complete = false;
-    // The colour of the window's texts (0xRRGGBB) from the skin's "TextColor";
-    // none keeps the program's white.
+    // The colour of the window's texts (0xRRGGBB). It goes with the background:
+    // once the new one is in, the skin's "TextColor" (the program's white when
+    // it gives none); none while the loading stopped before it, so the texts
+    // keep the colour of the background still shown.
     std::optional<std::uint32_t> textColor;
 };
+
+inline constexpr std::uint32_t kPlainTextColor = 0xFFFFFF;
 
 SkinLook loadSkin(LayoutWindow window, const SkinFiles& files);
 

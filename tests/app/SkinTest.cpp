@@ -28,6 +28,11 @@ protected:
     }
     // A spot that no control covers in any of the three windows.
     QRgb faceColour(QWidget& window) { return window.grab().toImage().pixel(170, 95); }
+    static QRgb textColour(QWidget& window, const char* label) {
+        QLabel* l = test::named<QLabel>(window, label);
+        l->ensurePolished();
+        return l->palette().color(QPalette::WindowText).rgb();
+    }
 };
 
 TEST_F(Skins, TheStartLoadsSkin00AndStoresItsName) {
@@ -75,6 +80,28 @@ TEST_F(Skins, TheChooserAppliesASkinToAllThreeWindowsInOrder) {
     EXPECT_TRUE(test::named<skin::ImageButton>(playerWindow, "Max")->isVisibleTo(&playerWindow));
     EXPECT_EQ(test::named<QLabel>(app->box(), "Label4")->y(), 10);
     EXPECT_EQ(test::named<QLabel>(playerWindow, "Label1")->pos(), QPoint(27, 11));
+}
+
+TEST_F(Skins, EachWindowsTextsKeepTheColourOfTheBackgroundItShows) {
+    // A light skin without its minimise picture: the box stops before its
+    // background and keeps the old one; the player and the lyrics window take
+    // theirs before the buttons.
+    test::makeSkin(scratch, "Zephyr", "09", true, {"_.bmp"}, {0xE8F0F8, 0xE8F0F8, 0x707070});
+    scratch.write("Zephyr/skin/09/skin.ini", "[Option]\r\nAppTitle=light\r\nAppExe=09\r\nTextColor=#1E2A38\r\n");
+    startAfterFirstRun();
+    test::named<QAction>(app->mainMenu(), "Skin")->trigger();
+    QTest::mouseClick(test::named<QLabel>(*app->skinChooser(), "AppImg2"), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(app->playerWindowExists());
+    ASSERT_NE(app->lyricsWindows().existing(), nullptr);
+    QWidget& lyrics = *app->lyricsWindows().existing();
+
+    EXPECT_EQ(faceColour(app->box()), qRgb(0x20, 0x40, 0x80)) << "the box keeps skin 00's background";
+    EXPECT_EQ(textColour(app->box(), "Label4"), qRgb(0xFF, 0xFF, 0xFF)) << "and the white that reads on it";
+    EXPECT_EQ(faceColour(app->playerWindow()), qRgb(0xE8, 0xF0, 0xF8));
+    EXPECT_EQ(textColour(app->playerWindow(), "Label1"), qRgb(0x1E, 0x2A, 0x38));
+    EXPECT_EQ(faceColour(lyrics), qRgb(0xE8, 0xF0, 0xF8));
+    EXPECT_EQ(textColour(lyrics, "Label4"), qRgb(0x1E, 0x2A, 0x38));
+    EXPECT_EQ(ReadIni("Option", "Skin"), "00") << "the box did not take the skin";
 }
 
 }  // namespace

@@ -233,6 +233,10 @@ TEST(BmpDecoder, BrokenFilesAreMissingPicturesAndAllocateNothingLarge) {
         {"RLE absolute run cut", rle(1, bin("\x00\x04\x00\x00"))},
         {"RLE delta cut", rle(1, bin("\x00\x02\x01"))},
         {"RLE 60000 x 60000", withU32(withU32(rle(1, bin("\x00\x01")), 18, 60000), 22, 60000)},
+        {"RLE8 8192 x 8192 ending at once", withU32(withU32(rle(1, bin("\x00\x01")), 18, 8192), 22, 8192)},
+        {"RLE4 8192 x 8192 ending at once", withU32(withU32(rle(1, bin("\x00\x01"), 4), 18, 8192), 22, 8192)},
+        {"RLE 1000 x 100 in 200 bytes", withU32(rle(100, std::string(200, '\0')), 18, 1000)},
+        {"RLE ending its bitmap on the second row of three", rle(3, bin("\x04\x00\x00\x00\x04\x00\x00\x01"))},
     };
     for (const auto& c : cases) {
         zephyr::test::resetLargestAllocation();

@@ -160,6 +160,29 @@ TEST_F(SkinLoading, TextColourComesFromTheSkinsDescription) {
     EXPECT_EQ(load(LayoutWindow::CommandBox).textColor, 0x102030u);
 }
 
+TEST_F(SkinLoading, TheTextColourGoesWithTheBackgroundShown) {
+    // A window whose loading stopped before its background keeps the old one,
+    // and with it the colour its texts read on (none: keep it).
+    struct Case { const char* name; LayoutWindow window; const char* missing; const char* textColor;
+                  std::optional<std::uint32_t> want; };
+    const Case cases[] = {
+        {"box without _.bmp, before its background", LayoutWindow::CommandBox, "_.bmp", "#1E2A38", std::nullopt},
+        {"lyrics without any background", LayoutWindow::Lyrics, "bkg.bmp", "#1E2A38", std::nullopt},
+        {"lyrics without _.bmp, after its background", LayoutWindow::Lyrics, "_.bmp", "#1E2A38", 0x1E2A38},
+        {"player without =.bmp, after its background", LayoutWindow::Player, "=.bmp", "#1E2A38", 0x1E2A38},
+        {"box, all there", LayoutWindow::CommandBox, "", "#1E2A38", 0x1E2A38},
+        {"box, all there, no colour given", LayoutWindow::CommandBox, "", "", 0xFFFFFF},
+        {"box, all there, a colour that is none", LayoutWindow::CommandBox, "", "light", 0xFFFFFF},
+    };
+    for (const auto& c : cases) {
+        test::ScratchDir fresh;
+        makeSkin(fresh, "Zephyr", "s", true, {c.missing});
+        fresh.write("Zephyr/skin/s/skin.ini", std::string("[Option]\r\nAppExe=s\r\nTextColor=") + c.textColor + "\r\n");
+        const auto look = skin::loadSkin(c.window, skin::FolderSkinFiles(fresh.path() / "Zephyr", "s"));
+        EXPECT_EQ(look.textColor, c.want) << c.name;
+    }
+}
+
 TEST_F(SkinLoading, TheChooserListsFoldersWithADescriptionInNameOrder) {
     for (const char* name : {"b", "a", "10", "02"}) makeSkin(dir, "Zephyr", name, true);
     dir.write("Zephyr/skin/nodesc/bkg.bmp", test::solidBmp(340, 100, 0));

@@ -156,7 +156,8 @@ void LyricsWindow::paintEvent(QPaintEvent*) {
 
 void LyricsWindow::applySkin(const skin::SkinLook& look) {
     frame_->applyLook(look);
-    for (QLabel* line : {label1_, label2_, label3_, label4_}) skin::setTextColour(*line, look.textColor.value_or(0xFFFFFF));
+    if (look.textColor)
+        for (QLabel* line : {label1_, label2_, label3_, label4_}) skin::setTextColour(*line, *look.textColor);
     if (look.placed) skin::moveControl(*label4_, skin::layoutFor(look.layout).place(Control::LyricsTitle));
 }
 

@@ -273,7 +273,8 @@ void PlayerWindow::leaveFullScreen() {
 
 void PlayerWindow::applySkin(const skin::SkinLook& look) {
     frame_->applyLook(look);
-    for (QLabel* line : {label1_, label5_}) skin::setTextColour(*line, look.textColor.value_or(0xFFFFFF));
+    if (look.textColor)
+        for (QLabel* line : {label1_, label5_}) skin::setTextColour(*line, *look.textColor);
     if (!look.placed) return;
     const skin::ControlLayout& places = skin::layoutFor(look.layout);
     skin::moveControl(*label1_, places.place(Control::PlayerTitle));

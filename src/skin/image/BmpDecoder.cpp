@@ -205,8 +205,8 @@ bool decodeRle(const Source& src, std::size_t at, const Header& h, const std::ar
         } else if (value == 0) {  // end of line
             x = 0;
             ++row;
-        } else if (value == 1) {  // end of bitmap
-            return true;
+        } else if (value == 1) {  // end of bitmap: before the last row, the rows after are missing
+            return row == height - 1;
         } else if (value == 2) {  // move right and up
             if (n - at < 2) return false;
             x += p[at];
@@ -224,13 +224,25 @@ bool decodeRle(const Source& src, std::size_t at, const Header& h, const std::ar
     return true;
 }
 
+std::optional<Header> fileHeader(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    if (n < 14 + 4 || p[0] != 'B' || p[1] != 'M') return std::nullopt;
+    return readHeader(p, n);
+}
+
 }  // namespace
+
+std::optional<ImageSize> bmpSize(std::string_view bytes) {
+    const auto h = fileHeader(bytes);
+    if (!h) return std::nullopt;
+    return ImageSize{static_cast<int>(h->width), static_cast<int>(h->height)};
+}
 
 std::optional<Image> decodeBmp(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
-    if (n < 14 + 4 || p[0] != 'B' || p[1] != 'M') return std::nullopt;
-    const auto header = readHeader(p, n);
+    const auto header = fileHeader(bytes);
     if (!header) return std::nullopt;
     const Header& h = *header;
 
@@ -273,6 +285,9 @@ std::optional<Image> decodeBmp(std::string_view bytes) {
     image.height = static_cast<int>(h.height);
     const auto pixelCount = static_cast<std::size_t>(h.width * h.height);
     if (h.compression == kRle8 || h.compression == kRle4) {
+        // A run gives at most 255 pixels for its two bytes: a few bytes
+        // claiming a huge picture get no memory.
+        if (n - offset < 2 * ((pixelCount + 254) / 255)) return std::nullopt;
         image.pixels.assign(pixelCount, kOpaqueBlack);
         if (!decodeRle(src, offset, h, palette, image)) return std::nullopt;
         return image;

@@ -23,8 +23,15 @@ namespace zephyr::skin {
 // more palette entries than the bit count allows, width or height 0 or
 // negative width, a picture over the limits in Image.h, pixel data starting
 // inside the headers or past the end, and rows cut short (only the last row's
-// padding may be missing). RLE data must reach the end-of-bitmap mark or fill
-// the last row; running out before that is a cut file.
+// padding may be missing). RLE data shorter than two bytes for every 255
+// pixels cannot hold the picture it declares and is refused before anything
+// is allocated; it must then reach the last row, ending there with the
+// end-of-bitmap mark or after its end of line. Running out before that, or an
+// end-of-bitmap mark on an earlier row, is a cut file.
 std::optional<Image> decodeBmp(std::string_view bytes);
+
+// The size a file's header declares, read without touching the pixels; none
+// when decodeBmp would refuse the header itself.
+std::optional<ImageSize> bmpSize(std::string_view bytes);
 
 }  // namespace zephyr::skin

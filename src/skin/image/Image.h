@@ -18,6 +18,12 @@ struct Image {
     }
 };
 
+// A picture's width and height as its file declares them, read before any pixel.
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
 // The largest picture a decoder accepts: no skin needs more, and a file that
 // claims more never gets its memory (256 MiB of pixels at most).
 inline constexpr long long kMaxImageSide = 16384;

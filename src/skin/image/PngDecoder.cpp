@@ -104,7 +104,24 @@ bool read(Session& s, Reader& reader, Image& image, std::vector<png_bytep>& rows
     return true;
 }
 
+std::uint32_t bigEndian(const unsigned char* p) {
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
 }  // namespace
+
+std::optional<ImageSize> pngSize(std::string_view bytes) {
+    // The signature, then the IHDR chunk, which must come first: length 13,
+    // its type, width and height.
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.size() < 24 || png_sig_cmp(p, 0, 8) != 0 || bigEndian(p + 8) != 13 ||
+        std::memcmp(p + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    const std::uint32_t width = bigEndian(p + 16);
+    const std::uint32_t height = bigEndian(p + 20);
+    if (!imageSizeAllowed(width, height)) return std::nullopt;
+    return ImageSize{static_cast<int>(width), static_cast<int>(height)};
+}
 
 std::optional<Image> decodePng(std::string_view bytes) {
     Reader reader{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()};

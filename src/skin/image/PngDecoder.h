@@ -14,4 +14,8 @@ namespace zephyr::skin {
 // cut data, a missing IEND), and pictures over the limits in Image.h.
 std::optional<Image> decodePng(std::string_view bytes);
 
+// The size the file's header chunk declares, read without decoding; none when
+// there is no such chunk first or the size is over the limits in Image.h.
+std::optional<ImageSize> pngSize(std::string_view bytes);
+
 }  // namespace zephyr::skin
