@@ -166,7 +166,8 @@ bool CommandBoxController::keyPress(const QKeyEvent& event) {
     if (action != BoxKeyAction::None) act(action);
     view_.focusLine();
 
-    switch (characterHandling(characterCode(event))) {
+    const bool altOrSuper = (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0;
+    switch (characterHandling(characterCode(event), altOrSuper)) {
     case CharacterHandling::Confirm: confirm(); return true;
     case CharacterHandling::SelectAll: view_.selectWholeLine(); return true;
     case CharacterHandling::Swallow: return true;

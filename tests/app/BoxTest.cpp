@@ -144,6 +144,39 @@ TEST_F(Box, CtrlASelectsAllAndOrdinaryEditingStays) {
     EXPECT_EQ(box().focusWidget(), test::named<QLineEdit>(box(), "Text5")) << "Tab is swallowed, the focus stays";
 }
 
+TEST_F(Box, AltAndSuperChordsTypeNothingAndCtrlRowsStillAct) {
+    QLineEdit* line = test::named<QLineEdit>(box(), "Text5");
+    type("ab");
+    struct Chord {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const std::vector<Chord> chords = {
+        {Qt::Key_T, Qt::AltModifier},
+        {Qt::Key_R, Qt::ShiftModifier | Qt::AltModifier},
+        {Qt::Key_1, Qt::AltModifier},
+        {Qt::Key_Space, Qt::AltModifier},
+        {Qt::Key_X, Qt::MetaModifier},
+        {Qt::Key_E, Qt::MetaModifier | Qt::ShiftModifier},
+        {Qt::Key_7, Qt::AltModifier | Qt::MetaModifier},
+    };
+    for (const auto& chord : chords) {
+        QTest::keyClick(line, chord.key, chord.modifiers);
+        EXPECT_EQ(line->text(), "ab") << "key " << chord.key << " modifiers " << chord.modifiers.toInt();
+    }
+    // A Ctrl row acts with Alt held too, and its letter stays out of the line.
+    QTest::keyClick(line, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(test::named<QLabel>(box(), "Label4")->text(), QString::fromUtf8("- 百度搜索"));
+    QTest::keyClick(line, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(test::named<QLabel>(box(), "Label4")->text().isEmpty());
+    EXPECT_EQ(line->text(), "ab");
+    // Plain and shifted typing is untouched.
+    QTest::keyClick(line, Qt::Key_T);
+    QTest::keyClick(line, Qt::Key_R, Qt::ShiftModifier);
+    QTest::keyClick(line, Qt::Key_1);
+    EXPECT_EQ(line->text(), "abtR1");
+}
+
 TEST_F(Box, DoubleClickCopiesTheLineAndSaysSo) {
     QTest::mouseDClick(test::named<QLineEdit>(box(), "Text5"), Qt::LeftButton);
     EXPECT_TRUE(tray->balloons.empty()) << "nothing for an empty line";
