@@ -149,7 +149,7 @@ void CommandBoxController::act(BoxKeyAction action) {
     case BoxKeyAction::ShowLyrics: runEffects_({ShowWindowEffect{AppWindow::Lyrics}}); break;
     case BoxKeyAction::Help: runEffects_({HelpCommand(programFolder_)}); break;
     case BoxKeyAction::OpenDialog: {
-        const auto chosen = dialogs_.openFiles("", "All File(ALL Type)| *.*", false);
+        const auto chosen = dialogs_.openFiles("", "All File(ALL Type)| *.*", false, dialogs::OpenKind::AnyFile);
         const Effects effects = OpenDialogChosen(state_, chosen.empty() ? "" : chosen.front());
         showState();
         runEffects_(effects);

@@ -231,6 +231,7 @@ TEST_F(Box, CtrlOPlaysMediaAtOnceAndPutsOtherFilesInTheLine) {
     EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "/docs/readme.txt") << "cancel changes nothing";
     ASSERT_EQ(dialogs->asked.size(), 3u);
     EXPECT_EQ(dialogs->asked[0].text, "All File(ALL Type)| *.*");
+    EXPECT_EQ(dialogs->openKinds, std::vector<dialogs::OpenKind>(3, dialogs::OpenKind::AnyFile));
 }
 
 TEST_F(Box, TransparencyCommandAppliesAndStoresTheValue) {
