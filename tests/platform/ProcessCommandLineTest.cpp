@@ -200,6 +200,7 @@ TEST_F(CommandLineFixture, AShortcutIsReadWholeOrNotAtAll) {
     dir.write("Zephyr/lnk/over.desktop", entryOfSize(kMaxShortcutBytes + 1, exec));
     dir.write("Zephyr/lnk/old-limit.desktop", entryOfSize(64 * 1024 + 4096, exec));
     fs::create_symlink(dir.write("apps/big.desktop", entryOfSize(kMaxShortcutBytes + 1, exec)), lnk() / "linked.lnk");
+    dir.write("Zephyr/lnk/nul.desktop", std::string("[Desktop Entry]\nType=Link\nURL=http") + '\0' + "s://example.com/\n");
     ASSERT_EQ(fs::file_size(lnk() / "fits.desktop"), kMaxShortcutBytes);
     ASSERT_EQ(fs::file_size(lnk() / "over.desktop"), kMaxShortcutBytes + 1);
 
@@ -214,6 +215,8 @@ TEST_F(CommandLineFixture, AShortcutIsReadWholeOrNotAtAll) {
         {"old-limit", whole, false},
         {"over", std::nullopt, true},
         {"linked", std::nullopt, true},
+        // Not read whole either: a value cut at a NUL byte.
+        {"nul", std::nullopt, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -45,6 +45,11 @@ std::optional<Argv> openDesktopFile(const fs::path& file, const CommandLineConte
         if (why) *why = read.refusal;
         return std::nullopt;
     }
+    // A text file holds no NUL byte; a value cut at one would open something else.
+    if (read.text->find('\0') != std::string::npos) {
+        if (why) *why = "the shortcut holds a NUL byte";
+        return std::nullopt;
+    }
     return openDesktopEntry(*read.text, context);
 }
 
