@@ -171,9 +171,7 @@ TEST_F(Box, AltAndSuperChordsTypeNothingAndCtrlRowsStillAct) {
     EXPECT_TRUE(test::named<QLabel>(box(), "Label4")->text().isEmpty());
     EXPECT_EQ(line->text(), "ab");
     // Plain and shifted typing is untouched.
-    QTest::keyClick(line, Qt::Key_T);
-    QTest::keyClick(line, Qt::Key_R, Qt::ShiftModifier);
-    QTest::keyClick(line, Qt::Key_1);
+    type("tR1");
     EXPECT_EQ(line->text(), "abtR1");
 }
 
