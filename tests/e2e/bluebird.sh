@@ -149,7 +149,7 @@ covered || e2e_fail "the endless untitled page shows"
 e2e_stop "$BB_PID"
 
 # Titled Bluebird: read on while it may still complete, stopped when the
-# error panel shows; stopped, it is a completed news page and shows.
+# error panel shows. It never completed, so it stays covered.
 printf '<!DOCTYPE html><html><head><title>Bluebird</title></head><body style="margin:0;background:#ff00ff">' \
   >"$site/news-start.html"
 endless_server titled "$site/news-start.html"
@@ -157,7 +157,6 @@ bb_start "http://127.0.0.1:$(cat "$ENDLESS_PORTFILE")/"
 bb_wait_logged 30 "error panel shown"
 e2e_wait_until 15 closed || e2e_fail "Bluebird kept reading the endless news page after the error panel"
 bb_logged "page load stopped: still arriving when the error panel showed" || e2e_fail "no line for the stopped load"
-bb_wait_logged 20 "news page shown"
-e2e_wait_until 10 uncovered || e2e_fail "the stopped news page does not show (page colour share $(page_share))"
+covered || e2e_fail "the endless page shows (page colour share $(page_share))"
 e2e_stop "$BB_PID"
 e2e_log "ok"

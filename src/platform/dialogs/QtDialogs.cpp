@@ -53,8 +53,10 @@ std::vector<std::string> QtDialogs::openFiles(std::string_view title, std::strin
     std::vector<std::string> chosen;
     if (dialog.exec() == QDialog::Accepted)
         for (const QString& f : dialog.selectedFiles()) chosen.push_back(f.toStdString());
-    // Chosen or cancelled, the folder the user went to is where the next one starts.
-    lastFolders_[kind] = dialog.directory().absolutePath().toStdString();
+    // The next one starts where this one was left: the chosen file's folder (a
+    // path typed whole does not move the dialog's view), else the folder shown.
+    lastFolders_[kind] = chosen.empty() ? std::filesystem::path(dialog.directory().absolutePath().toStdString())
+                                        : std::filesystem::path(chosen.front()).parent_path();
     return chosen;
 }
 
