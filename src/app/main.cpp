@@ -1,5 +1,6 @@
 // Zephyr: the command box. Only one copy runs per user: a second copy hands its
 // command line to the running one and leaves before touching anything else.
+#include "app/InformationOptions.h"
 #include "app/ZephyrApp.h"
 #include "core/ProgramFolders.h"
 #include "commandbox/CommandBoxLog.h"
@@ -38,6 +39,7 @@ std::string joinedArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using namespace zephyr;
+    if (const auto status = app::answerInformationOption(argc, argv)) return *status;
     const std::string commandLine = joinedArguments(argc, argv);
 
     const auto socketPath = handover::socketPath();

@@ -149,7 +149,7 @@ void CommandBoxController::act(BoxKeyAction action) {
     case BoxKeyAction::ShowLyrics: runEffects_({ShowWindowEffect{AppWindow::Lyrics}}); break;
     case BoxKeyAction::Help: runEffects_({HelpCommand(programFolder_)}); break;
     case BoxKeyAction::OpenDialog: {
-        const auto chosen = dialogs_.openFiles("", "All File(ALL Type)| *.*", false);
+        const auto chosen = dialogs_.openFiles("", "All File(ALL Type)| *.*", false, dialogs::OpenKind::AnyFile);
         const Effects effects = OpenDialogChosen(state_, chosen.empty() ? "" : chosen.front());
         showState();
         runEffects_(effects);
@@ -166,7 +166,8 @@ bool CommandBoxController::keyPress(const QKeyEvent& event) {
     if (action != BoxKeyAction::None) act(action);
     view_.focusLine();
 
-    switch (characterHandling(characterCode(event))) {
+    const bool altOrSuper = (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0;
+    switch (characterHandling(characterCode(event), altOrSuper)) {
     case CharacterHandling::Confirm: confirm(); return true;
     case CharacterHandling::SelectAll: view_.selectWholeLine(); return true;
     case CharacterHandling::Swallow: return true;

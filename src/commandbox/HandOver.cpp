@@ -18,7 +18,12 @@ Effects CommandInterpreter::handOver(std::string_view d, BoxState& box, const Pl
     const std::string tail = text::lastChars(d, 4);
     if (isMediaEnding(tail)) {
         if (isOneOf(text::firstChars(d, 2), kWebPrefixes)) box.setLine(d);
-        else if (isLocalPath(d)) box.setLine(longFileName(d, files_, home_));
+        else if (isLocalPath(d)) {
+            // A path that does not resolve is played as given: nothing plays,
+            // and the player's title still says what was asked for.
+            const std::string longName = longFileName(d, files_, home_);
+            box.setLine(longName.empty() ? std::string(d) : longName);
+        }
         else box.setLine("http://" + std::string(d));
         AudioPlayer(box, out);
         box.setLine("");

@@ -68,4 +68,10 @@ CharacterHandling characterHandling(int code) {
     }
 }
 
+CharacterHandling characterHandling(int code, bool altOrSuperDown) {
+    const CharacterHandling handling = characterHandling(code);
+    const bool printable = code >= 32 && code != 127;
+    return altOrSuperDown && printable && handling == CharacterHandling::Edit ? CharacterHandling::Swallow : handling;
+}
+
 }  // namespace zephyr::commandbox

@@ -60,4 +60,9 @@ enum class CharacterHandling {
 };
 CharacterHandling characterHandling(int code);
 
+// The same with the chord's modifiers: a character typed with Alt or Super
+// held is a command chord (the hot key, the desktop's own keys), never text,
+// so it is swallowed; control characters keep their handling.
+CharacterHandling characterHandling(int code, bool altOrSuperDown);
+
 }  // namespace zephyr::commandbox

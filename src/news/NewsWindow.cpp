@@ -1,6 +1,7 @@
 #include "news/NewsWindow.h"
 
 #include "news/GifView.h"
+#include "news/LoadGuard.h"
 #include "news/NewsLog.h"
 #include "news/PageTitle.h"
 #include "news/Pictures.h"
@@ -116,6 +117,9 @@ void NewsWindow::buildFace() {
     // frame inside it finishing does not emit this), so each report is a
     // completed page, whether it loaded or ended in the browser's error page.
     connect(miniUrl_, &QWebEngineView::loadFinished, this, &NewsWindow::pageCompleted);
+    loadGuard_ = new LoadGuard(*miniUrl_, this);
+    connect(miniUrl_, &QWebEngineView::loadStarted, loadGuard_, &LoadGuard::watch);
+    connect(miniUrl_, &QWebEngineView::loadFinished, loadGuard_, &LoadGuard::finished);
 
     for (std::size_t i = 0; i < skin_.size(); ++i) {
         auto* panel = new QLabel(this);
@@ -251,6 +255,7 @@ void NewsWindow::fallback() {
         gif1_->hide();
         for (QLabel* l : {label2_, label3_, static_cast<QLabel*>(label4_), label5_}) l->show();
         qCDebug(lcNews) << "error panel shown: no news page 10 s after the load began";
+        loadGuard_->giveUp();
     } else {
         uncover();
     }

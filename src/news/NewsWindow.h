@@ -20,6 +20,7 @@ class QWebEngineView;
 namespace zephyr::news {
 
 class GifView;
+class LoadGuard;
 
 // A label that reports the mouse over it and clicks on it (press and release
 // of the left button on it).
@@ -80,6 +81,7 @@ private:
     ClickLabel* close1_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
+    LoadGuard* loadGuard_ = nullptr;
 
     QPixmap miniNor_, miniMove_, miniDown_, closeNor_, closeMove_, closeDown_;
 

@@ -24,4 +24,11 @@ std::string pageTitle(std::string_view html) {
     return std::string(html);
 }
 
+PartialPage judgePartialPage(std::size_t charactersSoFar, std::string_view start) {
+    const std::string_view head = start.substr(0, kTitleWithin);
+    if (findIgnoringCase(head, "</title>") != std::string_view::npos && pageTitle(head) == kNewsPageTitle)
+        return PartialPage::NewsTitleSeen;
+    return charactersSoFar > kTitleWithin ? PartialPage::NotNews : PartialPage::Undecided;
+}
+
 }  // namespace zephyr::news

@@ -15,4 +15,19 @@ inline constexpr std::string_view kNewsPageTitle = "Bluebird";
 // end, without "<title>" nothing off the start.
 std::string pageTitle(std::string_view html);
 
+// The news page names itself near its top. A page still arriving that has sent
+// more than this many characters without doing so is something else (an
+// endless stream, a huge page): loading it further only costs memory.
+inline constexpr std::size_t kTitleWithin = 256 * 1024;
+
+enum class PartialPage {
+    Undecided,      // may still prove to be the news page
+    NewsTitleSeen,  // its title is complete and is the news page's
+    NotNews,        // past kTitleWithin without the news page's title
+};
+
+// A page part-way through arriving: `charactersSoFar` of its document, of
+// which `start` is the beginning (only the first kTitleWithin count).
+PartialPage judgePartialPage(std::size_t charactersSoFar, std::string_view start);
+
 }  // namespace zephyr::news

@@ -39,6 +39,25 @@ bool isAllowedListEntry(std::string_view entry) {
     return false;
 }
 
+std::string itemName(std::string_view address) {
+    std::string_view name = address;
+    bool fileLike = true;
+    if (!urlScheme(address).empty()) {
+        name = name.substr(name.find("://") + 3);
+        name = name.substr(0, name.find_first_of("?#"));
+        const auto hostEnd = name.find('/');
+        if (hostEnd == std::string_view::npos) fileLike = false;  // a bare host names no file
+        else name = name.substr(hostEnd);
+    }
+    while (name.size() > 1 && name.back() == '/') name.remove_suffix(1);
+    if (const auto slash = name.find_last_of('/'); slash != std::string_view::npos) name = name.substr(slash + 1);
+    if (const auto dot = name.find_last_of('.'); fileLike && dot != std::string_view::npos && dot > 0)
+        name = name.substr(0, dot);
+    if (!name.empty()) return std::string(name);
+    const bool bareScheme = !urlScheme(address).empty() && address.substr(address.find("://") + 3).empty();
+    return bareScheme ? std::string() : std::string(address);
+}
+
 std::string expandHome(std::string_view path) {
     const char* home = std::getenv("HOME");
     if (!home || !*home) return std::string(path);

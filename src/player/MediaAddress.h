@@ -19,6 +19,13 @@ std::span<const std::string_view> playableSchemes();
 // file change what the engine does, so they are refused.
 bool isAllowedListEntry(std::string_view entry);
 
+// The name an item goes by before its tags are read: the last part of its
+// path without the extension, query and fragment ("/m/song.mp3" and
+// "http://h/a/song.mp3?x" give "song"); a bare host names itself; an address
+// whose path names nothing ("http://h/") is its own name. A scheme with
+// nothing after it ("http://") names nothing: "".
+std::string itemName(std::string_view address);
+
 // "~/x" and "~" with $HOME put in (see text::expandHome); the path unchanged
 // when HOME is not set.
 std::string expandHome(std::string_view path);

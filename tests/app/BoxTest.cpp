@@ -144,6 +144,37 @@ TEST_F(Box, CtrlASelectsAllAndOrdinaryEditingStays) {
     EXPECT_EQ(box().focusWidget(), test::named<QLineEdit>(box(), "Text5")) << "Tab is swallowed, the focus stays";
 }
 
+TEST_F(Box, AltAndSuperChordsTypeNothingAndCtrlRowsStillAct) {
+    QLineEdit* line = test::named<QLineEdit>(box(), "Text5");
+    type("ab");
+    struct Chord {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const std::vector<Chord> chords = {
+        {Qt::Key_T, Qt::AltModifier},
+        {Qt::Key_R, Qt::ShiftModifier | Qt::AltModifier},
+        {Qt::Key_1, Qt::AltModifier},
+        {Qt::Key_Space, Qt::AltModifier},
+        {Qt::Key_X, Qt::MetaModifier},
+        {Qt::Key_E, Qt::MetaModifier | Qt::ShiftModifier},
+        {Qt::Key_7, Qt::AltModifier | Qt::MetaModifier},
+    };
+    for (const auto& chord : chords) {
+        QTest::keyClick(line, chord.key, chord.modifiers);
+        EXPECT_EQ(line->text(), "ab") << "key " << chord.key << " modifiers " << chord.modifiers.toInt();
+    }
+    // A Ctrl row acts with Alt held too, and its letter stays out of the line.
+    QTest::keyClick(line, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(test::named<QLabel>(box(), "Label4")->text(), QString::fromUtf8("- 百度搜索"));
+    QTest::keyClick(line, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(test::named<QLabel>(box(), "Label4")->text().isEmpty());
+    EXPECT_EQ(line->text(), "ab");
+    // Plain and shifted typing is untouched.
+    type("tR1");
+    EXPECT_EQ(line->text(), "abtR1");
+}
+
 TEST_F(Box, DoubleClickCopiesTheLineAndSaysSo) {
     QTest::mouseDClick(test::named<QLineEdit>(box(), "Text5"), Qt::LeftButton);
     EXPECT_TRUE(tray->balloons.empty()) << "nothing for an empty line";
@@ -198,6 +229,7 @@ TEST_F(Box, CtrlOPlaysMediaAtOnceAndPutsOtherFilesInTheLine) {
     EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "/docs/readme.txt") << "cancel changes nothing";
     ASSERT_EQ(dialogs->asked.size(), 3u);
     EXPECT_EQ(dialogs->asked[0].text, "All File(ALL Type)| *.*");
+    EXPECT_EQ(dialogs->openKinds, std::vector<dialogs::OpenKind>(3, dialogs::OpenKind::AnyFile));
 }
 
 TEST_F(Box, TransparencyCommandAppliesAndStoresTheValue) {

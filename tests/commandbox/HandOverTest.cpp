@@ -68,10 +68,12 @@ TEST_F(InterpreterFixture, HandedOverMediaPlaysWithoutShowingTheBox) {
         {"radio.example/a.mp3", "http://radio.example/a.mp3"},
         {"mms://radio.example/a.wma", "http://mms://radio.example/a.wma"},
         {"C:\\Music\\a.mp3", "http://C:\\Music\\a.mp3"},
-        // A path that does not resolve gives the player nothing it can play.
-        {root + "/Music/gone.mp3", "http://"},
+        // A path that does not resolve goes to the player as given: it plays
+        // nothing, and its name still shows, never a bare "http://".
+        {root + "/Music/gone.mp3", root + "/Music/gone.mp3"},
+        {"~/Music/gone.mp3", "~/Music/gone.mp3"},
         // Several files arrive as one text and are one path.
-        {root + "/Music/a b.mp3 " + root + "/Music/a b.mp3", "http://"},
+        {root + "/Music/a b.mp3 " + root + "/Music/a b.mp3", root + "/Music/a b.mp3 " + root + "/Music/a b.mp3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.handedOver);

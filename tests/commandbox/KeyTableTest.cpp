@@ -93,6 +93,15 @@ TEST(KeyTable, ControlCharactersAreSwallowedOrConfirm) {
     for (int code : {3, 8, 22, 24, 26, 0x4E2D}) EXPECT_EQ(characterHandling(code), CharacterHandling::Edit) << code;
 }
 
+TEST(KeyTable, AltAndSuperChordsTypeNothing) {
+    for (int code = 0; code < 0x3000; ++code) {
+        const CharacterHandling plain = characterHandling(code);
+        const bool printable = code >= 32 && code != 127;
+        EXPECT_EQ(characterHandling(code, false), plain) << code;
+        EXPECT_EQ(characterHandling(code, true), printable ? CharacterHandling::Swallow : plain) << code;
+    }
+}
+
 TEST(BoxEditing, DoubleClickCopiesAndEmptiesTheLine) {
     BoxState box;
     EXPECT_EQ(CopyOnDoubleClick(box), Effects{});

@@ -4,7 +4,7 @@
 # panel shows after 10 s; "刷新" brings the loading panel back and another
 # 10 s; a page that arrives after 12 s still shows; the title bar link opens
 # the site through the browser rule; the window moves by its title bar; the
-# close button ends the program.
+# close button ends the program; an endless page is not read without end.
 # Root cannot run the browser's sandbox: this test (never the program) turns
 # it off.
 # shellcheck disable=SC2034 # read by e2e_setup in lib.sh
@@ -122,5 +122,41 @@ bb_wait_logged 30 "error panel shown"
 bb_logged "news page shown" && e2e_fail "the slow page showed before the error panel"
 bb_wait_logged 20 "news page shown"
 e2e_wait_until 10 uncovered || e2e_fail "the slow news page does not show (page colour share $(page_share))"
+e2e_stop "$BB_PID"
+
+# Pages without end. endless_server NAME START: a server that sends START and
+# then filler forever; sets ENDLESS_PORTFILE (PORTFILE.closed appears once
+# Bluebird closes the connection).
+endless_server() {
+  ENDLESS_PORTFILE=$E2E_SCRATCH/$1.port
+  setsid python3 "$E2E_HERE/bluebird_slow_server.py" "$2" endless "$ENDLESS_PORTFILE" \
+    >"$E2E_SCRATCH/logs/$1.log" 2>&1 &
+  E2E_PIDS+=($!) # its own process group, so e2e_stop ends it
+  e2e_wait_until 10 test -s "$ENDLESS_PORTFILE" || e2e_fail "the endless web server $1 did not start"
+}
+closed() { test -e "$ENDLESS_PORTFILE.closed"; }
+
+# Untitled: stopped once past the size the news page's title must come
+# within, long before the error panel, which still shows.
+printf '<!DOCTYPE html><html><head></head><body>' >"$site/untitled-start.html"
+endless_server untitled "$site/untitled-start.html"
+bb_start "http://127.0.0.1:$(cat "$ENDLESS_PORTFILE")/"
+e2e_wait_until 30 closed || e2e_fail "Bluebird kept reading the endless untitled page"
+bb_logged "error panel shown" && e2e_fail "the endless untitled page was read until the error panel showed"
+bb_logged "page load stopped: no news page title near its top" || e2e_fail "no line for the stopped load"
+bb_wait_logged 30 "error panel shown"
+covered || e2e_fail "the endless untitled page shows"
+e2e_stop "$BB_PID"
+
+# Titled Bluebird: read on while it may still complete, stopped when the
+# error panel shows. It never completed, so it stays covered.
+printf '<!DOCTYPE html><html><head><title>Bluebird</title></head><body style="margin:0;background:#ff00ff">' \
+  >"$site/news-start.html"
+endless_server titled "$site/news-start.html"
+bb_start "http://127.0.0.1:$(cat "$ENDLESS_PORTFILE")/"
+bb_wait_logged 30 "error panel shown"
+e2e_wait_until 15 closed || e2e_fail "Bluebird kept reading the endless news page after the error panel"
+bb_logged "page load stopped: still arriving when the error panel showed" || e2e_fail "no line for the stopped load"
+covered || e2e_fail "the endless page shows (page colour share $(page_share))"
 e2e_stop "$BB_PID"
 e2e_log "ok"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Ctrl+O opens a file dialog: a chosen media file plays at once without the
 # player window being shown; any other file lands in the line for Enter;
-# Cancel leaves the line as it was.
+# Cancel leaves the line as it was. The first dialog starts in the home folder
+# (never the folder Zephyr was started from); the next starts where the last
+# one was left, chosen or cancelled.
 source "$(dirname "$0")/lib_box.sh"
 e2e_setup
 box_start
@@ -13,6 +15,13 @@ choose() {
   xdotool key Return
   zx_wait_until 10 e2e_no_other_window "$BOX_PID" || e2e_fail "the dialog did not close after choosing $1"
 }
+
+# A bare name is looked up in the folder the dialog shows.
+echo text >"$HOME/at-home.txt"
+choose at-home.txt
+e2e_point_at_line
+xdotool key Return
+e2e_wait_call 10 xdg-open "$HOME/at-home.txt"
 
 tone=$(box_media TONE.MP3)
 choose "$tone"
@@ -39,5 +48,12 @@ e2e_point_at_line
 xdotool key Return
 e2e_wait_call 10 xdg-open typed
 box_player_shown && e2e_fail "the player window showed"
-e2e_assert_eq 3 "$(e2e_calls_count xdg-open)" "number of xdg-open calls"
+e2e_assert_eq 4 "$(e2e_calls_count xdg-open)" "number of xdg-open calls"
+
+# The cancelled dialog was left in docs/, where the last file was chosen.
+echo text >"$E2E_SCRATCH/docs/again.txt"
+choose again.txt
+e2e_point_at_line
+xdotool key Return
+e2e_wait_call 10 xdg-open "$E2E_SCRATCH/docs/again.txt"
 e2e_log "ok"

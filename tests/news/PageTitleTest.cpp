@@ -47,3 +47,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
+
+TEST(PartialPage, TheNewsTitleMustComeWithinTheFirstCharacters) {
+    using zephyr::news::judgePartialPage;
+    using zephyr::news::kTitleWithin;
+    using zephyr::news::PartialPage;
+    const std::string news = "<html><head><title>Bluebird</title></head><body>";
+    const std::string other = "<html><head><title>bluebird</title></head><body>";
+    const std::string untitled = "<html><head></head><body>";
+    const std::string late = untitled + std::string(kTitleWithin, 'x') + "<title>Bluebird</title>";
+    const std::string cutTitle = std::string(kTitleWithin - 10, 'x') + "<title>Bluebird</title>";
+    struct Case {
+        const char* name;
+        std::size_t soFar;
+        std::string start;
+        PartialPage expected;
+    };
+    const std::vector<Case> cases = {
+        {"news title, small", news.size(), news, PartialPage::NewsTitleSeen},
+        {"news title, then more than the bound", 50 * kTitleWithin, news, PartialPage::NewsTitleSeen},
+        {"opening tag only, yet", 20, "<head><title>Blue", PartialPage::Undecided},
+        {"untitled, within the bound", kTitleWithin, untitled + std::string(kTitleWithin - untitled.size(), 'x'),
+         PartialPage::Undecided},
+        {"untitled, past the bound", kTitleWithin + 1, untitled + std::string(kTitleWithin - untitled.size(), 'x'),
+         PartialPage::NotNews},
+        {"another title, within the bound", other.size(), other, PartialPage::Undecided},
+        {"another title, past the bound", 3 * kTitleWithin, other, PartialPage::NotNews},
+        {"the title comes too late", late.size(), late, PartialPage::NotNews},
+        {"the title straddles the bound", cutTitle.size(), cutTitle, PartialPage::NotNews},
+        {"nothing yet", 0, "", PartialPage::Undecided},
+    };
+    for (const auto& c : cases) EXPECT_EQ(judgePartialPage(c.soFar, c.start), c.expected) << c.name;
+}

@@ -1,4 +1,6 @@
 #include "platform/process/CommandLine.h"
+#include "platform/process/DesktopEntry.h"
+#include "platform/process/LaunchArgv.h"
 
 #include "ArgumentRecord.h"
 #include "support/ScratchDir.h"
@@ -172,6 +174,55 @@ TEST_F(CommandLineFixture, AMissingPathOpensTheShortcutBesideIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        EXPECT_EQ(translateCommandLine(kHandler + (lnk() / c.name).string(), ctx), c.expected);
+    }
+}
+
+// An entry of `size` bytes whose translated comments come before its Exec line,
+// which is last.
+std::string entryOfSize(std::size_t size, const std::string& exec) {
+    const std::string head = "[Desktop Entry]\nType=Application\nName=Photos\n";
+    const std::string tail = "Exec=" + exec + "\n";
+    std::string comments;
+    for (int n = 0; head.size() + comments.size() + tail.size() < size; ++n)
+        comments += "Comment[x" + std::to_string(n) + "]=" + std::string(60, 'c') + "\n";
+    std::string entry = head + comments + tail;
+    // Trim the last comment so the entry is exactly `size` bytes.
+    const std::size_t over = entry.size() - size;
+    entry.erase(head.size() + comments.size() - 1 - over, over);
+    return entry;
+}
+
+TEST_F(CommandLineFixture, AShortcutIsReadWholeOrNotAtAll) {
+    fs::create_directories(lnk());
+    const std::string exec = "player /keep/photos/2019-holiday/raw";
+    dir.write("Zephyr/lnk/fits.desktop", entryOfSize(kMaxShortcutBytes, exec));
+    dir.write("Zephyr/lnk/over.desktop", entryOfSize(kMaxShortcutBytes + 1, exec));
+    dir.write("Zephyr/lnk/old-limit.desktop", entryOfSize(64 * 1024 + 4096, exec));
+    fs::create_symlink(dir.write("apps/big.desktop", entryOfSize(kMaxShortcutBytes + 1, exec)), lnk() / "linked.lnk");
+    dir.write("Zephyr/lnk/nul.desktop", std::string("[Desktop Entry]\nType=Link\nURL=http") + '\0' + "s://example.com/\n");
+    ASSERT_EQ(fs::file_size(lnk() / "fits.desktop"), kMaxShortcutBytes);
+    ASSERT_EQ(fs::file_size(lnk() / "over.desktop"), kMaxShortcutBytes + 1);
+
+    const Words whole{(bin() / "player").string(), "/keep/photos/2019-holiday/raw"};
+    struct Case {
+        std::string name;
+        std::optional<Words> expected;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"fits", whole, false},
+        {"old-limit", whole, false},
+        {"over", std::nullopt, true},
+        {"linked", std::nullopt, true},
+        // Not read whole either: a value cut at a NUL byte.
+        {"nul", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        EXPECT_EQ(openPathArgv((lnk() / c.name).string(), ctx, &why), c.expected);
+        EXPECT_EQ(why.find("larger than") != std::string::npos, c.refused) << why;
         EXPECT_EQ(translateCommandLine(kHandler + (lnk() / c.name).string(), ctx), c.expected);
     }
 }

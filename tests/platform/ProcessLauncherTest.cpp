@@ -2,6 +2,7 @@
 
 #include "ArgumentRecord.h"
 #include "platform/process/CommandLine.h"
+#include "platform/process/DesktopEntry.h"
 #include "support/LogCapture.h"
 #include "support/ScratchDir.h"
 
@@ -125,7 +126,16 @@ TEST_F(LauncherFixture, AStartThatFailsIsLoggedUnderTheProcessCategory) {
     EXPECT_NE(lines[0].text.find(missing), std::string::npos) << lines[0].text;
     EXPECT_NE(lines[1].text.find("nosuchprogram"), std::string::npos) << lines[1].text;
 
+    // A shortcut too large to be read whole runs nothing rather than a cut command.
+    const fs::path big = dir.write("lnk/big.desktop", "[Desktop Entry]\n# " +
+                                                          std::string(zephyr::process::kMaxShortcutBytes, 'c') +
+                                                          "\nExec=recorder whole\n");
+    EXPECT_FALSE(launcher.run(OpenPathEffect{(dir / "lnk/big").string(), WindowStyle::Normal}));
+    ASSERT_EQ(log.in("zephyr.process").size(), 3u);
+    EXPECT_NE(log.in("zephyr.process")[2].text.find("larger than"), std::string::npos)
+        << log.in("zephyr.process")[2].text;
+
     ASSERT_TRUE(launcher.run(RunCommandLineEffect{"recorder x", WindowStyle::Normal}));
     EXPECT_EQ(recorded("recorder"), Words{"x"});
-    EXPECT_EQ(log.in("zephyr.process").size(), 2u) << "a start that works is not logged";
+    EXPECT_EQ(log.in("zephyr.process").size(), 3u) << "a start that works is not logged";
 }

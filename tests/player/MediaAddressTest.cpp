@@ -25,6 +25,23 @@ TEST(MediaAddress, ListEntriesMayNotReachEngineInternals) {
         EXPECT_FALSE(isAllowedListEntry(refused)) << refused;
 }
 
+TEST(MediaAddress, ItemNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/nonexistent/song.mp3", "song"},
+        {"/m/a.b.flac", "a.b"},
+        {"/m/.hidden", ".hidden"},
+        {"relative.wma", "relative"},
+        {"/", "/"},
+        {"http://h/a/song.mp3?x=1#t", "song"},
+        {"http://radio.example", "radio.example"},
+        {"http://radio.example/", "http://radio.example/"},
+        {"http://", ""},
+        {"mms://", ""},
+        {"", ""},
+    };
+    for (const auto& [address, name] : cases) EXPECT_EQ(zephyr::player::itemName(address), name) << address;
+}
+
 TEST(MediaAddress, HomeShorthand) {
     const std::string home = std::getenv("HOME");
     EXPECT_EQ(expandHome("~/a.mp3"), home + "/a.mp3");

@@ -2,6 +2,7 @@
 // needed: the engine falls back to its silent output and keeps real time.
 #include "EngineSupport.h"
 #include "player/MediaPlayer.h"
+#include "player/ui/PlayerWindowRules.h"
 #include "player/PlaylistFile.h"
 #include "support/MediaFixtures.h"
 #include "support/ScratchDir.h"
@@ -167,6 +168,9 @@ TEST_F(Engine, WhatCannotBeOpenedLeavesItReady) {
         ASSERT_TRUE(waitState(PlayState::Ready)) << bad;
         EXPECT_EQ(source(), "") << bad;
         EXPECT_EQ(p().positionText(), "") << bad;
+        // The player window then names what it was asked for.
+        EXPECT_EQ(zephyr::player::ui::unopenedTitleLine(p().playState(), source(), p().url()),
+                  std::filesystem::path(bad).stem().string());
     }
     // The engine still plays what it can.
     p().setUrl(path("tone.wav"));

@@ -25,8 +25,10 @@ public:
         textAnswers.pop_front();
         return a;
     }
-    std::vector<std::string> openFiles(std::string_view title, std::string_view filter, bool) override {
+    std::vector<std::string> openFiles(std::string_view title, std::string_view filter, bool,
+                                       dialogs::OpenKind kind) override {
         asked.push_back({"openFiles", std::string(title), std::string(filter)});
+        openKinds.push_back(kind);
         if (openAnswers.empty()) return {};
         auto a = openAnswers.front();
         openAnswers.pop_front();
@@ -41,6 +43,7 @@ public:
     }
 
     std::vector<Asked> asked;
+    std::vector<dialogs::OpenKind> openKinds;  // of each openFiles, in order
     std::deque<std::optional<std::string>> textAnswers;
     std::deque<std::vector<std::string>> openAnswers;
     std::deque<std::string> saveAnswers;

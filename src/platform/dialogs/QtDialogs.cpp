@@ -2,9 +2,11 @@
 
 #include "platform/dialogs/FileFilter.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace zephyr::dialogs {
@@ -35,8 +37,15 @@ std::optional<std::string> QtDialogs::askText(std::string_view prompt, std::stri
     return dialog.textValue().toStdString();
 }
 
-std::vector<std::string> QtDialogs::openFiles(std::string_view title, std::string_view filter, bool multiple) {
-    QFileDialog dialog(nullptr, q(title), QString(), QString::fromStdString(toQtFilter(filter)));
+std::vector<std::string> QtDialogs::openFiles(std::string_view title, std::string_view filter, bool multiple,
+                                              OpenKind kind) {
+    const auto last = lastFolders_.find(kind);
+    const std::filesystem::path start =
+        startFolder(kind, last == lastFolders_.end() ? std::nullopt : std::optional(last->second),
+                    QStandardPaths::writableLocation(QStandardPaths::MusicLocation).toStdString(),
+                    QDir::homePath().toStdString());
+    QFileDialog dialog(nullptr, q(title), QString::fromStdString(start.string()),
+                       QString::fromStdString(toQtFilter(filter)));
     dialog.setObjectName("ZephyrOpen");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -44,6 +53,10 @@ std::vector<std::string> QtDialogs::openFiles(std::string_view title, std::strin
     std::vector<std::string> chosen;
     if (dialog.exec() == QDialog::Accepted)
         for (const QString& f : dialog.selectedFiles()) chosen.push_back(f.toStdString());
+    // The next one starts where this one was left: the chosen file's folder (a
+    // path typed whole does not move the dialog's view), else the folder shown.
+    lastFolders_[kind] = chosen.empty() ? std::filesystem::path(dialog.directory().absolutePath().toStdString())
+                                        : std::filesystem::path(chosen.front()).parent_path();
     return chosen;
 }
 

@@ -6,8 +6,6 @@ namespace zephyr::process {
 
 namespace {
 
-constexpr std::size_t kMaxShortcutBytes = 64 * 1024;
-
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -61,13 +59,18 @@ bool isDesktopEntry(std::string_view text) {
     return found;
 }
 
-std::optional<std::string> readShortcutFile(const std::filesystem::path& path) {
+ShortcutText readShortcutFile(const std::filesystem::path& path, std::size_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(kMaxShortcutBytes, '\0');
+    if (!in) return {std::nullopt, "the shortcut cannot be read"};
+    // One byte more than allowed tells a file of exactly the limit from a larger one.
+    std::string bytes(maxBytes + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    if (in.bad()) return {std::nullopt, "the shortcut cannot be read"};
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got > maxBytes)
+        return {std::nullopt, "the shortcut is larger than " + std::to_string(maxBytes) + " bytes"};
+    bytes.resize(got);
+    return {std::move(bytes), {}};
 }
 
 }  // namespace zephyr::process

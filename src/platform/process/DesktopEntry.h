@@ -17,8 +17,16 @@ std::string desktopEntryValue(std::string_view text, std::string_view key);
 // True when the text is a desktop entry (it has a [Desktop Entry] group).
 bool isDesktopEntry(std::string_view text);
 
-// The first bytes of a file (a shortcut is small; a huge or unreadable one is
-// cut off rather than read whole). nullopt when it cannot be opened.
-std::optional<std::string> readShortcutFile(const std::filesystem::path& path);
+// The most a shortcut file may hold. Translations make desktop entries long,
+// but never near this; anything larger is refused whole rather than read in
+// part, as a cut entry would run a cut command.
+inline constexpr std::size_t kMaxShortcutBytes = 1024 * 1024;
+
+// A shortcut file read whole, or why it was not.
+struct ShortcutText {
+    std::optional<std::string> text;
+    std::string refusal;  // "" when read
+};
+ShortcutText readShortcutFile(const std::filesystem::path& path, std::size_t maxBytes = kMaxShortcutBytes);
 
 }  // namespace zephyr::process

@@ -38,23 +38,34 @@ std::optional<Argv> openDesktopEntry(std::string_view text, const CommandLineCon
 
 bool looksLikeDesktopFile(const fs::path& p) { return p.extension() == ".desktop"; }
 
+// The entry's program, or nothing (and why) when the file was not read whole.
+std::optional<Argv> openDesktopFile(const fs::path& file, const CommandLineContext& context, std::string* why) {
+    const ShortcutText read = readShortcutFile(file);
+    if (!read.text) {
+        if (why) *why = read.refusal;
+        return std::nullopt;
+    }
+    // A text file holds no NUL byte; a value cut at one would open something else.
+    if (read.text->find('\0') != std::string::npos) {
+        if (why) *why = "the shortcut holds a NUL byte";
+        return std::nullopt;
+    }
+    return openDesktopEntry(*read.text, context);
+}
+
 // Opens a shortcut file: a link opens its target, a desktop entry its program.
-std::optional<Argv> openShortcut(const fs::path& shortcut, const CommandLineContext& context) {
+std::optional<Argv> openShortcut(const fs::path& shortcut, const CommandLineContext& context, std::string* why) {
     std::error_code ec;
     if (fs::is_symlink(fs::symlink_status(shortcut, ec))) {
         fs::path target = fs::read_symlink(shortcut, ec);
         if (ec) return std::nullopt;
         if (target.is_relative()) target = shortcut.parent_path() / target;
         if (!fs::exists(target, ec)) return std::nullopt;  // a link that leads nowhere
-        if (looksLikeDesktopFile(target) && fs::is_regular_file(target, ec)) {
-            const auto text = readShortcutFile(target);
-            return text ? openDesktopEntry(*text, context) : std::nullopt;
-        }
+        if (looksLikeDesktopFile(target) && fs::is_regular_file(target, ec)) return openDesktopFile(target, context, why);
         return xdgOpen(target.lexically_normal().string(), context);
     }
     if (!fs::is_regular_file(shortcut, ec)) return std::nullopt;
-    const auto text = readShortcutFile(shortcut);
-    return text ? openDesktopEntry(*text, context) : std::nullopt;
+    return openDesktopFile(shortcut, context, why);
 }
 
 // A registration or console command needs the Windows program loader.
@@ -65,14 +76,14 @@ std::optional<Argv> underWine(std::string_view windowsProgram, std::string argum
 
 }  // namespace
 
-std::optional<Argv> openPathArgv(std::string_view path, const CommandLineContext& context) {
+std::optional<Argv> openPathArgv(std::string_view path, const CommandLineContext& context, std::string* why) {
     std::string target = expandHome(path, context.home);
     if (target.empty() || target.front() != '/') return xdgOpen(std::move(target), context);
     if (entryExists(target)) return xdgOpen(std::move(target), context);
     static constexpr std::array<std::string_view, 4> kShortcutEndings = {".lnk", ".LNK", ".Lnk", ".desktop"};
     for (const auto ending : kShortcutEndings) {
         const fs::path shortcut = target + std::string(ending);
-        if (entryExists(shortcut)) return openShortcut(shortcut, context);
+        if (entryExists(shortcut)) return openShortcut(shortcut, context, why);
     }
     return std::nullopt;
 }
@@ -89,7 +100,7 @@ std::optional<Argv> openConsoleFileArgv(std::string_view path, const CommandLine
     return underWine("mmc.exe", expandHome(path, context.home), context);
 }
 
-std::optional<Argv> launchArgv(const LaunchEffect& effect, const CommandLineContext& context) {
+std::optional<Argv> launchArgv(const LaunchEffect& effect, const CommandLineContext& context, std::string* why) {
     return std::visit(
         [&](const auto& e) -> std::optional<Argv> {
             using T = std::decay_t<decltype(e)>;
@@ -98,7 +109,7 @@ std::optional<Argv> launchArgv(const LaunchEffect& effect, const CommandLineCont
             } else {
                 // An argument cannot carry a NUL byte; cutting it there would open something else.
                 if (e.path.find('\0') != std::string::npos) return std::nullopt;
-                if constexpr (std::is_same_v<T, OpenPathEffect>) return openPathArgv(e.path, context);
+                if constexpr (std::is_same_v<T, OpenPathEffect>) return openPathArgv(e.path, context, why);
                 if constexpr (std::is_same_v<T, OpenHelpEffect>) return openTextFileArgv(e.path, context);
                 if constexpr (std::is_same_v<T, RegisterComponentEffect>) return registerComponentArgv(e.path, context);
                 if constexpr (std::is_same_v<T, OpenConsoleFileEffect>) return openConsoleFileArgv(e.path, context);

@@ -13,18 +13,21 @@
 #include "platform/process/CommandLine.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zephyr::process {
 
 // The argument vector for a launch, or nullopt when nothing can run (program
-// not found, nothing to open, a NUL byte, a shortcut that leads nowhere).
-std::optional<Argv> launchArgv(const LaunchEffect& effect, const CommandLineContext& context);
+// not found, nothing to open, a NUL byte, a shortcut that leads nowhere or was
+// not read whole). `why`, when given, receives the reason where one is known.
+std::optional<Argv> launchArgv(const LaunchEffect& effect, const CommandLineContext& context,
+                               std::string* why = nullptr);
 
 // The desktop's handler on a path or address. A local path that is missing may
 // name a shortcut beside it (".lnk", ".LNK", ".Lnk", ".desktop" added): a link
 // opens its target, a desktop entry its program or address.
-std::optional<Argv> openPathArgv(std::string_view path, const CommandLineContext& context);
+std::optional<Argv> openPathArgv(std::string_view path, const CommandLineContext& context, std::string* why = nullptr);
 std::optional<Argv> openTextFileArgv(std::string_view path, const CommandLineContext& context);
 std::optional<Argv> registerComponentArgv(std::string_view path, const CommandLineContext& context);
 std::optional<Argv> openConsoleFileArgv(std::string_view path, const CommandLineContext& context);

@@ -26,16 +26,17 @@ QString describe(const LaunchEffect& effect) {
         effect);
 }
 
-bool notStarted(const LaunchEffect& effect, const char* why) {
-    qCWarning(process::lcProcess).noquote() << "nothing started for" << describe(effect) << "-" << why;
+bool notStarted(const LaunchEffect& effect, const std::string& why) {
+    qCWarning(process::lcProcess).noquote() << "nothing started for" << describe(effect) << "-" << QString::fromStdString(why);
     return false;
 }
 
 }  // namespace
 
 bool DetachedProcessLauncher::run(const LaunchEffect& effect) {
-    const auto argv = process::launchArgv(effect, process::CommandLineContext::fromEnvironment());
-    if (!argv) return notStarted(effect, "no program to run it");
+    std::string why;
+    const auto argv = process::launchArgv(effect, process::CommandLineContext::fromEnvironment(), &why);
+    if (!argv) return notStarted(effect, why.empty() ? "no program to run it" : why);
     QStringList arguments;
     for (const auto& word : *argv) {
         // Qt carries arguments as UTF-16; bytes that are not UTF-8 would arrive

@@ -59,7 +59,7 @@ void PlayerCommands::mediaDrop(const std::vector<std::string>& paths) {
 }
 
 void PlayerCommands::openFiles() {
-    std::vector<std::string> chosen = dialogs_.openFiles(kOpenTitle, kOpenFilter, true);
+    std::vector<std::string> chosen = dialogs_.openFiles(kOpenTitle, kOpenFilter, true, dialogs::OpenKind::Media);
     std::erase_if(chosen, [](const std::string& f) { return f.empty(); });
     if (chosen.empty()) return;  // cancelled
     if (chosen.size() == 1) {

@@ -30,25 +30,8 @@ constexpr std::uint64_t kLoadStep = 100;
 
 using text::equalsIgnoringCase;
 
-// The name of an item without folder and extension; for an address, without
-// query and fragment too. Never empty when the path is not: a media item
-// always has a name to show.
-std::string stemOf(const std::string& path) {
-    std::string_view name = path;
-    bool fileLike = true;
-    if (!urlScheme(path).empty()) {
-        name = name.substr(name.find("://") + 3);
-        name = name.substr(0, name.find_first_of("?#"));
-        const auto hostEnd = name.find('/');
-        if (hostEnd == std::string_view::npos) fileLike = false;  // a bare host names no file
-        else name = name.substr(hostEnd);
-    }
-    while (name.size() > 1 && name.back() == '/') name.remove_suffix(1);
-    if (const auto slash = name.find_last_of('/'); slash != std::string_view::npos) name = name.substr(slash + 1);
-    if (const auto dot = name.find_last_of('.'); fileLike && dot != std::string_view::npos && dot > 0)
-        name = name.substr(0, dot);
-    return name.empty() ? path : std::string(name);
-}
+// The name of an item without folder and extension (see itemName).
+std::string stemOf(const std::string& path) { return itemName(path); }
 
 // ALSA prints its own complaints on stderr when no sound card is there, before
 // mpv falls back to the silent output. Those are expected; keep the terminal clean.

@@ -173,8 +173,9 @@ void PlayerWindow::updateLines() {
 }
 
 void PlayerWindow::followMedia() {
-    const auto lines = linesOf(w1_);
+    auto lines = linesOf(w1_);
     label5_->setText(QString::fromStdString(lines.timeLine));
+    if (!lines.titleLine) lines.titleLine = unopenedTitleLine(w1_.playState(), w1_.media().source, w1_.url());
     if (lines.titleLine) {
         const QString title = QString::fromStdString(*lines.titleLine);
         label1_->setText(title);

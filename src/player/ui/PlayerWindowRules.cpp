@@ -1,5 +1,6 @@
 #include "player/ui/PlayerWindowRules.h"
 
+#include "player/MediaAddress.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,16 @@ TickLines tickLines(std::string_view position, std::string_view duration, std::s
     lines.timeLine = std::string(position) + "/" + std::string(duration);
     lines.titleLine = author.empty() ? std::string(title) : std::string(author) + " - " + std::string(title);
     return lines;
+}
+
+std::optional<std::string> unopenedTitleLine(PlayState playState, std::string_view openSource,
+                                             std::string_view addressSet) {
+    // Ready with no item: the engine has nothing open and played nothing since
+    // the address was set (a stop or an ended list leaves it Stopped).
+    if (playState != PlayState::Ready || !openSource.empty()) return std::nullopt;
+    std::string name = itemName(addressSet);
+    if (name.empty()) return std::nullopt;
+    return name;
 }
 
 bool fullScreenAllowed(PlayState playState) { return playState == PlayState::Playing || playState == PlayState::Paused; }

@@ -20,6 +20,14 @@ struct TickLines {
 TickLines tickLines(std::string_view position, std::string_view duration, std::string_view author,
                     std::string_view title);
 
+// The title line when the engine went back to rest without opening the address
+// it was last given (a missing file, a dead stream): that address's name, as an
+// item that opened without tags would show it, so the line tells what the
+// player was asked for. nullopt while something is open or was played since,
+// and for an address that names nothing.
+std::optional<std::string> unopenedTitleLine(PlayState playState, std::string_view openSource,
+                                             std::string_view addressSet);
+
 // The full-screen button acts only while an item plays or is paused.
 bool fullScreenAllowed(PlayState playState);
 

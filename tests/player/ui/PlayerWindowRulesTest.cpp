@@ -26,6 +26,32 @@ TEST(PlayerWindowRules, TimeAndTitleLines) {
         EXPECT_EQ(tickLines(c.position, c.length, c.author, c.title), c.lines) << c.position << '|' << c.title;
 }
 
+TEST(PlayerWindowRules, AnAddressThatDidNotOpenIsNamedNeverABareScheme) {
+    using player::PlayState;
+    struct Case {
+        PlayState state;
+        const char *openSource, *addressSet;
+        std::optional<std::string> title;
+    };
+    const Case cases[] = {
+        {PlayState::Ready, "", "/nonexistent/song.mp3", "song"},
+        {PlayState::Ready, "", "~/Music/gone.flac", "gone"},
+        {PlayState::Ready, "", "/music/party.m3u", "party"},
+        {PlayState::Ready, "", "http://radio.example/live/stream.mp3?id=4", "stream"},
+        {PlayState::Ready, "", "http://radio.example", "radio.example"},
+        {PlayState::Ready, "", "http://", std::nullopt},
+        {PlayState::Ready, "", "HTTP://", std::nullopt},
+        {PlayState::Ready, "", "", std::nullopt},
+        // Something is open, or was played since: the usual lines rule.
+        {PlayState::Playing, "/m/a.mp3", "/m/a.mp3", std::nullopt},
+        {PlayState::Transitioning, "", "/nonexistent/song.mp3", std::nullopt},
+        {PlayState::Stopped, "/m/a.mp3", "/m/list.m3u", std::nullopt},
+        {PlayState::Stopped, "", "/m/a.mp3", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(unopenedTitleLine(c.state, c.openSource, c.addressSet), c.title) << c.addressSet;
+}
+
 TEST(PlayerWindowRules, StoredVolume) {
     struct Case {
         const char* text;

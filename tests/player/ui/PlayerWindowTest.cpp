@@ -241,6 +241,20 @@ TEST_F(PlayerWindowTest, TitleLineFollowsTheItemAndTimeLineEveryHalfSecond) {
     EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->text(), "Only a title");
 }
 
+TEST_F(PlayerWindowTest, AMissingSongIsNamedInTheTitleLine) {
+    auto& w = create();
+    player.positionString = "00:00";
+    player.setUrl("/nonexistent/song.mp3");
+    // The engine fails it silently and goes back to rest with nothing open.
+    player.positionString.clear();
+    player.setPlayState(zephyr::player::PlayState::Ready);
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->text(), "song");
+    // An address that names nothing leaves the line as it was.
+    player.setUrl("http://");
+    player.setPlayState(zephyr::player::PlayState::Ready);
+    EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->text(), "song");
+}
+
 TEST_F(PlayerWindowTest, MinimiseOnlyHidesAndMusicPlaysOn) {
     auto& w = createShown();
     player.setPlayState(zephyr::player::PlayState::Playing);
