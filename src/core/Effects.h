@@ -110,7 +110,7 @@ struct SetPlayerUrlEffect {
 // replacing the file of that name; one refused as lyrics is not.
 struct LoadLyricsFileEffect {
     std::string path;
-    std::string copyTo;
+    std::string copyTo{};
     bool operator==(const LoadLyricsFileEffect&) const = default;
 };
 
