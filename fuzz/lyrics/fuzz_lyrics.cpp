@@ -1,9 +1,10 @@
 // Lyric files: any bytes read into lines, then matched at a position taken
-// from the input. Input: one byte giving the position's length (up to 15),
-// the position, then the file.
+// from the input, and shown after a seek to a second taken from it. Input: one
+// byte giving the position's length (up to 15), the position, then the file.
 #include "FuzzCheck.h"
 #include "lyrics/LyricFile.h"
 #include "lyrics/LyricMatcher.h"
+#include "player/FormatTime.h"
 #include "text/Utf8.h"
 
 #include <algorithm>
@@ -53,5 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto shown = sheet.match(position);
     FUZZ_CHECK(shown == matchPosition(lines, position));
     if (shown) FUZZ_CHECK(!position.empty());
+
+    // After a seek to any second, what playing there would have left showing:
+    // at a second some line is at, the matcher's own line.
+    const auto shownFine = [](const ShownLines& s) {
+        for (const std::string* text : {&s.before, &s.current, &s.after})
+            if (zephyr::text::charCount(*text) > kMaxShownChars) return false;
+        return true;
+    };
+    const long second = (static_cast<long>(data[0]) << 8 | static_cast<long>(position.empty() ? 0 : position[0] & 0xFF)) % 6100;
+    const ShownLines afterSeek = sheet.atOrBefore(second + 0.5);
+    FUZZ_CHECK(shownFine(afterSeek));
+    if (const auto at = sheet.match(zephyr::player::formatMinutesSeconds(static_cast<double>(second))))
+        FUZZ_CHECK(*at == afterSeek);
+    if (shown) FUZZ_CHECK(shownFine(*shown));
     return 0;
 }

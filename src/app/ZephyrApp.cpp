@@ -1,9 +1,7 @@
 #include "app/ZephyrApp.h"
 
-#include "commandbox/CommandBoxLog.h"
 #include "commandbox/BoxEditing.h"
 #include "commandbox/KeyTable.h"
-#include "core/FileCopy.h"
 #include "core/ProjectAddresses.h"
 #include "platform/MemoryTrim.h"
 #include "player/ui/PlayerWindow.h"
@@ -322,12 +320,6 @@ void ZephyrApp::routeEffects() {
     effects_.carry<RunCommandLineEffect>([this](const RunCommandLineEffect& e) { launcher_->run(e); });
     effects_.carry<OpenWebEffect>([this](const OpenWebEffect& e) { launcher_->run(web_.launchFor(e.address)); });
     effects_.carry<MessageEffect>([this](const MessageEffect& e) { dialogs_->information(e.title, e.text); });
-    effects_.carry<CopyFileEffect>([](const CopyFileEffect& e) {
-        if (const CopyOutcome outcome = copyFileReplacing(e.from, e.to); !outcome.copied)
-            qCWarning(commandbox::lcCommandBox).noquote()
-                << "could not copy" << QString::fromStdString(e.from) << "to" << QString::fromStdString(e.to) << ":"
-                << QString::fromStdString(outcome.reason);
-    });
     effects_.carry<ShowWindowEffect>([this](const ShowWindowEffect& e) {
         using Keyboard = player::ui::PlayerWindow::Keyboard;
         switch (e.window) {
@@ -358,7 +350,7 @@ void ZephyrApp::routeEffects() {
         QApplication::clipboard()->clear();
         QApplication::clipboard()->setText(QString::fromStdString(e.text));
     });
-    effects_.carry<LoadLyricsFileEffect>([this](const LoadLyricsFileEffect& e) { lyrics_.loadFile(e.path); });
+    effects_.carry<LoadLyricsFileEffect>([this](const LoadLyricsFileEffect& e) { lyrics_.loadFile(e.path, e.copyTo); });
 }
 
 void ZephyrApp::carryOut(lyrics::LyricsKeyAction action) {

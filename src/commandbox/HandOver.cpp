@@ -52,17 +52,17 @@ void CommandInterpreter::handOverLyrics(std::string_view d, BoxState& box, const
         reportBoxProblem("lyric file cannot be read: " + std::string(d));
         return;
     }
-    out.push_back(LoadLyricsFileEffect{lyrics});
-
-    // Beside a song on this machine, under the song's name. A stream has no
-    // folder to put it in, and the file itself needs no copy.
+    // A copy beside a song on this machine, under the song's name. A stream
+    // has no folder to put it in, and the file itself needs no copy.
+    std::string copyTo;
     std::string song = player.sourceUrl;
     if (song.substr(0, 2) == "~/") song = home_ + song.substr(1);
     const std::size_t songLength = text::charCount(song);
     if (!song.empty() && song.front() == '/' && songLength > 4) {
-        const std::string target = text::firstChars(song, songLength - 4) + std::string(kLyricEnding);
-        if (target != lyrics) out.push_back(CopyFileEffect{lyrics, target});
+        copyTo = text::firstChars(song, songLength - 4) + std::string(kLyricEnding);
+        if (copyTo == lyrics) copyTo.clear();
     }
+    out.push_back(LoadLyricsFileEffect{lyrics, copyTo});
     out.push_back(BalloonEffect{std::string(kHintTitle), std::string(kLyricsLoaded)});
 }
 

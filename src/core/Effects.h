@@ -76,13 +76,6 @@ struct MessageEffect {
     bool operator==(const MessageEffect&) const = default;
 };
 
-// Copy a file, replacing the target.
-struct CopyFileEffect {
-    std::string from;
-    std::string to;
-    bool operator==(const CopyFileEffect&) const = default;
-};
-
 enum class AppWindow { CommandBox, Player, Lyrics };
 
 // Show a window in its normal state.
@@ -113,9 +106,11 @@ struct SetPlayerUrlEffect {
 };
 
 // Load a lyric file's lines into the player's lyric list and switch the lyric
-// matcher on.
+// matcher on. With copyTo, a file that loaded as lyrics is also copied there,
+// replacing the file of that name; one refused as lyrics is not.
 struct LoadLyricsFileEffect {
     std::string path;
+    std::string copyTo{};
     bool operator==(const LoadLyricsFileEffect&) const = default;
 };
 
@@ -142,7 +137,7 @@ struct SetClipboardEffect {
 };
 
 using Effect = std::variant<OpenPathEffect, OpenHelpEffect, RegisterComponentEffect, OpenConsoleFileEffect,
-                            RunCommandLineEffect, OpenWebEffect, MessageEffect, CopyFileEffect, ShowWindowEffect,
+                            RunCommandLineEffect, OpenWebEffect, MessageEffect, ShowWindowEffect,
                             ClearLyricsEffect, ApplyOpacityEffect, SetPlayerUrlEffect, LoadLyricsFileEffect,
                             MoveBoxControlsEffect, BalloonEffect, SetClipboardEffect>;
 using Effects = std::vector<Effect>;

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <system_error>
+#include <cstdint>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zephyr::lyrics {
@@ -56,40 +57,61 @@ std::vector<std::string> linesOf(std::string_view bytes, LastLine last) {
 
 std::vector<std::string> lyricLinesFromBytes(std::string_view bytes) { return linesOf(bytes, LastLine::Kept); }
 
-std::vector<std::string> readLyricLines(const ReadSome& readSome) {
-    std::string bytes;
+namespace {
+
+struct ReadBytes {
+    std::optional<std::string> bytes;  // none when over kMaxLyricFileBytes
+    bool failed = false;                // a read failed before the end
+};
+
+ReadBytes readAll(const ReadSome& readSome) {
+    ReadBytes read{std::string(), false};
     std::array<char, 64 * 1024> chunk;
-    bool failed = false;
     while (true) {
         const long got = readSome(chunk.data(), chunk.size());
         if (got < 0) {
-            failed = true;
-            break;
+            read.failed = true;
+            return read;
         }
-        if (got == 0) break;
-        bytes.append(chunk.data(), std::min(static_cast<std::size_t>(got), chunk.size()));
-        if (bytes.size() > kMaxLyricFileBytes) return {};
+        if (got == 0) return read;
+        read.bytes->append(chunk.data(), std::min(static_cast<std::size_t>(got), chunk.size()));
+        if (read.bytes->size() > kMaxLyricFileBytes) return {};
     }
-    // After a failed read the last line may have been cut anywhere, even inside
-    // a character: only lines whose end was read count.
-    return linesOf(bytes, failed ? LastLine::KeptOnlyWhenEnded : LastLine::Kept);
 }
 
-std::vector<std::string> readLyricFile(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return {};
-    const auto size = fs::file_size(path, ec);
-    if (ec || size > kMaxLyricFileBytes) return {};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// After a failed read the last line may have been cut anywhere, even inside
+// a character: only lines whose end was read count.
+std::vector<std::string> linesRead(const ReadBytes& read) {
+    if (!read.bytes) return {};
+    return linesOf(*read.bytes, read.failed ? LastLine::KeptOnlyWhenEnded : LastLine::Kept);
+}
+
+}  // namespace
+
+std::vector<std::string> readLyricLines(const ReadSome& readSome) { return linesRead(readAll(readSome)); }
+
+LoadedLyricFile loadLyricFile(const fs::path& path) {
+    // Opened without waiting (a pipe put in the file's place would otherwise
+    // hold the open until someone writes to it), then checked on what was opened.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return {};
-    auto lines = readLyricLines([fd](char* buffer, std::size_t count) -> long {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > kMaxLyricFileBytes) {
+        ::close(fd);
+        return {};
+    }
+    ReadBytes contents = readAll([fd](char* buffer, std::size_t count) -> long {
         while (true) {
             const ssize_t got = ::read(fd, buffer, count);
             if (got >= 0 || errno != EINTR) return static_cast<long>(got);
         }
     });
     ::close(fd);
-    return lines;
+    LoadedLyricFile loaded{linesRead(contents), std::nullopt};
+    if (contents.bytes && !contents.failed) loaded.bytes = std::move(*contents.bytes);
+    return loaded;
 }
+
+std::vector<std::string> readLyricFile(const fs::path& path) { return loadLyricFile(path).lines; }
 
 }  // namespace zephyr::lyrics

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,17 @@ using ReadSome = std::function<long(char* buffer, std::size_t size)>;
 std::vector<std::string> readLyricLines(const ReadSome& readSome);
 
 // The lines of a lyric file. A missing or unreadable file, a folder or anything
-// that is not an ordinary file (a pipe would never end), and a file over
-// kMaxLyricFileBytes all give none.
+// that is not an ordinary file (a pipe would never end; it is not even waited
+// on to open), and a file over kMaxLyricFileBytes all give none.
 std::vector<std::string> readLyricFile(const std::filesystem::path& path);
+
+// A lyric file as loaded: its lines as readLyricFile gives them, and its bytes
+// when it was read to its end. Only such a file is lyrics to pass on.
+struct LoadedLyricFile {
+    std::vector<std::string> lines;
+    std::optional<std::string> bytes;
+    bool whole() const { return bytes.has_value(); }
+};
+LoadedLyricFile loadLyricFile(const std::filesystem::path& path);
 
 }  // namespace zephyr::lyrics

@@ -1,6 +1,7 @@
 #include "lyrics/LyricLookup.h"
 
 #include "core/Vocabulary.h"
+#include "text/Ascii.h"
 #include "text/HomePath.h"
 #include "text/Utf8.h"
 
@@ -30,9 +31,23 @@ std::optional<std::string> candidateBase(std::string_view source, std::size_t so
 
 }  // namespace
 
-bool RealLyricFileProbe::isOrdinaryFile(const std::string& path) const {
+std::optional<std::string> RealLyricFileProbe::ordinaryFile(const std::string& path) const {
+    namespace fs = std::filesystem;
+    if (path.empty()) return std::nullopt;
     std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+    if (fs::is_regular_file(path, ec)) return path;
+    const fs::path wanted(path);
+    const std::string name = wanted.filename().string();
+    std::optional<std::string> first;
+    for (fs::directory_iterator it(wanted.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (entry == name || !text::equalsIgnoringCase(entry, name)) continue;
+        if (first && entry >= *first) continue;
+        std::error_code ignored;
+        if (fs::is_regular_file(it->path(), ignored)) first = entry;
+    }
+    if (!first) return std::nullopt;
+    return (wanted.parent_path() / *first).string();
 }
 
 LyricLookup lookUpLyrics(std::string_view source, std::string_view storedMusicPath, std::string_view home,
@@ -49,9 +64,10 @@ LyricLookup lookUpLyrics(std::string_view source, std::string_view storedMusicPa
         if (!base) continue;
         std::string file = *base + std::string(kLyricExtension);
         if (fromHome) file = text::expandHome(file, home);
-        if (!files.isOrdinaryFile(file)) continue;
+        auto found = files.ordinaryFile(file);
+        if (!found) continue;
         if (*base == storedMusicPath) return {LookupOutcome::AlreadyLoaded, std::move(*base), {}};
-        return {LookupOutcome::Load, std::move(*base), std::move(file)};
+        return {LookupOutcome::Load, std::move(*base), std::move(*found)};
     }
     return {};
 }

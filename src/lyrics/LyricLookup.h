@@ -15,14 +15,19 @@ namespace zephyr::lyrics {
 class LyricFileProbe {
 public:
     virtual ~LyricFileProbe() = default;
-    // An ordinary file (a link to one counts; a folder, pipe or device does not).
-    virtual bool isOrdinaryFile(const std::string& path) const = 0;
+    // The ordinary file (a link to one counts; a folder, pipe or device does
+    // not) named `path`: that exact name when there is one, otherwise the entry
+    // of its folder whose name differs from it only in the case of its ASCII
+    // letters (lyric files come from systems that ignore case: Song.LRC beside
+    // Song.mp3); of several such, the first in the byte order of their names
+    // ("Song.LRC" before "Song.lrc" before "song.lrc"). nullopt when none.
+    virtual std::optional<std::string> ordinaryFile(const std::string& path) const = 0;
 };
 
 // The machine's own files.
 class RealLyricFileProbe final : public LyricFileProbe {
 public:
-    bool isOrdinaryFile(const std::string& path) const override;
+    std::optional<std::string> ordinaryFile(const std::string& path) const override;
 };
 
 enum class LookupOutcome {
@@ -37,7 +42,8 @@ struct LyricLookup {
     // The song's path without its extension, as the source spells it (kept in
     // "MusicPath"); set for AlreadyLoaded and Load.
     std::string base;
-    // The file to read, "~/" put in for the home folder; set for Load.
+    // The file to read, "~/" put in for the home folder and its name as the
+    // folder spells it; set for Load.
     std::string lyricFile;
     bool operator==(const LyricLookup&) const = default;
 };
@@ -45,10 +51,12 @@ struct LyricLookup {
 // The lyric file of `source`, the playing media's address. Only a local path
 // ("/..." or "~/...", `home` standing for "~") has one. Two names are tried:
 // the source without its last 4 characters plus ".lrc" (song.mp3 -> song.lrc),
-// then without its last 5 (song.flac -> song.lrc; Hello.mp3 -> Hell.lrc). A name
-// counts only when it is an ordinary file and not hidden (starts with "."). A
-// found base equal to `storedMusicPath` (exactly) is AlreadyLoaded. At most two
-// file tests, and no file read.
+// then without its last 5 (song.flac -> song.lrc; Hello.mp3 -> Hell.lrc). Each
+// name is found as LyricFileProbe::ordinaryFile says (exact spelling first, then
+// in any letter case) before the next is tried. A name counts only when it is
+// an ordinary file and not hidden (starts with "."). A found base equal to
+// `storedMusicPath` (exactly) is AlreadyLoaded. At most two file questions, and
+// no file read.
 LyricLookup lookUpLyrics(std::string_view source, std::string_view storedMusicPath, std::string_view home,
                          const LyricFileProbe& files);
 

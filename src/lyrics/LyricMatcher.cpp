@@ -1,6 +1,9 @@
 #include "lyrics/LyricMatcher.h"
 
+#include "text/Utf8.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace zephyr::lyrics {
 
@@ -11,12 +14,40 @@ std::string_view lineText(std::string_view line) {
 
 namespace {
 
+std::string shownText(std::string_view line) { return text::firstChars(lineText(line), kMaxShownChars); }
+
 ShownLines shownAt(const std::vector<std::string>& lines, std::size_t i) {
     ShownLines shown;
-    if (i > 0) shown.before = lineText(lines[i - 1]);
-    shown.current = lineText(lines[i]);
-    if (i + 1 < lines.size()) shown.after = lineText(lines[i + 1]);
+    if (i > 0) shown.before = shownText(lines[i - 1]);
+    shown.current = shownText(lines[i]);
+    if (i + 1 < lines.size()) shown.after = shownText(lines[i + 1]);
     return shown;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Minutes as the position text writes them: two digits below 100, no leading
+// zero above. Past 9999 minutes the position text stops counting.
+constexpr std::size_t kMostMinuteDigits = 4;
+
+// Calls `take` with every second (minutes * 60 + seconds) whose position text
+// stands in `line` with its colon at `colon`.
+template <typename Take>
+void secondsAtColon(std::string_view line, std::size_t colon, Take take) {
+    if (colon + 2 >= line.size()) return;
+    const char s1 = line[colon + 1];
+    const char s2 = line[colon + 2];
+    if (!isDigit(s1) || !isDigit(s2) || s1 > '5') return;
+    const long secs = (s1 - '0') * 10 + (s2 - '0');
+    long minutes = 0;
+    long scale = 1;
+    for (std::size_t digits = 1; digits <= kMostMinuteDigits && digits <= colon; ++digits) {
+        const char d = line[colon - digits];
+        if (!isDigit(d)) return;
+        minutes += (d - '0') * scale;
+        scale *= 10;
+        if (digits >= 2 && (digits == 2 || d != '0')) take(minutes * 60 + secs);
+    }
 }
 
 }  // namespace
@@ -57,6 +88,28 @@ std::optional<ShownLines> LyricSheet::match(std::string_view position) const {
         if (line.substr(start, position.size()) == position) return shownAt(lines_, here.line);
     }
     return std::nullopt;
+}
+
+ShownLines LyricSheet::atOrBefore(double seconds) const {
+    // Whole seconds as the position text counts them (FormatTime); NaN and
+    // negatives are the start.
+    const double clamped = seconds > 0 ? std::fmin(seconds, 1e9) : 0.0;
+    const long target = static_cast<long>(std::floor(clamped));
+    long best = -1;
+    std::size_t bestLine = 0;
+    for (const Colon& colon : colons_) {
+        secondsAtColon(lines_[colon.line], colon.at, [&](long second) {
+            if (second > target) return;
+            // Colons come in file order: a later one at the same second is in
+            // the same or a later line.
+            if (second >= best) {
+                best = second;
+                bestLine = colon.line;
+            }
+        });
+    }
+    if (best < 0) return {};
+    return shownAt(lines_, bestLine);
 }
 
 }  // namespace zephyr::lyrics

@@ -15,8 +15,13 @@ namespace zephyr::lyrics {
 // its own text. Metadata lines such as [ti:...] thus show nothing.
 std::string_view lineText(std::string_view line);
 
+// The most characters of a line that are shown. A lyric label is about 320
+// pixels wide: even its narrowest glyphs fill it long before this, while laying
+// out a line of megabytes would hold up the interface for a second or more.
+inline constexpr std::size_t kMaxShownChars = 512;
+
 // The three lines shown for one position: the matched line between its file
-// neighbours (empty at the first and last line).
+// neighbours (empty at the first and last line), each cut to kMaxShownChars.
 struct ShownLines {
     std::string before;
     std::string current;
@@ -44,6 +49,14 @@ public:
     bool empty() const { return lines_.empty(); }
 
     std::optional<ShownLines> match(std::string_view position) const;
+
+    // The lines shown right after the position jumped to `seconds`, counted in
+    // whole seconds as the position text counts them (83.9 is 01:23): what the
+    // matcher would have left showing had the song played up to there. That is
+    // the line of the latest second at or before it that some line is at (as
+    // match() sees it: a tag [01:23.45] is at 01:23), the last such line in file
+    // order. All three empty before the first such second.
+    ShownLines atOrBefore(double seconds) const;
 
 private:
     struct Colon {

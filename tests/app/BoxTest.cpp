@@ -299,7 +299,63 @@ TEST_F(Box, LyricsHandedOverWhileMusicPlaysLoadAndAreAnnounced) {
     EXPECT_EQ(tray->balloons.back().text, "歌词已成功下载并载入！");
     EXPECT_EQ(app->lyrics().sheet().lines(), std::vector<std::string>{"[00:04]handed over"});
     EXPECT_TRUE(app->lyrics().matching());
-    EXPECT_TRUE(std::filesystem::exists(music / "song.lrc")) << "a copy beside the song, under its name";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(music / "song.lrc"); }, 10000))
+        << "a copy beside the song, under its name";
+}
+
+TEST_F(Box, ALyricFileRefusedAsLyricsLeavesTheSongsOwnAndGoodOnesReplaceIt) {
+    const auto music = scratch.path() / "music";
+    std::filesystem::create_directories(music);
+    const std::string own = "[00:01]the song's own\r\n";
+    for (const char* name : {"a.mp3", "b.mp3"}) std::ofstream(music / name) << "x";
+    for (const char* name : {"a.lrc", "b.lrc"}) std::ofstream(music / name, std::ios::binary) << own;
+    std::filesystem::create_hard_link(music / "b.lrc", music / "b.lrc.before");
+    const auto big = scratch.path() / "big.lrc";  // over the 4 MB a lyric file may have
+    std::ofstream(big, std::ios::binary) << "[00:01]big\r\n" << std::string(5'600'000, 'x');
+    const std::string good = "[00:01]good\r\n";
+    std::ofstream(scratch.path() / "good.lrc", std::ios::binary) << good;
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    player->setMedia({.source = (music / "a.mp3").string()});
+    player->setPlayState(player::PlayState::Playing);
+    app->execute("CommandLine=" + big.string());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tray->balloons.empty(); }, 2000));
+    EXPECT_TRUE(app->lyrics().sheet().empty()) << "refused as lyrics";
+
+    player->setMedia({.source = (music / "b.mp3").string()});
+    app->execute("CommandLine=" + (scratch.path() / "good.lrc").string());
+    // Copies are made one after another: once this one is in, any before it is too.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return read(music / "b.lrc") == good; }, 10000));
+    EXPECT_EQ(read(music / "a.lrc"), own) << "the song's own lyrics are kept";
+    EXPECT_EQ(read(music / "b.lrc.before"), own) << "replaced in one step, not written into";
+}
+
+TEST_F(Box, ASeekShowsTheLineOfTheNewPlaceAtOnce) {
+    const auto music = scratch.path() / "music";
+    std::filesystem::create_directories(music);
+    std::ofstream(music / "song.mp3") << "x";
+    std::ofstream(scratch.path() / "song.lrc") << "[00:01]one\r\n[00:04]four\r\n[00:20]twenty\r\n";
+    player->setMedia({.source = (music / "song.mp3").string()});
+    player->setPlayState(player::PlayState::Playing);
+    app->execute("CommandLine=" + (scratch.path() / "song.lrc").string());
+    auto* boxLine = test::named<QLabel>(box(), "Label5");
+    player->positionString = "00:20";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxLine->text() == "twenty"; }, 5000));
+
+    // Back to 00:05, a second no line is at: the line of 00:04 shows.
+    player->positionString = "00:05";
+    player->seek(5.3);
+    EXPECT_EQ(boxLine->text(), "four");
+    ASSERT_NE(app->lyricsWindows().existing(), nullptr);
+    QWidget& lyrics = *app->lyricsWindows().existing();
+    EXPECT_EQ(test::named<QLabel>(lyrics, "Label1")->text(), "one");
+    EXPECT_EQ(test::named<QLabel>(lyrics, "Label2")->text(), "four");
+    EXPECT_EQ(test::named<QLabel>(lyrics, "Label3")->text(), "twenty");
+    QTest::qWait(600);  // a few matcher ticks at a second no line is at
+    EXPECT_EQ(boxLine->text(), "four");
 }
 
 TEST_F(Box, TheLyricsWindowBeforeAnyMusicShowsThePlayersTitle) {

@@ -101,8 +101,7 @@ TEST_F(InterpreterFixture, HandedOverLyricsLoadOnlyWhilePlaying) {
     dir.write("Music/a.lrc", "[00:01.00]own\n");
     const std::string lyrics = root + "/Lyrics/Song.lrc";
     const auto loaded = [&](const std::string& file, std::optional<std::string> copyTo) {
-        Effects e{ClearLyricsEffect{false}, kLyricsLayout, LoadLyricsFileEffect{file}};
-        if (copyTo) e.push_back(CopyFileEffect{file, *copyTo});
+        Effects e{ClearLyricsEffect{false}, kLyricsLayout, LoadLyricsFileEffect{file, copyTo.value_or("")}};
         e.push_back(kLoadedBalloon);
         return e;
     };

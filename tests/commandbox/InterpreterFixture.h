@@ -19,12 +19,11 @@ inline std::ostream& operator<<(std::ostream& os, const Effect& e) {
         void operator()(const RunCommandLineEffect& x) { os << "run(" << x.commandLine << ", " << int(x.style) << ")"; }
         void operator()(const OpenWebEffect& x) { os << "open-web(" << x.address << ")"; }
         void operator()(const MessageEffect& x) { os << "message(" << x.text << ", " << x.title << ")"; }
-        void operator()(const CopyFileEffect& x) { os << "copy(" << x.from << " -> " << x.to << ")"; }
         void operator()(const ShowWindowEffect& x) { os << "show(" << int(x.window) << ")"; }
         void operator()(const ClearLyricsEffect& x) { os << "clear-lyrics(" << x.noLyricsState << ")"; }
         void operator()(const ApplyOpacityEffect& x) { os << "opacity(" << int(x.window) << ", " << x.value << ")"; }
         void operator()(const SetPlayerUrlEffect& x) { os << "url(" << x.address << ")"; }
-        void operator()(const LoadLyricsFileEffect& x) { os << "load-lyrics(" << x.path << ")"; }
+        void operator()(const LoadLyricsFileEffect& x) { os << "load-lyrics(" << x.path << ", copy to " << x.copyTo << ")"; }
         void operator()(const MoveBoxControlsEffect& x) {
             os << "move(" << x.textLeft << "," << x.textTop << "," << x.buttonLeft << "," << x.buttonTop << ")";
         }

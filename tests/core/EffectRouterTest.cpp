@@ -18,21 +18,21 @@ struct Routed : ::testing::Test {
     void SetUp() override {
         router.carry<MessageEffect>([this](const MessageEffect& e) { done.push_back("message " + e.text); });
         router.carry<BalloonEffect>([this](const BalloonEffect& e) { done.push_back("balloon " + e.text); });
-        router.carry<CopyFileEffect>([this](const CopyFileEffect& e) { done.push_back("copy " + e.from); });
+        router.carry<SetClipboardEffect>([this](const SetClipboardEffect& e) { done.push_back("clipboard " + e.text); });
         router.onUnhandled([this](const Effect& e) { unhandled.push_back(e.index()); });
     }
 };
 
 TEST_F(Routed, EachKindGoesToItsCarrierInTheRulesOrder) {
-    router.run({BalloonEffect{"t", "1"}, MessageEffect{"2", "t"}, CopyFileEffect{"3", "x"}, BalloonEffect{"t", "4"}});
-    EXPECT_EQ(done, (std::vector<std::string>{"balloon 1", "message 2", "copy 3", "balloon 4"}));
+    router.run({BalloonEffect{"t", "1"}, MessageEffect{"2", "t"}, SetClipboardEffect{"3"}, BalloonEffect{"t", "4"}});
+    EXPECT_EQ(done, (std::vector<std::string>{"balloon 1", "message 2", "clipboard 3", "balloon 4"}));
     EXPECT_TRUE(unhandled.empty());
 }
 
 TEST_F(Routed, WhatNobodyCarriesOutIsReportedAndLeavesLaterBalloonsUnsaid) {
-    router.run({BalloonEffect{"t", "before"}, LoadLyricsFileEffect{"/m/a.lrc"}, CopyFileEffect{"/m/a.lrc", "/m/b.lrc"},
+    router.run({BalloonEffect{"t", "before"}, LoadLyricsFileEffect{"/m/a.lrc"}, SetClipboardEffect{"/m/a.lrc"},
                 BalloonEffect{"t", "loaded"}});
-    EXPECT_EQ(done, (std::vector<std::string>{"balloon before", "copy /m/a.lrc"}));
+    EXPECT_EQ(done, (std::vector<std::string>{"balloon before", "clipboard /m/a.lrc"}));
     ASSERT_EQ(unhandled.size(), 1u);
     EXPECT_EQ(unhandled[0], Effect(LoadLyricsFileEffect{}).index());
 }

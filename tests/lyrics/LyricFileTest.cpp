@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 using namespace zephyr;
 using namespace zephyr::lyrics;
 using Lines = std::vector<std::string>;
@@ -90,8 +92,18 @@ TEST(LyricFile, WhatIsNoLyricFileReadsAsNone) {
         {"missing", dir / "missing.lrc"},
         {"folder", dir.write("folder.lrc/inside", "x").parent_path()},
         {"over 4 MB", dir.write("big.lrc", big)},
+        // Nobody ever writes into it: opening it to read would wait for ever.
+        {"pipe", [&] {
+             const auto fifo = dir / "pipe.lrc";
+             EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+             return fifo;
+         }()},
     };
-    for (const auto& c : cases) EXPECT_TRUE(readLyricFile(c.path).empty()) << c.name;
+    for (const auto& c : cases) {
+        EXPECT_TRUE(readLyricFile(c.path).empty()) << c.name;
+        const LoadedLyricFile loaded = loadLyricFile(c.path);
+        EXPECT_TRUE(loaded.lines.empty() && !loaded.whole()) << c.name;
+    }
     // Exactly at the limit is still lyrics.
     big.pop_back();
     EXPECT_EQ(readLyricFile(dir.write("edge.lrc", big)).size(), 2u);
@@ -147,4 +159,17 @@ TEST(LyricFile, AReadOverTheLimitGivesNone) {
     };
     EXPECT_TRUE(readLyricLines(endless).empty());
     EXPECT_LE(given, kMaxLyricFileBytes + 64 * 1024);
+}
+
+TEST(LyricFile, ALoadedFileKeepsItsBytesOnlyWhenReadWhole) {
+    test::ScratchDir dir;
+    const std::string bytes = "\xEF\xBB\xBF[00:01]one\r\n[00:02]two";
+    const LoadedLyricFile loaded = loadLyricFile(dir.write("song.lrc", bytes));
+    EXPECT_EQ(loaded.lines, (Lines{"[00:01]one", "[00:02]two"}));
+    ASSERT_TRUE(loaded.whole());
+    EXPECT_EQ(*loaded.bytes, bytes) << "as they are on disk, mark and line ends included";
+
+    const LoadedLyricFile empty = loadLyricFile(dir.write("empty.lrc", ""));
+    EXPECT_TRUE(empty.lines.empty());
+    EXPECT_TRUE(empty.whole());
 }

@@ -13,9 +13,9 @@ namespace {
 // The machine's files, with every question counted.
 class CountingProbe final : public LyricFileProbe {
 public:
-    bool isOrdinaryFile(const std::string& path) const override {
+    std::optional<std::string> ordinaryFile(const std::string& path) const override {
         asked.push_back(path);
-        return real.isOrdinaryFile(path);
+        return real.ordinaryFile(path);
     }
     mutable std::vector<std::string> asked;
     RealLyricFileProbe real;
@@ -60,6 +60,40 @@ TEST(LyricLookup, FindsTheFileBesideTheSong) {
         EXPECT_EQ(lookUpLyrics(c.source, "", home, files), c.expected) << c.name;
         EXPECT_EQ(files.asked.size(), c.fileTests) << c.name;
     }
+}
+
+TEST(LyricLookup, ALyricFileNamedInAnotherLetterCaseIsFound) {
+    test::ScratchDir dir;
+    const std::string d = dir.path().string();
+    for (const char* name : {"Song.LRC", "Exact.lrc", "EXACT.LRC", "b.Lrc", "b.LRC", "b.lrc.bak", "HELLO.lrc",
+                             "Hell.lrc", "Folder.LRC/inside", "folder.lrc", "Tune.Lrc", "home/Music/Walk.LRC"})
+        dir.write(name, "x");
+    const struct {
+        const char* name;
+        std::string source;
+        std::string lyricFile;  // "" for none
+    } cases[] = {
+        {"upper-case extension", d + "/Song.mp3", d + "/Song.LRC"},
+        {"upper-case song name", d + "/SONG.mp3", d + "/Song.LRC"},
+        {"the exact name comes first", d + "/Exact.mp3", d + "/Exact.lrc"},
+        {"of several, the first in byte order", d + "/b.mp3", d + "/b.LRC"},
+        {"the first name in any case before the second", d + "/Hello.mp3", d + "/HELLO.lrc"},
+        {"a folder in the exact case is passed over", d + "/FOLDER.mp3", d + "/folder.lrc"},
+        {"five-character extension", d + "/tune.flac", d + "/Tune.Lrc"},
+        {"home folder", "~/Music/walk.mp3", d + "/home/Music/Walk.LRC"},
+        {"nothing alike", d + "/c.mp3", ""},
+        {"the whole name must match", d + "/Son.mp3", ""},
+    };
+    for (const auto& c : cases) {
+        CountingProbe files;
+        const LyricLookup found = lookUpLyrics(c.source, "", d + "/home", files);
+        EXPECT_EQ(found.outcome, c.lyricFile.empty() ? LookupOutcome::NoLyrics : LookupOutcome::Load) << c.name;
+        EXPECT_EQ(found.lyricFile, c.lyricFile) << c.name;
+        EXPECT_LE(files.asked.size(), 2u) << c.name;
+    }
+    // The stored base is the song's own spelling, whatever the lyric file's.
+    CountingProbe files;
+    EXPECT_EQ(lookUpLyrics(d + "/SONG.mp3", d + "/SONG", "", files).outcome, LookupOutcome::AlreadyLoaded);
 }
 
 TEST(LyricLookup, ALoadedSongIsNotReadAgain) {

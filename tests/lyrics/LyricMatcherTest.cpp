@@ -1,5 +1,6 @@
 // The lyric matcher: which line shows at a position, with its neighbours.
 #include "lyrics/LyricMatcher.h"
+#include "player/FormatTime.h"
 
 #include <gtest/gtest.h>
 
@@ -83,4 +84,75 @@ TEST(LyricMatcher, TheSheetAnswersAsAWalkOverEveryLine) {
     // And the walk itself is right where the colons are tricky.
     EXPECT_EQ(matchPosition(lines, "01:0")->current, "x01:0");
     EXPECT_EQ(matchPosition(lines, "::")->current, "::::");
+}
+
+TEST(LyricMatcher, AfterASeekTheLineOfTheLatestSecondAtOrBeforeShows) {
+    const std::vector<std::string> lines = {
+        "[ti:Song]",                   // 0
+        "[00:05.00]first",             // 1
+        "[1:07.00]one-digit minute",   // 2: never at 01:07
+        "[00:10.00]Hello [world]",     // 3
+        "[00:12.00][01:30.00]chorus",  // 4
+        "[00:20.00]early",             // 5
+        "[00:20.50]later",             // 6
+        "[61:23.45]past the hour",     // 7
+        "[00:40.00]last",              // 8
+    };
+    const struct {
+        const char* name;
+        double seconds;
+        ShownLines shown;
+    } cases[] = {
+        {"before the first tag", 4.9, {}},
+        {"at the start", 0, {}},
+        {"exactly at a tag", 5, {"", "first", "one-digit minute"}},
+        {"within a tag's second", 5.99, {"", "first", "one-digit minute"}},
+        {"between tags", 8, {"", "first", "one-digit minute"}},
+        {"a tag that never matches is passed over", 67.5, {"past the hour", "last", ""}},
+        {"between two lines of one second", 20.7, {"early", "later", "past the hour"}},
+        {"the later of two tags on one line", 95, {"", "chorus", "early"}},
+        {"after the last tag", 10'000, {"later", "past the hour", "last"}},
+        {"between tags, back before a later line", 15, {"", "chorus", "early"}},
+        {"before the start", -3, {}},
+    };
+    const LyricSheet sheet(lines);
+    for (const auto& c : cases) EXPECT_EQ(sheet.atOrBefore(c.seconds), c.shown) << c.name;
+    EXPECT_EQ(LyricSheet().atOrBefore(30), ShownLines{});
+    EXPECT_EQ(LyricSheet({"no tags", "[ar:x]"}).atOrBefore(30), ShownLines{});
+}
+
+// Right after a seek the display must be what playing up to that place would
+// have left showing: at each second some line is at, the matcher's own line;
+// between them, the line of the last such second.
+TEST(LyricMatcher, TheLineAfterASeekIsWhatPlayingThereWouldShow) {
+    const std::vector<std::string> lines = {
+        "[00:03]a", "[00:03.50]b", "x[01:00]y[00:30]z", "[100:05]hundred", "time 00:45 in the words",
+        "[00:59.99]c", "[0:09]d", ":00:", "[00:99]e", "[01:00:07]f",
+    };
+    const LyricSheet sheet(lines);
+    ShownLines showing;
+    for (int second = 0; second < 101 * 60; ++second) {
+        const auto matched = sheet.match(zephyr::player::formatMinutesSeconds(second));
+        if (matched) showing = *matched;
+        ASSERT_EQ(sheet.atOrBefore(second + 0.5), showing) << second;
+    }
+}
+
+TEST(LyricMatcher, AShownLineIsCutToWhatALabelCanShow) {
+    const std::string huge(3'900'000, 'w');
+    const std::string wide = "[00:03]" + std::string(600, 'x') + "歌";  // cut between characters, never inside one
+    const LyricSheet sheet({"[00:01]" + huge, "[00:02]short", wide});
+    const auto atTwo = sheet.match("00:02");
+    ASSERT_TRUE(atTwo);
+    EXPECT_EQ(atTwo->before, huge.substr(0, kMaxShownChars));
+    EXPECT_EQ(atTwo->current, "short");
+    EXPECT_EQ(atTwo->after, std::string(kMaxShownChars, 'x'));
+    EXPECT_EQ(sheet.atOrBefore(1).current.size(), kMaxShownChars);
+
+    const std::string chinese = "[00:01]" + [] {
+        std::string s;
+        for (int i = 0; i < 600; ++i) s += "歌";
+        return s;
+    }();
+    EXPECT_EQ(LyricSheet({chinese}).match("00:01")->current.size(), kMaxShownChars * 3) << "characters, not bytes";
 }

@@ -3,6 +3,7 @@
 #include "lyrics/ui/LyricsFollower.h"
 
 #include "core/BoxLayouts.h"
+#include "lyrics/LyricFile.h"
 #include "lyrics/LyricLookup.h"
 #include "lyrics/ui/LyricsWindow.h"
 #include "lyrics/ui/LyricsWindowHolder.h"
@@ -14,6 +15,7 @@
 #include "support/ScratchDir.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace zephyr;
@@ -25,9 +27,9 @@ namespace {
 struct CountingProbe final : lyrics::LyricFileProbe {
     mutable int asked = 0;
     lyrics::RealLyricFileProbe real;
-    bool isOrdinaryFile(const std::string& path) const override {
+    std::optional<std::string> ordinaryFile(const std::string& path) const override {
         ++asked;
-        return real.isOrdinaryFile(path);
+        return real.ordinaryFile(path);
     }
 };
 
@@ -182,6 +184,104 @@ TEST_F(Follower, AHandedOverFileLoadsAndClosingThePlayerForgetsIt) {
     follower.setPlayerWindowOpen(false);
     EXPECT_FALSE(follower.matching());
     EXPECT_TRUE(follower.sheet().empty());
+}
+
+TEST_F(Follower, ASeekShowsTheLineOfTheNewPlaceAtOnce) {
+    dir.write("m/tern.lrc", kSong);
+    dir.write("m/tern.mp3", "x");
+    play(song("m/tern.mp3"), "00:01");
+    follower.startTick();
+    player.positionString = "00:20";
+    follower.matchTick();
+    ASSERT_EQ(label("Label1").toStdString(), "chorus");
+
+    const struct {
+        const char* name;
+        double seconds;
+        const char* before;
+        const char* current;
+        const char* after;
+    } cases[] = {
+        {"back between two tags", 5.5, "", "first line", "chorus"},
+        {"back before the first tag", 0.4, "", "", ""},
+        {"on past a line of two tags", 100, "first line", "chorus", ""},
+        {"past the last tag", 4000, "", "after an hour", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The position text still says where the song was: only the seek tells.
+        player.seek(c.seconds);
+        EXPECT_EQ(boxLine, c.current);
+        EXPECT_EQ(label("Label2").toStdString(), c.current);
+        EXPECT_EQ(label("Label1").toStdString(), c.before);
+        EXPECT_EQ(label("Label3").toStdString(), c.after);
+    }
+
+    // Without lyrics a seek leaves the no-lyrics state as it is.
+    follower.showNoLyrics();
+    boxLine = "untouched";
+    player.seek(12);
+    EXPECT_EQ(boxLine, "untouched");
+    EXPECT_EQ(label("Label2"), QString::fromUtf8("暂无歌词"));
+}
+
+TEST_F(Follower, AHugeLineIsShownCutToWhatTheLabelsCanHold) {
+    const std::string huge(4 * 1024 * 1024 - 100, 'w');
+    const std::string file = dir.write("x/huge.lrc", "[00:01]before\n[00:02]" + huge + "\n[00:03]after\n").string();
+    follower.loadFile(file);
+    ASSERT_EQ(follower.sheet().lines().size(), 3u);
+    for (const char* position : {"00:01", "00:02", "00:03"}) {
+        SCOPED_TRACE(position);
+        player.positionString = position;
+        follower.matchTick();
+        EXPECT_LE(boxLine.size(), lyrics::kMaxShownChars);
+        for (const char* name : {"Label1", "Label2", "Label3"})
+            EXPECT_LE(label(name).size(), qsizetype(lyrics::kMaxShownChars)) << name;
+    }
+    EXPECT_EQ(label("Label1"), QString(qsizetype(lyrics::kMaxShownChars), QLatin1Char('w')));
+}
+
+// What a handed-over file leaves beside the song: only lyrics replace the
+// song's own file, whole or not at all.
+TEST_F(Follower, OnlyAFileThatLoadedAsLyricsIsCopiedBesideTheSong) {
+    const std::string own = "[00:01]the song's own\r\n";
+    const std::string good = "[00:01]better\r\n[00:02]words\r\n";
+    std::string oversized(lyrics::kMaxLyricFileBytes + 1024 * 1024, 'x');
+    oversized.replace(0, 12, "[00:01]big\r\n");
+    const struct {
+        const char* name;
+        std::string handedOver;  // the file's bytes
+        bool replaces;
+    } cases[] = {
+        {"over the size limit", oversized, false},
+        {"empty", "", false},
+        {"lyrics", good, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScratchDir music;
+        const auto target = music.write("song.lrc", own);
+        const auto other = music / "song.lrc.before";
+        std::filesystem::create_hard_link(target, other);  // what a reader holding the old file still sees
+        const std::string file = dir.write(std::string("x/") + c.name + ".lrc", c.handedOver).string();
+
+        QSignalSpy copied(&follower.copier(), &lyrics::ui::LyricCopier::finished);
+        follower.loadFile(file, target.string());
+        if (c.replaces) {
+            ASSERT_TRUE(copied.wait(10000));
+            EXPECT_EQ(copied.front().at(1).toBool(), true);
+        } else {
+            // Copies run in order: one asked for now finishes before this one.
+            follower.copier().copy(own, (music / "marker.lrc").string());
+            ASSERT_TRUE(copied.wait(10000));
+            EXPECT_EQ(copied.front().at(0).toString().toStdString(), (music / "marker.lrc").string());
+        }
+        EXPECT_EQ(music.read("song.lrc"), c.replaces ? c.handedOver : own);
+        EXPECT_EQ(music.read("song.lrc.before"), own) << "replaced in one step, never written into";
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(music.path())) ++entries;
+        EXPECT_EQ(entries, c.replaces ? 2u : 3u) << "no temporary file left behind";
+    }
 }
 
 }  // namespace

@@ -13,6 +13,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <regex>
+#include <set>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using namespace zephyr::player;
@@ -437,6 +443,42 @@ TEST_F(Engine, FullScreenFlagIsKept) {
     EXPECT_TRUE(p().fullScreen());
     p().setFullScreen(false);
     EXPECT_FALSE(p().fullScreen());
+}
+
+// Files beside a song are Zephyr's to read or not: the engine opens the song
+// alone. A pipe named like its lyrics would hold it back for ever if opened.
+TEST_F(Engine, OpensNothingBesideTheSong) {
+    ScratchDir dir;
+    const auto song = dir / "song.mp3";
+    std::filesystem::copy_file(path("tagged.mp3"), song);
+    const auto pipe = dir / "song.lrc";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const char* name : {"song.srt", "song.ass", "song.mka", "song.flac", "cover.jpg", "song.jpg", "song.mp3.conf"})
+        dir.write(name, "x");
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, dir.path().c_str(), IN_OPEN), 0);
+
+    p().setUrl(song.string());
+    const bool playing = waitState(PlayState::Playing);
+    // Anyone waiting to read the pipe lets a writer in at once; closing it
+    // again lets the engine go on, so the test ends either way.
+    const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (writer >= 0) ::close(writer);
+    EXPECT_LT(writer, 0) << "the pipe named like the song's lyrics was opened";
+    EXPECT_TRUE(playing);
+
+    std::set<std::string> opened;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0) opened.insert(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(opened, std::set<std::string>{"song.mp3"});
 }
 
 }  // namespace

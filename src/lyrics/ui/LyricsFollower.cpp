@@ -26,6 +26,8 @@ LyricsFollower::LyricsFollower(player::MediaPlayer& player, settings::Options& o
     connect(&matcher_, &QTimer::timeout, this, &LyricsFollower::matchTick);
     connect(&startClock_, &QTimer::timeout, this, &LyricsFollower::startTick);
     connect(&playingClock_, &QTimer::timeout, this, &LyricsFollower::playingCheck);
+    // Whoever asked for it: the seek bar, the desktop's media keys, anything else.
+    connect(&player_, &player::MediaPlayer::seeked, this, &LyricsFollower::seeked);
 }
 
 void LyricsFollower::setPlayerWindowOpen(bool open) {
@@ -51,13 +53,21 @@ void LyricsFollower::playingCheck() {
 
 void LyricsFollower::matchTick() {
     // The position is read once a tick: every line is matched against the same second.
-    const auto shown = sheet_.match(player_.positionText());
-    if (!shown) return;
-    if (shown->current != lastShown_)
-        qCDebug(lcLyrics).noquote() << "lyric line shown:" << QString::fromStdString(shown->current);
-    lastShown_ = shown->current;
-    emit boxLyricLine(shown->current);
-    windows_.window().showLines(shown->before, shown->current, shown->after);
+    if (const auto shown = sheet_.match(player_.positionText())) show(*shown);
+}
+
+void LyricsFollower::seeked(double seconds) {
+    // Without lyrics the display says so, and keeps saying it.
+    if (!matcher_.isActive() || sheet_.empty()) return;
+    show(sheet_.atOrBefore(seconds));
+}
+
+void LyricsFollower::show(const ShownLines& shown) {
+    if (shown.current != lastShown_)
+        qCDebug(lcLyrics).noquote() << "lyric line shown:" << QString::fromStdString(shown.current);
+    lastShown_ = shown.current;
+    emit boxLyricLine(shown.current);
+    windows_.window().showLines(shown.before, shown.current, shown.after);
 }
 
 void LyricsFollower::lookUp() {
@@ -96,13 +106,20 @@ void LyricsFollower::showNoLyrics() {
     matcher_.stop();
 }
 
-void LyricsFollower::loadFile(const std::string& path) {
+void LyricsFollower::loadFile(const std::string& path, const std::string& copyTo) {
     sheet_ = LyricSheet();
-    load(path);
+    LoadedLyricFile loaded = loadLyricFile(path);
+    if (!copyTo.empty()) {
+        if (loaded.whole() && !loaded.lines.empty()) copier_.copy(std::move(*loaded.bytes), copyTo);
+        else qCInfo(lcLyrics).noquote() << "not copied to" << QString::fromStdString(copyTo) << ":"
+                                        << QString::fromStdString(path) << "did not load as lyrics";
+    }
+    take(std::move(loaded.lines), path);
 }
 
-void LyricsFollower::load(const std::string& path) {
-    std::vector<std::string> lines = readLyricFile(path);
+void LyricsFollower::load(const std::string& path) { take(readLyricFile(path), path); }
+
+void LyricsFollower::take(std::vector<std::string> lines, const std::string& path) {
     if (lines.empty()) qCInfo(lcLyrics).noquote() << "no lyric lines read from" << QString::fromStdString(path);
     sheet_ = LyricSheet(std::move(lines));
     matcher_.start();

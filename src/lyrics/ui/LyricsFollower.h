@@ -3,14 +3,17 @@
 // three clocks run: a half-second one that looks for the lyric file in a
 // song's first seconds, a ten-second one that looks again while music plays,
 // and a fifth-of-a-second matcher that shows the line of the playing second in
-// the box's lyric line and in the lyrics window with its neighbours.
+// the box's lyric line and in the lyrics window with its neighbours. A seek
+// shows at once the line that belongs to the new place.
 #include "core/Effects.h"
 #include "lyrics/LyricMatcher.h"
+#include "lyrics/ui/LyricCopier.h"
 
 #include <QObject>
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zephyr::player {
 class MediaPlayer;
@@ -52,11 +55,19 @@ public:
     void clear(bool noLyricsState);
     // The displays say there are no lyrics and the matcher stops; the lines stay.
     void showNoLyrics();
-    // Loads a lyric file handed over for the playing song and starts the matcher.
-    void loadFile(const std::string& path);
+    // Loads a lyric file handed over for the playing song and starts the
+    // matcher. Only when it loaded as lyrics (read to its end, within the size
+    // limit, some lines) and `copyTo` is given, its bytes are copied there
+    // (LyricCopier); a file refused as lyrics never replaces the song's own.
+    void loadFile(const std::string& path, const std::string& copyTo = {});
+    // The place in the song jumped to `seconds`: while lyrics are matched, the
+    // line that belongs there shows at once, not only when the next tag's
+    // second comes up.
+    void seeked(double seconds);
 
     bool matching() const { return matcher_.isActive(); }
     const LyricSheet& sheet() const { return sheet_; }
+    LyricCopier& copier() { return copier_; }
 
 signals:
     // The box's lyric line shows this.
@@ -64,6 +75,8 @@ signals:
 
 private:
     void load(const std::string& path);
+    void take(std::vector<std::string> lines, const std::string& path);
+    void show(const ShownLines& shown);
 
     player::MediaPlayer& player_;
     settings::Options& options_;
@@ -76,6 +89,7 @@ private:
     QTimer matcher_;
     QTimer startClock_;
     QTimer playingClock_;
+    LyricCopier copier_;
 };
 
 }  // namespace ui

@@ -72,6 +72,16 @@ MpvMediaPlayer::MpvMediaPlayer() : context_(std::make_unique<QObject>()) {
         {"resume-playback", "no"},
         {"save-position-on-quit", "no"},
         {"load-unsafe-playlists", "no"},
+        // Play only what it is given: no files found beside the song. By itself
+        // the engine would open song.lrc or song.srt as a subtitle track (read
+        // whole, past the lyric size limit; a pipe of that name would hold the
+        // song back for ever), extra audio tracks, cover pictures and a
+        // song.conf of options. The lyrics are Zephyr's own to read.
+        {"autoload-files", "no"},
+        {"sub-auto", "no"},
+        {"audio-file-auto", "no"},
+        {"cover-art-auto", "no"},
+        {"use-filedir-conf", "no"},
         // Real sound servers first; with no sound device, play on silently and keep time.
         {"ao", "pulse,alsa"},
         {"audio-fallback-to-null", "yes"},
