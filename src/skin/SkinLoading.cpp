@@ -99,6 +99,7 @@ SkinLook loadSkin(LayoutWindow window, const SkinFiles& files) {
     case LayoutWindow::Player: loadPlayer(look, steps); break;
     case LayoutWindow::Lyrics: loadLyrics(look, steps); break;
     }
+    look.doubles = loadDoubles(window, look, files);
     return look;
 }
 

@@ -4,6 +4,7 @@
 // ends that window's loading, and what was loaded before it stays. The result
 // says which parts were reached, and the window shows just those.
 #include "skin/ControlLayout.h"
+#include "skin/SkinDoubles.h"
 #include "skin/SkinFiles.h"
 #include "skin/image/Image.h"
 
@@ -33,6 +34,8 @@ struct SkinLook {
     // The colour of the window's texts (0xRRGGBB) from the skin's "TextColor";
     // none keeps the program's white.
     std::optional<std::uint32_t> textColor;
+    // Double-size pictures for scaled screens, where the skin has them.
+    DoubleLook doubles;
 };
 
 SkinLook loadSkin(LayoutWindow window, const SkinFiles& files);

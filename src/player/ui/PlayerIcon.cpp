@@ -1,12 +1,13 @@
 #include "player/ui/PlayerIcon.h"
 
+#include "skin/SkinPictures.h"
+
 #include <QPainter>
 
 namespace zephyr::player::ui {
 
 QPixmap playerIconPicture() {
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = skin::screenPixmap(20, 20);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
