@@ -51,12 +51,14 @@ constexpr std::array kCompactMoves{
     ControlPlace{BoxMode, CommandBox, "Label4", 1150, 70, std::nullopt, std::nullopt},
     ControlPlace{BoxMini, CommandBox, "mini", 4095, 0, std::nullopt, std::nullopt},
     ControlPlace{BoxClose, CommandBox, "close1", 4515, 0, std::nullopt, std::nullopt},
-    ControlPlace{PlayerIcon, Player, "Image1", 20, 10, 300, 300},
-    // Clear of the icon, which ends at 21 pixels.
-    ControlPlace{PlayerTitle, Player, "Label1", 345, 90, 3255, 185},
+    // The compact title band is 20 pixels high with a rim and a line below:
+    // the icon is smaller to lie inside it, and the title line is centred on
+    // it, clear of the icon.
+    ControlPlace{PlayerIcon, Player, "Image1", 30, 30, 240, 240},
+    ControlPlace{PlayerTitle, Player, "Label1", 315, 30, 3255, 185},
     ControlPlace{PlayerMini, Player, "mini", 4095, 0, std::nullopt, std::nullopt},
     ControlPlace{PlayerClose, Player, "close1", 4515, 0, std::nullopt, std::nullopt},
-    ControlPlace{LyricsTitle, Lyrics, "Label4", 120, 70, 3975, 180},
+    ControlPlace{LyricsTitle, Lyrics, "Label4", 120, 30, 3975, 180},
     ControlPlace{LyricsMini, Lyrics, "mini", 4095, 0, std::nullopt, std::nullopt},
     ControlPlace{LyricsClose, Lyrics, "close1", 4515, 0, std::nullopt, std::nullopt},
 };

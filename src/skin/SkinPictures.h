@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QPixmap>
 
+class QPainter;
+class QPoint;
+
 namespace zephyr::skin {
 
 QImage toQImage(const Image& image);
@@ -21,7 +24,6 @@ inline QPixmap toDoublePixmap(const Image& image) {
 // program's own drawn pictures: sharp on a scaled screen too.
 QPixmap screenPixmap(int width, int height);
 
-class QPainter;
 // Draws a skin picture at its own size in logical pixels: on a scaled screen
 // its double when there is one, otherwise the picture itself, smoothed.
 void drawSkinPicture(QPainter& painter, const QPoint& at, const QPixmap& plain, const QPixmap& doubled);

@@ -59,7 +59,7 @@ PixelRect pixels(const ControlPlace& c) {
 }  // namespace
 
 // In both arrangements the player's menu icon stands clear of its title line
-// and wholly inside the window, so neither covers or cuts the other.
+// and inside the window's rim and title band, so nothing covers or cuts it.
 TEST(ControlLayout, ThePlayerIconStandsClearOfTheTitle) {
     for (auto kind : {LayoutKind::Framed, LayoutKind::Compact}) {
         SCOPED_TRACE(kind == LayoutKind::Framed ? "framed" : "compact");
@@ -67,8 +67,13 @@ TEST(ControlLayout, ThePlayerIconStandsClearOfTheTitle) {
         const PixelRect icon = pixels(layout.place(Control::PlayerIcon));
         const PixelRect title = pixels(layout.place(Control::PlayerTitle));
         EXPECT_LE(icon.right, title.left);
-        EXPECT_GE(icon.left, 0);
-        EXPECT_GE(icon.top, 0);
+        EXPECT_GE(icon.left, 1) << "inside the window's rim";
+        EXPECT_GE(icon.top, 1) << "inside the window's rim";
+        // The compact title band is the 20-pixel row of its corner buttons,
+        // with a line at its foot.
+        if (kind == LayoutKind::Compact) {
+            EXPECT_LE(icon.bottom, 20);
+        }
     }
 }
 

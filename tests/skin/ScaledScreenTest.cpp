@@ -56,7 +56,7 @@ TEST(ScaledScreen, EveryWindowOpensWhollyOnTheScreen) {
         const WindowPlan& plan = layoutFor(LayoutKind::Framed).window(o.window);
         QWidget window(nullptr, Qt::FramelessWindowHint | Qt::Tool);
         window.setFixedSize(twipsSize(plan));
-        if (plan.left && plan.top) window.move(twipsToPixels(*plan.left), twipsToPixels(*plan.top));
+        if (plan.left && plan.top) window.move(zephyr::twipsToPixels(*plan.left), zephyr::twipsToPixels(*plan.top));
         SkinnedFrame frame(&window, o.role, options);
         frame.restorePlace();
         const QRect placed(window.pos(), window.size());
@@ -64,6 +64,8 @@ TEST(ScaledScreen, EveryWindowOpensWhollyOnTheScreen) {
                                            << placed.width() << "x" << placed.height() << " on "
                                            << area.width() << "x" << area.height();
         // A stored coordinate that fits is kept as stored.
-        if (o.stored && o.stored->first == 1500) EXPECT_EQ(placed.y(), 100) << o.what;
+        if (o.stored && o.stored->first == 1500) {
+            EXPECT_EQ(placed.y(), 100) << o.what;
+        }
     }
 }

@@ -23,7 +23,7 @@ LyricsFollower::LyricsFollower(player::MediaPlayer& player, settings::Options& o
     // A window made while no lyrics are loaded (none found yet, nothing
     // played) is in the no-lyrics state from the start, and says so.
     connect(&windows_, &LyricsWindowHolder::made, this, [this](LyricsWindow& window) {
-        if (!matcher_.isActive()) window.showNoLyrics();
+        if (sheet_.empty()) window.showNoLyrics();
     });
     matcher_.setInterval(200);
     startClock_.setInterval(500);
