@@ -88,7 +88,7 @@ std::optional<std::uint32_t> parseTextColor(std::string_view text) {
     return value;
 }
 
-SkinLook loadSkin(LayoutWindow window, const SkinFiles& files) {
+SkinLook loadSkin(LayoutWindow window, const SkinFiles& files, Doubles doubles) {
     SkinLook look;
     // Only "bkg.bmp" decides the layout, whatever else the folder holds.
     look.layout = files.has("bkg.bmp") ? LayoutKind::Framed : LayoutKind::Compact;
@@ -99,7 +99,7 @@ SkinLook loadSkin(LayoutWindow window, const SkinFiles& files) {
     case LayoutWindow::Player: loadPlayer(look, steps); break;
     case LayoutWindow::Lyrics: loadLyrics(look, steps); break;
     }
-    look.doubles = loadDoubles(window, look, files);
+    if (doubles == Doubles::Load) look.doubles = loadDoubles(window, look, files);
     return look;
 }
 

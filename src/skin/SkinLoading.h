@@ -38,7 +38,10 @@ struct SkinLook {
     DoubleLook doubles;
 };
 
-SkinLook loadSkin(LayoutWindow window, const SkinFiles& files);
+// Whether the double-size pictures are looked for (only a scaled screen draws them).
+enum class Doubles { Skip, Load };
+
+SkinLook loadSkin(LayoutWindow window, const SkinFiles& files, Doubles doubles = Doubles::Skip);
 
 // "#RRGGBB" or "RRGGBB"; none for anything else.
 std::optional<std::uint32_t> parseTextColor(std::string_view text);

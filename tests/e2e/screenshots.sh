@@ -27,6 +27,8 @@ for scale in $scales; do
     E2E_BOX_WIDTH=$((E2E_BOX_WIDTH * scale))
     E2E_BOX_HEIGHT=$((E2E_BOX_HEIGHT * scale))
     E2E_BOX_LINE=($((E2E_BOX_LINE[0] * scale)) $((E2E_BOX_LINE[1] * scale)))
+    IFS='x+' read -r cw ch cx cy <<<"$E2E_BOX_CAPTION_AREA"
+    E2E_BOX_CAPTION_AREA=$((cw * scale))x$((ch * scale))+$((cx * scale))+$((cy * scale))
 
     song=$E2E_SCRATCH/media/tern.mp3
     e2e_make_tone "$song" 120 "Seabird" "Tern"
@@ -56,10 +58,17 @@ for scale in $scales; do
       e2e_wait_until 10 e2e_tray_icon_shown "$pid" || e2e_fail "no tray icon"
       settle
       shot "$E2E_BOX" box
-      e2e_box_chord r e2e_box_caption_shown || true
+      # Run mode on and off again: the caption's place changes, then comes back.
+      e2e_crop "$E2E_BOX" "$E2E_BOX_CAPTION_AREA" "$E2E_SCRATCH/no-caption.png"
+      caption_changed() {
+        e2e_crop "$E2E_BOX" "$E2E_BOX_CAPTION_AREA" "$E2E_SCRATCH/caption.png" &&
+          e2e_differ "$E2E_SCRATCH/no-caption.png" "$E2E_SCRATCH/caption.png"
+      }
+      caption_gone() { ! caption_changed; }
+      e2e_box_chord r caption_changed || e2e_fail "Ctrl+R did not show the run-mode caption"
       settle
       shot "$E2E_BOX" box-run-mode
-      e2e_box_chord r true
+      e2e_box_chord r caption_gone || e2e_fail "Ctrl+R did not end run mode"
       e2e_show_player "$pid"
       settle
       shot "$E2E_PLAYER" player

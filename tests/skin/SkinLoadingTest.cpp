@@ -19,9 +19,11 @@ constexpr std::uint32_t kOpaque = 0xFF000000;
 class SkinLoading : public ::testing::Test {
 protected:
     std::filesystem::path program() const { return dir.path() / "Zephyr"; }
-    skin::SkinLook load(LayoutWindow window, const std::string& name = "s") const {
-        return skin::loadSkin(window, skin::FolderSkinFiles(program(), name));
+    skin::SkinLook load(LayoutWindow window, const std::string& name = "s",
+                        skin::Doubles doubles = skin::Doubles::Skip) const {
+        return skin::loadSkin(window, skin::FolderSkinFiles(program(), name), doubles);
     }
+    skin::SkinLook loadWithDoubles(LayoutWindow window) const { return load(window, "s", skin::Doubles::Load); }
     void overlay(const std::string& file, std::uint32_t argb, int w = 4, int h = 3) const {
         dir.write("Zephyr/skin/other/" + file, test::solidPng(w, h, argb));
     }
@@ -202,7 +204,8 @@ TEST_F(SkinLoading, DoubleSizeTwinsAreOptionalAndABrokenOneOnlyFallsBack) {
     dir.write("Zephyr/skin/s/_@2x.bmp", test::solidBmp(48, 40, 0x404040));
     dir.write("Zephyr/skin/s/_down@2x.bmp", "BM broken");
     dir.write("Zephyr/skin/s/_move@2x.bmp", test::solidBmp(24, 20, 0x454545));  // plain size: not a twin
-    const auto box = load(LayoutWindow::CommandBox);
+    const auto box = loadWithDoubles(LayoutWindow::CommandBox);
+    EXPECT_FALSE(load(LayoutWindow::CommandBox).doubles.background) << "looked for only when asked";
     EXPECT_TRUE(box.complete) << "twins never stop a skin";
     ASSERT_TRUE(box.doubles.background);
     EXPECT_EQ(box.doubles.background->width, 680);
@@ -219,13 +222,13 @@ TEST_F(SkinLoading, DoubleSizeTwinsAreOptionalAndABrokenOneOnlyFallsBack) {
 
     // An overlay without a twin leaves the background's twin out: the two would differ.
     dir.write("Zephyr/skin/other/title@2x.png", test::solidPng(9, 6, 0xFF00FF00));
-    const auto mismatched = load(LayoutWindow::CommandBox);
+    const auto mismatched = loadWithDoubles(LayoutWindow::CommandBox);
     EXPECT_FALSE(mismatched.doubles.background);
     EXPECT_EQ(mismatched.doubles.broken.back(), "title@2x.png");
     std::filesystem::remove(dir.path() / "Zephyr/skin/other/title@2x.png");
-    EXPECT_FALSE(load(LayoutWindow::CommandBox).doubles.background);
+    EXPECT_FALSE(loadWithDoubles(LayoutWindow::CommandBox).doubles.background);
     // The player has no overlay: its background twin needs nothing more.
-    EXPECT_TRUE(load(LayoutWindow::Player).doubles.background);
+    EXPECT_TRUE(loadWithDoubles(LayoutWindow::Player).doubles.background);
 
     // The chooser's tiles have twins too.
     dir.write("Zephyr/skin/s/nor@2x.BMP", test::solidBmp(120, 154, 0xA0A0A0));
