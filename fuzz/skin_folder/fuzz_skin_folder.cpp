@@ -19,8 +19,9 @@ namespace {
 
 const char* const kSkinFiles[] = {"bkg.bmp", "Zephyr.bmp", "_.bmp",    "_down.bmp", "_move.bmp", "x.bmp",
                                   "xdown.bmp", "xmove.bmp", "=.bmp",   "=down.bmp", "=move.bmp", "Nor.bmp",
-                                  "Move.bmp", "skin.ini",  "BKG.BMP"};
-const char* const kOtherFiles[] = {"title.png", "LrcShow.png"};
+                                  "Move.bmp", "skin.ini",  "BKG.BMP",
+                                  "bkg@2x.bmp", "Zephyr@2x.bmp", "_@2x.bmp", "X@2X.BMP", "=move@2x.bmp"};
+const char* const kOtherFiles[] = {"title.png", "LrcShow.png", "title@2x.png", "LrcShow@2x.png"};
 
 const fs::path& program() {
     static const fs::path folder = fs::temp_directory_path() / ("zephyr-fuzz-skin-" + std::to_string(::getpid()));
@@ -52,8 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* name : kOtherFiles) put(other / name);
 
     for (auto window : {LayoutWindow::CommandBox, LayoutWindow::Player, LayoutWindow::Lyrics}) {
-        const SkinLook look = loadSkin(window, FolderSkinFiles(program(), "s"));
+        const SkinLook look = loadSkin(window, FolderSkinFiles(program(), "s"), Doubles::Load);
         checkWhole(look.background);
+        checkWhole(look.doubles.background);
+        for (const DoubleButton* b : {&look.doubles.mini, &look.doubles.close, &look.doubles.max}) {
+            checkWhole(b->normal);
+            checkWhole(b->pressed);
+            checkWhole(b->hover);
+        }
         for (const ButtonLook* b : {&look.mini, &look.close, &look.max}) {
             checkWhole(b->normal);
             checkWhole(b->pressed);

@@ -7,7 +7,9 @@ Run from anywhere, no arguments:
 
 It writes resources/skin/<folder>/ for every skin in the description
 (backgrounds, button faces, chooser tiles, skin.ini) and the shared overlays
-resources/skin/other/title.png and LrcShow.png.
+resources/skin/other/title.png and LrcShow.png. Every picture also gets a
+double-size twin, "name@2x.bmp" / "name@2x.png", drawn at twice the size (not
+enlarged) for screens scaled by two.
 
 Python 3 standard library only. The word on the logo is rendered by
 ImageMagick's `convert` (DejaVu Sans Bold), read back as a raw RGBA dump.
@@ -24,6 +26,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "skin"))
 
 SUB = 4  # supersampling per axis for anti-aliased shapes
+SCALES = (1, 2)  # every picture, and its double-size twin
 SUBS = [(i + 0.5) / SUB for i in range(SUB)]
 
 
@@ -41,14 +44,32 @@ def mix(a, b, t):
 # ---------------------------------------------------------------- canvas
 
 class Image:
-    """Straight (not premultiplied) RGBA floats, 0..1."""
+    """Straight (not premultiplied) RGBA floats, 0..1.
 
-    def __init__(self, w, h, colour=(0.0, 0.0, 0.0), alpha=0.0):
-        self.w, self.h = w, h
+    w and h are the picture's size in pixels; drawing speaks in logical pixels,
+    of which one is scale x scale pixels (scale 2 for the double-size twins).
+    """
+
+    def __init__(self, w, h, colour=(0.0, 0.0, 0.0), alpha=0.0, scale=1):
+        self.w, self.h, self.s = w, h, scale
         self.px = [[colour[0], colour[1], colour[2], alpha] for _ in range(w * h)]
+
+    @staticmethod
+    def logical(lw, lh, scale=1, colour=(0.0, 0.0, 0.0), alpha=0.0):
+        return Image(lw * scale, lh * scale, colour, alpha, scale)
 
     def get(self, x, y):
         return self.px[y * self.w + x]
+
+    def dot(self, x, y, colour, alpha):
+        """One logical pixel."""
+        for yy in range(y * self.s, (y + 1) * self.s):
+            for xx in range(x * self.s, (x + 1) * self.s):
+                self.blend(xx, yy, colour, alpha)
+
+    def row(self, y):
+        """The logical row a pixel row lies in, as a fraction (pixel centres agree at scale 1)."""
+        return (y + 0.5) / self.s - 0.5
 
     def blend(self, x, y, colour, alpha):
         if alpha <= 0.0 or not (0 <= x < self.w and 0 <= y < self.h):
@@ -63,41 +84,46 @@ class Image:
         p[3] = out_a
 
     def crop(self, x0, y0, w, h):
-        out = Image(w, h)
-        for y in range(h):
-            for x in range(w):
-                out.px[y * w + x] = list(self.get(x0 + x, y0 + y))
+        """A logical rectangle."""
+        s = self.s
+        out = Image.logical(w, h, s)
+        for y in range(h * s):
+            for x in range(w * s):
+                out.px[y * out.w + x] = list(self.get(x0 * s + x, y0 * s + y))
         return out
 
     def paste(self, other, x0, y0):
-        """Draw `other` over this image, honouring its alpha."""
+        """Draw `other` (of the same scale) over this image at a logical place, honouring its alpha."""
         for y in range(other.h):
             for x in range(other.w):
                 p = other.px[y * other.w + x]
-                self.blend(x0 + x, y0 + y, p, p[3])
+                self.blend(x0 * self.s + x, y0 * self.s + y, p, p[3])
 
     def copy(self):
-        return self.crop(0, 0, self.w, self.h)
+        return self.crop(0, 0, self.w // self.s, self.h // self.s)
 
 
 def fill_shape(img, inside, box, colour, alpha=1.0):
     """Anti-aliased fill of the region where inside(x, y) holds.
 
-    colour and alpha may be constants or functions of the pixel row y.
-    box is (x0, y0, x1, y1) in pixels, x1/y1 exclusive.
+    colour and alpha may be constants or functions of the (logical) row y.
+    box is (x0, y0, x1, y1) in logical pixels, x1/y1 exclusive; the shape is
+    sampled at the image's own pixels, so a twin is drawn, not enlarged.
     """
-    x0, y0, x1, y1 = (int(v) for v in box)
+    s = img.s
+    x0, y0, x1, y1 = (int(v) * s for v in box)
     x0, y0 = max(0, x0), max(0, y0)
     x1, y1 = min(img.w, x1), min(img.h, y1)
     n = float(SUB * SUB)
     for y in range(y0, y1):
-        c = colour(y) if callable(colour) else colour
-        a = alpha(y) if callable(alpha) else alpha
+        ly = img.row(y)
+        c = colour(ly) if callable(colour) else colour
+        a = alpha(ly) if callable(alpha) else alpha
         for x in range(x0, x1):
             hits = 0
             for sy in SUBS:
                 for sx in SUBS:
-                    if inside(x + sx, y + sy):
+                    if inside((x + sx) / s, (y + sy) / s):
                         hits += 1
             if hits:
                 img.blend(x, y, c, a * hits / n)
@@ -136,8 +162,8 @@ def union(*shapes):
     return lambda px, py: any(s(px, py) for s in shapes)
 
 
-def resample(img, nw, nh):
-    """Box (area-average) downscale, alpha-weighted."""
+def resample(img, nw, nh, scale=1):
+    """Box (area-average) downscale to nw x nh pixels, alpha-weighted."""
     def weights(src, dst):
         scale = src / dst
         table = []
@@ -152,7 +178,7 @@ def resample(img, nw, nh):
         return table
 
     wx, wy = weights(img.w, nw), weights(img.h, nh)
-    out = Image(nw, nh)
+    out = Image(nw, nh, scale=scale)
     for oy in range(nh):
         for ox in range(nw):
             acc = [0.0, 0.0, 0.0, 0.0]
@@ -226,11 +252,11 @@ def write_ini(path, skin, site):
 
 # ---------------------------------------------------------------- overlays
 
-def render_word(word):
+def render_word(word, scale=1):
     """Coverage of the logo word, as rows of 0..1 values, from ImageMagick."""
-    w, h = word["size"]
+    w, h = (v * scale for v in word["size"])
     cmd = ["convert", "-size", "%dx%d" % (w, h), "xc:none", "-font", word["font_file"],
-           "-pointsize", str(word["pixels"]), "-fill", "white", "-gravity", "West",
+           "-pointsize", str(word["pixels"] * scale), "-fill", "white", "-gravity", "West",
            "-annotate", "+0+0", word["text"], "-depth", "8", "RGBA:-"]
     raw = subprocess.run(cmd, check=True, capture_output=True).stdout
     if len(raw) != w * h * 4:
@@ -238,16 +264,16 @@ def render_word(word):
     return [[raw[(y * w + x) * 4 + 3] / 255.0 for x in range(w)] for y in range(h)]
 
 
-def make_title(look):
+def make_title(look, scale=1):
     w, h = look["size"]
-    img = Image(w, h)
+    img = Image.logical(w, h, scale)
 
     # The word first gets a soft halo so it reads on dark and light skins alike.
     word = look["word"]
-    cover = render_word(word)
-    ww, wh = word["size"]
-    ox, oy = word["at"]
-    r = word["halo_radius"]
+    cover = render_word(word, scale)
+    ww, wh = (v * scale for v in word["size"])
+    ox, oy = (v * scale for v in word["at"])
+    r = word["halo_radius"] * scale
 
     def around(grid, x, y, radius, pick):
         vals = [grid[yy][xx] for yy in range(max(0, y - radius), min(wh, y + radius + 1))
@@ -255,7 +281,8 @@ def make_title(look):
         return pick(vals)
 
     grown = [[around(cover, x, y, r, max) for x in range(ww)] for y in range(wh)]
-    soft = [[around(grown, x, y, 1, lambda v: sum(v) / 9.0) for x in range(ww)] for y in range(wh)]
+    k = (2 * scale + 1) ** 2
+    soft = [[around(grown, x, y, scale, lambda v: sum(v) / float(k)) for x in range(ww)] for y in range(wh)]
     halo, halo_a, ink = rgb(word["halo"]), word["halo_alpha"], rgb(word["color"])
     for y in range(wh):
         for x in range(ww):
@@ -283,9 +310,9 @@ def make_title(look):
     return img
 
 
-def make_lyrics_overlay(look):
+def make_lyrics_overlay(look, scale=1):
     w, h = look["size"]
-    img = Image(w, h)
+    img = Image.logical(w, h, scale)
     band = look["band"]
     x0, y0, x1, y1 = band["rect"]
     fade = band["fade"]
@@ -293,40 +320,42 @@ def make_lyrics_overlay(look):
     shape = rrect(x0, y0, x1, y1, band["radius"])
     # Fades out towards both ends so it never looks like a box.
     n = float(SUB * SUB)
-    for y in range(int(y0), int(y1) + 1):
-        for x in range(int(x0), int(x1) + 1):
-            hits = sum(1 for sy in SUBS for sx in SUBS if shape(x + sx, y + sy))
+    for y in range(int(y0) * scale, (int(y1) + 1) * scale):
+        for x in range(int(x0) * scale, (int(x1) + 1) * scale):
+            hits = sum(1 for sy in SUBS for sx in SUBS if shape((x + sx) / scale, (y + sy) / scale))
             if not hits:
                 continue
-            edge = min(x + 0.5 - x0, x1 - x - 0.5)
+            lx = img.row(x)
+            edge = min(lx + 0.5 - x0, x1 - lx - 0.5)
             f = max(0.0, min(1.0, edge / fade))
             f = f * f * (3 - 2 * f)
             img.blend(x, y, colour, alpha * f * hits / n)
-            if y in (int(y0), int(y1) - 1):
+            if y // scale in (int(y0), int(y1) - 1):
                 img.blend(x, y, rgb(band["line_color"]), band["line_alpha"] * f * hits / n)
     return img
 
 
 # ---------------------------------------------------------------- skins
 
-def make_background(skin, size):
+def make_background(skin, size, scale=1):
     w, h = size
     bg = skin["background"]
     top, bottom = rgb(bg["top"]), rgb(bg["bottom"])
-    img = Image(w, h, alpha=1.0)
-    for y in range(h):
-        c = mix(top, bottom, y / float(h - 1))
-        for x in range(w):
-            img.px[y * w + x] = [c[0], c[1], c[2], 1.0]
+    img = Image.logical(w, h, scale, alpha=1.0)
+    for y in range(img.h):
+        c = mix(top, bottom, min(1.0, max(0.0, img.row(y) / float(h - 1))))
+        for x in range(img.w):
+            img.px[y * img.w + x] = [c[0], c[1], c[2], 1.0]
     band = bg["band"]
     bh = band["height"]
-    for y in range(bh):
-        a = band["alpha_top"] + (band["alpha_bottom"] - band["alpha_top"]) * (y / float(max(1, bh - 1)))
-        for x in range(w):
+    for y in range(bh * scale):
+        ly = min(float(bh - 1), max(0.0, img.row(y)))
+        a = band["alpha_top"] + (band["alpha_bottom"] - band["alpha_top"]) * (ly / float(max(1, bh - 1)))
+        for x in range(img.w):
             img.blend(x, y, rgb(band["color"]), a)
     for line in bg["separator"]:
         for x in range(w):
-            img.blend(x, line["y"], rgb(line["color"]), line["alpha"])
+            img.dot(x, line["y"], rgb(line["color"]), line["alpha"])
     draw_edge(img, skin, 0, 0, w, h)
     return img
 
@@ -335,11 +364,11 @@ def draw_edge(img, skin, ox, oy, win_w, win_h):
     """The window's 1 px rim, where img lies at (ox, oy) in the window."""
     edge = skin["background"]["edge"]
     colour = rgb(edge["color"])
-    for y in range(img.h):
-        for x in range(img.w):
+    for y in range(img.h // img.s):
+        for x in range(img.w // img.s):
             wx, wy = ox + x, oy + y
             if wx in (0, win_w - 1) or wy in (0, win_h - 1):
-                img.blend(x, y, colour, edge["alpha"])
+                img.dot(x, y, colour, edge["alpha"])
 
 
 def glyph_shape(kind, w, h, gw, pressed):
@@ -377,7 +406,7 @@ def make_button(skin, kind, state, bg, where, win_size):
         fill_shape(img, rrect(0, 0, w, h, 0), whole, rgb(style["fill"]), style.get("fill_alpha", 1.0))
         if "divider" in style:
             for y in range(3, h - 3):
-                img.blend(0, y, rgb(style["divider"]), style["divider_alpha"])
+                img.dot(0, y, rgb(style["divider"]), style["divider_alpha"])
         draw_edge(img, skin, x0, y0, *win_size)
     fill_shape(img, glyph_shape(kind, w, h, look["glyph_width"], pressed), whole, rgb(style["glyph"]))
     return img
@@ -423,16 +452,16 @@ def check_uniform_under(bg, desc, skin, buttons):
 def rect_fill(img, x, y, w, h, colour, alpha=1.0):
     for yy in range(y, y + h):
         for xx in range(x, x + w):
-            img.blend(xx, yy, colour, alpha)
+            img.dot(xx, yy, colour, alpha)
 
 
 def rect_frame(img, x, y, w, h, colour, alpha=1.0):
     for xx in range(x, x + w):
-        img.blend(xx, y, colour, alpha)
-        img.blend(xx, y + h - 1, colour, alpha)
+        img.dot(xx, y, colour, alpha)
+        img.dot(xx, y + h - 1, colour, alpha)
     for yy in range(y + 1, y + h - 1):
-        img.blend(x, yy, colour, alpha)
-        img.blend(x + w - 1, yy, colour, alpha)
+        img.dot(x, yy, colour, alpha)
+        img.dot(x + w - 1, yy, colour, alpha)
 
 
 def mock_window(desc, skin, window, bg, buttons, overlays):
@@ -472,10 +501,10 @@ def mock_window(desc, skin, window, bg, buttons, overlays):
     return img
 
 
-def make_tile(desc, skin, minis, hover):
+def make_tile(desc, skin, minis, hover, scale=1):
     t = desc["tile"]
     w, h = t["size"]
-    img = Image(w, h, rgb(t["card_hover"] if hover else t["card"]), 1.0)
+    img = Image.logical(w, h, scale, rgb(t["card_hover"] if hover else t["card"]), 1.0)
     m = t["minis"]
     mw, mh = m["size"]
     for mini, y in zip(minis, m["ys"]):
@@ -498,17 +527,53 @@ def make_tile(desc, skin, minis, hover):
 
 # ---------------------------------------------------------------- main
 
-def build(desc):
-    ww, wh = desc["window"]["width"], desc["window"]["height"]
+def twin(name, scale):
+    """The file name of a picture at a scale: "bkg.bmp" or "bkg@2x.bmp"."""
+    if scale == 1:
+        return name
+    stem, ext = os.path.splitext(name)
+    return "%s@%dx%s" % (stem, scale, ext)
+
+
+def build_overlays(desc, scale):
     overlays_dir = os.path.join(OUT, "other")
     os.makedirs(overlays_dir, exist_ok=True)
-    title = make_title(desc["overlays"]["title"])
-    lyrics = make_lyrics_overlay(desc["overlays"]["lyrics"])
-    write_png(os.path.join(overlays_dir, desc["overlays"]["title"]["file"]), title)
-    write_png(os.path.join(overlays_dir, desc["overlays"]["lyrics"]["file"]), lyrics)
+    title = make_title(desc["overlays"]["title"], scale)
+    lyrics = make_lyrics_overlay(desc["overlays"]["lyrics"], scale)
+    write_png(os.path.join(overlays_dir, twin(desc["overlays"]["title"]["file"], scale)), title)
+    write_png(os.path.join(overlays_dir, twin(desc["overlays"]["lyrics"]["file"], scale)), lyrics)
     mx0, my0, mx1, my1 = desc["overlays"]["title"]["mark"]["rect"]
-    overlays = {"title": title, "lyrics": lyrics, "mark": title.crop(0, 0, mx1 + 1, my1 + 1)}
+    return {"title": title, "lyrics": lyrics, "mark": title.crop(0, 0, mx1 + 1, my1 + 1)}
 
+
+def build_skin(desc, skin, folder, overlays, scale):
+    ww, wh = desc["window"]["width"], desc["window"]["height"]
+    bg = make_background(skin, (ww, wh), scale)
+    name = "bkg.bmp" if skin["layout"] == "framed" else "Zephyr.bmp"
+    write_bmp(os.path.join(folder, twin(name, scale)), bg)
+
+    buttons = {}
+    for kind, where in button_places(desc, skin).items():
+        if kind not in skin["buttons"]["size"]:
+            continue
+        buttons[kind] = {}
+        for state, name in BUTTON_FILES[kind].items():
+            face = make_button(skin, kind, state, bg, where, (ww, wh))
+            buttons[kind][state] = face
+            write_bmp(os.path.join(folder, twin(name, scale)), face)
+    if scale == 1:
+        check_uniform_under(bg, desc, skin, buttons)
+
+    mw, mh = desc["tile"]["minis"]["size"]
+    windows = {win: mock_window(desc, skin, win, bg, buttons, overlays) for win in ("box", "player", "lyrics")}
+    minis = [resample(windows[win], mw * scale, mh * scale, scale) for win in ("box", "player", "lyrics")]
+    write_bmp(os.path.join(folder, twin("Nor.bmp", scale)), make_tile(desc, skin, minis, False, scale))
+    write_bmp(os.path.join(folder, twin("Move.bmp", scale)), make_tile(desc, skin, minis, True, scale))
+    return {"background": bg, "buttons": buttons, "windows": windows}
+
+
+def build(desc):
+    overlays = {scale: build_overlays(desc, scale) for scale in SCALES}
     made = {}
     for skin in desc["skins"]:
         folder = os.path.join(OUT, skin["folder"])
@@ -517,29 +582,12 @@ def build(desc):
         for name in os.listdir(folder):
             if name.lower().endswith((".bmp", ".ini")):
                 os.remove(os.path.join(folder, name))
-
-        bg = make_background(skin, (ww, wh))
-        write_bmp(os.path.join(folder, "bkg.bmp" if skin["layout"] == "framed" else "Zephyr.bmp"), bg)
-
-        buttons = {}
-        for kind, where in button_places(desc, skin).items():
-            if kind not in skin["buttons"]["size"]:
-                continue
-            buttons[kind] = {}
-            for state, name in BUTTON_FILES[kind].items():
-                face = make_button(skin, kind, state, bg, where, (ww, wh))
-                buttons[kind][state] = face
-                write_bmp(os.path.join(folder, name), face)
-        check_uniform_under(bg, desc, skin, buttons)
-
-        mw, mh = desc["tile"]["minis"]["size"]
-        windows = {win: mock_window(desc, skin, win, bg, buttons, overlays) for win in ("box", "player", "lyrics")}
-        minis = [resample(windows[win], mw, mh) for win in ("box", "player", "lyrics")]
-        write_bmp(os.path.join(folder, "Nor.bmp"), make_tile(desc, skin, minis, False))
-        write_bmp(os.path.join(folder, "Move.bmp"), make_tile(desc, skin, minis, True))
+        for scale in SCALES:
+            built = build_skin(desc, skin, folder, overlays[scale], scale)
+            if scale == 1:
+                made[skin["folder"]] = built
         write_ini(os.path.join(folder, "skin.ini"), skin, desc["site"])
-        made[skin["folder"]] = {"background": bg, "buttons": buttons, "windows": windows}
-    return made, overlays
+    return made, overlays[1]
 
 
 def main():

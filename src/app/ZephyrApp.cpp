@@ -16,6 +16,9 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <utility>
 #include <unistd.h>
 
@@ -222,7 +225,12 @@ void ZephyrApp::showSkinChooser() {
 }
 
 skin::SkinLook ZephyrApp::currentSkin(skin::LayoutWindow window) const {
-    return skin::loadSkin(window, skin::FolderSkinFiles(folders_.skinBases(), box_.skinName()));
+    // Double-size pictures cost decoding only where a screen is scaled.
+    const auto screens = QGuiApplication::screens();
+    const bool scaled =
+        std::any_of(screens.begin(), screens.end(), [](const QScreen* s) { return s->devicePixelRatio() > 1.0; });
+    return skin::loadSkin(window, skin::FolderSkinFiles(folders_.skinBases(), box_.skinName()),
+                          scaled ? skin::Doubles::Load : skin::Doubles::Skip);
 }
 
 void ZephyrApp::loadBoxSkin() {

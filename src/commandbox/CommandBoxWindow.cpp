@@ -2,6 +2,7 @@
 
 #include "core/Twips.h"
 #include "skin/ImageButton.h"
+#include "skin/SkinPictures.h"
 #include "skin/SkinnedFrame.h"
 #include "skin/WindowFace.h"
 #include "skin/TwipsRect.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,8 +30,7 @@ const skin::ControlLayout& controlLayout() { return skin::layoutFor(skin::Layout
 
 QPixmap drawnIcon() {
     const auto& icon = controlLayout().place(Control::BoxIcon);
-    QPixmap pm(twipsToPixels(*icon.width), twipsToPixels(*icon.height));
-    pm.fill(Qt::transparent);
+    QPixmap pm = skin::screenPixmap(twipsToPixels(*icon.width), twipsToPixels(*icon.height));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(QColor(255, 255, 255, 220));
@@ -44,7 +45,8 @@ QPixmap drawnIcon() {
     p.setPen(Qt::white);
     f.setPixelSize(12);
     p.setFont(f);
-    p.drawText(QRectF(26, 0, pm.width() - 26, pm.height()), Qt::AlignVCenter | Qt::AlignLeft, "Zephyr");
+    const QSizeF size = pm.deviceIndependentSize();
+    p.drawText(QRectF(26, 0, size.width() - 26, size.height()), Qt::AlignVCenter | Qt::AlignLeft, "Zephyr");
     return pm;
 }
 
@@ -84,6 +86,9 @@ CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
     modeCaption_->setFont(captionFont);
     modeCaption_->setStyleSheet("color: white; background: transparent;");
     modeCaption_->setAttribute(Qt::WA_TranslucentBackground);
+    // Its text starts at its top, so its baseline lies one ascent below.
+    modeCaption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeModeCaption(skin::LayoutKind::Framed);
 
     lyricLine_ = new QLabel(this);
     skin::placeControl(*lyricLine_, controlLayout().place(Control::BoxLyric));
@@ -131,6 +136,12 @@ void CommandBoxWindow::showLine(const std::string& line) {
 void CommandBoxWindow::showModeCaption(const std::string& caption) {
     modeCaption_->setText(QString::fromStdString(caption));
     modeCaption_->adjustSize();
+}
+
+void CommandBoxWindow::placeModeCaption(skin::LayoutKind layout) {
+    const auto& place = skin::layoutFor(layout).place(Control::BoxMode);
+    const int ascent = QFontMetrics(modeCaption_->font()).ascent();
+    modeCaption_->move(twipsToPixels(place.left), skin::modeCaptionTop(layout, ascent));
 }
 
 void CommandBoxWindow::showLyricLine(const std::string& text) { lyricLine_->setText(QString::fromStdString(text)); }
@@ -233,7 +244,7 @@ void CommandBoxWindow::applySkin(const skin::SkinLook& look) {
         for (QLabel* label : {modeCaption_, lyricLine_})
             label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
     }
-    if (look.placed) skin::moveControl(*modeCaption_, skin::layoutFor(look.layout).place(Control::BoxMode));
+    if (look.placed) placeModeCaption(look.layout);
 }
 
 }  // namespace zephyr::commandbox

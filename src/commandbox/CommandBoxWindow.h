@@ -82,6 +82,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The mode caption at its layout's place, on the title's baseline.
+    void placeModeCaption(skin::LayoutKind layout);
     QLineEdit* line_;
     QPushButton* okButton_;
     QLabel* icon_;

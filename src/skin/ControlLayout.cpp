@@ -21,6 +21,7 @@ constexpr std::array kDesignedControls{
     ControlPlace{BoxLine, CommandBox, "Text5", 300, 840, 3450, 310},
     ControlPlace{BoxOk, CommandBox, "Command1", 3840, 840, 975, 325},
     ControlPlace{BoxIcon, CommandBox, "Image2", 0, 0, 1095, 375},
+    // Its top follows the title's baseline for its font (modeCaptionTop).
     ControlPlace{BoxMode, CommandBox, "Label4", 1150, 150, std::nullopt, std::nullopt},
     // One line of its font high, measured at start-up.
     ControlPlace{BoxLyric, CommandBox, "Label5", 240, 480, 4575, std::nullopt},
@@ -29,8 +30,9 @@ constexpr std::array kDesignedControls{
     ControlPlace{PlayerBar, Player, "w1", 150, 645, 4815, 675},
     ControlPlace{PlayerIcon, Player, "Image1", 100, 90, 300, 300},
     ControlPlace{PlayerTitle, Player, "Label1", 405, 160, 3255, 185},
-    // Over the right end of the bar, where the bar leaves room for it.
-    ControlPlace{PlayerTime, Player, "Label5", 3360, 1080, 1455, 255},
+    // Over the right end of the bar, where the bar leaves room for it, on the
+    // row of its buttons (the bar's 20-pixel row 20 pixels below its top).
+    ControlPlace{PlayerTime, Player, "Label5", 3360, 945, 1455, 300},
     ControlPlace{PlayerMini, Player, "mini", 3800, 120, std::nullopt, std::nullopt},
     ControlPlace{PlayerMax, Player, "Max", 4200, 120, std::nullopt, std::nullopt},
     ControlPlace{PlayerClose, Player, "close1", 4650, 120, std::nullopt, std::nullopt},
@@ -49,11 +51,14 @@ constexpr std::array kCompactMoves{
     ControlPlace{BoxMode, CommandBox, "Label4", 1150, 70, std::nullopt, std::nullopt},
     ControlPlace{BoxMini, CommandBox, "mini", 4095, 0, std::nullopt, std::nullopt},
     ControlPlace{BoxClose, CommandBox, "close1", 4515, 0, std::nullopt, std::nullopt},
-    ControlPlace{PlayerIcon, Player, "Image1", 20, 10, 300, 300},
-    ControlPlace{PlayerTitle, Player, "Label1", 300, 90, 3255, 185},
+    // The compact title band is 20 pixels high with a rim and a line below:
+    // the icon is smaller to lie inside it, and the title line is centred on
+    // it, clear of the icon.
+    ControlPlace{PlayerIcon, Player, "Image1", 30, 30, 240, 240},
+    ControlPlace{PlayerTitle, Player, "Label1", 315, 30, 3255, 185},
     ControlPlace{PlayerMini, Player, "mini", 4095, 0, std::nullopt, std::nullopt},
     ControlPlace{PlayerClose, Player, "close1", 4515, 0, std::nullopt, std::nullopt},
-    ControlPlace{LyricsTitle, Lyrics, "Label4", 120, 70, 3975, 180},
+    ControlPlace{LyricsTitle, Lyrics, "Label4", 120, 30, 3975, 180},
     ControlPlace{LyricsMini, Lyrics, "mini", 4095, 0, std::nullopt, std::nullopt},
     ControlPlace{LyricsClose, Lyrics, "close1", 4515, 0, std::nullopt, std::nullopt},
 };
@@ -98,6 +103,11 @@ std::optional<OverlayPlace> overlayPlace(LayoutWindow window, LayoutKind kind) {
     case Player: break;
     }
     return std::nullopt;
+}
+
+int modeCaptionTop(LayoutKind kind, int ascent) {
+    const auto title = overlayPlace(CommandBox, kind);
+    return (title ? title->y : 0) + kTitleBaseline - ascent;
 }
 
 }  // namespace zephyr::skin

@@ -84,4 +84,12 @@ struct OverlayPlace {
 };
 std::optional<OverlayPlace> overlayPlace(LayoutWindow window, LayoutKind kind);
 
+// The word of the box's title overlay stands on this row, in pixels from the
+// overlay's top (the row just below its capitals), as make-skins.py draws it.
+inline constexpr int kTitleBaseline = 14;
+
+// The mode caption stands on the title's baseline: its top in pixels for a
+// font that rises `ascent` pixels above its baseline (its left is the table's).
+int modeCaptionTop(LayoutKind kind, int ascent);
+
 }  // namespace zephyr::skin

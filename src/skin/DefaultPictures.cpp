@@ -1,5 +1,7 @@
 #include "skin/DefaultPictures.h"
 
+#include "skin/SkinPictures.h"
+
 #include <QPainter>
 
 namespace zephyr::skin {
@@ -10,8 +12,7 @@ constexpr int kWidth = 24;
 constexpr int kHeight = 20;
 
 QPixmap draw(FrameButton which, Face face) {
-    QPixmap pixmap(kWidth, kHeight);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = screenPixmap(kWidth, kHeight);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
 

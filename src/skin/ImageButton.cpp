@@ -1,6 +1,7 @@
 #include "skin/ImageButton.h"
 
 #include "skin/SkinLog.h"
+#include "skin/SkinPictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,9 +15,15 @@ ImageButton::ImageButton(QWidget* parent) : QWidget(parent) {
 
 void ImageButton::setPictures(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed) {
     pictures_ = {normal, hover, pressed};
+    doubles_ = {};
     for (const QPixmap& picture : pictures_)
         if (picture.isNull()) qCWarning(lcSkin) << "a picture of button" << objectName() << "did not load";
     fitToPicture();
+    update();
+}
+
+void ImageButton::setDoubles(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed) {
+    doubles_ = {normal, hover, pressed};
     update();
 }
 
@@ -36,7 +43,7 @@ void ImageButton::paintEvent(QPaintEvent*) {
     const auto& shown = picture(face_);
     if (shown.isNull()) return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, shown);
+    drawSkinPicture(painter, {0, 0}, shown, doubles_[static_cast<int>(face_)]);
 }
 
 void ImageButton::mouseMoveEvent(QMouseEvent* event) {

@@ -19,6 +19,9 @@ public:
     // takes the size of the picture it shows.
     void setPictures(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed);
     const QPixmap& picture(Face face) const { return pictures_[static_cast<int>(face)]; }
+    // Their doubles for scaled screens (device pixel ratio 2); a null one
+    // leaves that face's plain picture, smoothed.
+    void setDoubles(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed);
 
     void setFace(Face face);
     Face face() const { return face_; }
@@ -40,6 +43,7 @@ private:
     void fitToPicture();
 
     std::array<QPixmap, 3> pictures_;
+    std::array<QPixmap, 3> doubles_;
     Face face_ = Face::Normal;
     bool leftPressed_ = false;
 };

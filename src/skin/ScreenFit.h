@@ -1,10 +1,13 @@
 #pragma once
-// Keeps a restored window reachable: a place that would leave it off every
-// screen (a monitor unplugged, a hand-edited settings file) is brought back.
+// Keeps a window wholly visible when it opens: a place that would leave part
+// of it off the screens (a monitor unplugged, a hand-edited settings file, a
+// designed place on a small or scaled screen) is brought onto a screen.
 #include <vector>
 
 namespace zephyr::skin {
 
+// In the logical pixels the windows are placed in (Qt's device-independent
+// pixels): a screen's geometry and a window's place must be in the same unit.
 struct Rect {
     int x = 0;
     int y = 0;
@@ -13,14 +16,11 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// How much of a window must show on one screen for it to count as on screen:
-// enough to grab and drag it back.
-inline constexpr int kMinVisiblePixels = 20;
-
-// The window unchanged when at least kMinVisiblePixels of it in each direction
-// (or all of it, when it is smaller) lies on one screen; otherwise moved, size
-// kept, to lie wholly on the screen nearest to its centre (top-left aligned
-// when it is larger than that screen). With no screens known it is left alone.
+// The window unchanged when every part of it lies on some screen (it may span
+// two side by side); otherwise moved, size kept, onto the screen that shows
+// most of it (the one nearest to its centre when none shows any), wholly when
+// it fits there and top-left aligned when it is larger. With no screens known
+// it is left alone.
 Rect keepOnScreens(Rect window, const std::vector<Rect>& screens);
 
 }  // namespace zephyr::skin

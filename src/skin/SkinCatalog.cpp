@@ -1,5 +1,7 @@
 #include "skin/SkinCatalog.h"
 
+#include "skin/SkinDoubles.h"
+
 #include "skin/SkinFiles.h"
 #include "text/Ascii.h"
 
@@ -47,6 +49,8 @@ std::vector<SkinEntry> listSkins(const std::vector<fs::path>& bases) {
         e.appUrl = files.description("AppUrl");
         e.normal = files.picture("Nor.bmp");
         e.hover = files.picture("Move.bmp");
+        e.normal2x = doublePicture(files, e.normal, "Nor.bmp", e.brokenDoubles);
+        e.hover2x = doublePicture(files, e.hover, "Move.bmp", e.brokenDoubles);
         entries.push_back(std::move(e));
     }
     return entries;

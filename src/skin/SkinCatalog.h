@@ -22,6 +22,11 @@ struct SkinEntry {
     std::string appUrl;  // "AppUrl": kept, unused
     std::optional<Image> normal;  // "Nor.bmp"
     std::optional<Image> hover;   // "Move.bmp"
+    // Their double-size twins ("Nor@2x.bmp", "Move@2x.bmp") for scaled screens,
+    // and the names of twins present but unusable.
+    std::optional<Image> normal2x;
+    std::optional<Image> hover2x;
+    std::vector<std::string> brokenDoubles;
 };
 
 std::vector<SkinEntry> listSkins(const std::vector<std::filesystem::path>& bases);

@@ -1,6 +1,7 @@
 #include "skin/SkinChooser.h"
 
 #include "core/Twips.h"
+#include "skin/SkinLog.h"
 #include "skin/SkinPictures.h"
 #include "skin/TwipsRect.h"
 
@@ -86,12 +87,24 @@ SkinChooser::SkinChooser(std::vector<SkinEntry> skins, QWidget* parent)
 void SkinChooser::addTile(SkinEntry entry, const TilePlace& place, std::size_t index) {
     Tile tile;
     const QString name = QString::fromStdString(entry.title.empty() ? entry.folder : entry.title);
-    tile.normal = entry.normal ? toPixmap(*entry.normal) : plainTilePicture(name, false);
-    tile.hover = entry.hover ? toPixmap(*entry.hover) : plainTilePicture(name, true);
+    // On a scaled screen a tile's double-size twin when it has one; the label
+    // smooths whatever it has to scale.
+    const bool scaled = devicePixelRatioF() > 1.0;
+    tile.normal = scaled && entry.normal2x ? toDoublePixmap(*entry.normal2x)
+                  : entry.normal          ? toPixmap(*entry.normal)
+                                          : plainTilePicture(name, false);
+    tile.hover = scaled && entry.hover2x ? toDoublePixmap(*entry.hover2x)
+                 : entry.hover          ? toPixmap(*entry.hover)
+                                        : plainTilePicture(name, true);
+    for (const std::string& broken : entry.brokenDoubles)
+        qCWarning(lcSkin).noquote() << "double-size picture" << QString::fromStdString(broken) << "of skin"
+                                    << QString::fromStdString(entry.folder)
+                                    << "does not decode or is not twice its plain picture's size; the plain one is used";
 
     tile.picture = new QLabel(area_);
     tile.picture->setObjectName(QStringLiteral("AppImg%1").arg(index));
     tile.picture->setGeometry(twipsRect(place.pictureLeft, place.pictureTop, kTilePictureWidth, kTilePictureHeight));
+    tile.picture->setScaledContents(true);
     tile.picture->setPixmap(tile.normal);
     tile.picture->setToolTip(QString::fromStdString(entry.tip));
     tile.picture->setMouseTracking(true);

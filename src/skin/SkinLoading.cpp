@@ -88,7 +88,7 @@ std::optional<std::uint32_t> parseTextColor(std::string_view text) {
     return value;
 }
 
-SkinLook loadSkin(LayoutWindow window, const SkinFiles& files) {
+SkinLook loadSkin(LayoutWindow window, const SkinFiles& files, Doubles doubles) {
     SkinLook look;
     // Only "bkg.bmp" decides the layout, whatever else the folder holds.
     look.layout = files.has("bkg.bmp") ? LayoutKind::Framed : LayoutKind::Compact;
@@ -100,6 +100,7 @@ SkinLook loadSkin(LayoutWindow window, const SkinFiles& files) {
     }
     // Light text on a light background left from the skin before cannot be read.
     if (look.background) look.textColor = parseTextColor(files.description("TextColor")).value_or(kPlainTextColor);
+    if (doubles == Doubles::Load) look.doubles = loadDoubles(window, look, files);
     return look;
 }
 

@@ -4,6 +4,7 @@
 // ends that window's loading, and what was loaded before it stays. The result
 // says which parts were reached, and the window shows just those.
 #include "skin/ControlLayout.h"
+#include "skin/SkinDoubles.h"
 #include "skin/SkinFiles.h"
 #include "skin/image/Image.h"
 
@@ -35,11 +36,16 @@ struct SkinLook {
     // it gives none); none while the loading stopped before it, so the texts
     // keep the colour of the background still shown.
     std::optional<std::uint32_t> textColor;
+    // Double-size pictures for scaled screens, where the skin has them.
+    DoubleLook doubles;
 };
 
 inline constexpr std::uint32_t kPlainTextColor = 0xFFFFFF;
 
-SkinLook loadSkin(LayoutWindow window, const SkinFiles& files);
+// Whether the double-size pictures are looked for (only a scaled screen draws them).
+enum class Doubles { Skip, Load };
+
+SkinLook loadSkin(LayoutWindow window, const SkinFiles& files, Doubles doubles = Doubles::Skip);
 
 // "#RRGGBB" or "RRGGBB"; none for anything else.
 std::optional<std::uint32_t> parseTextColor(std::string_view text);

@@ -1,5 +1,6 @@
 #include "skin/SkinnedFrame.h"
 
+#include "skin/SkinLog.h"
 #include "skin/SkinPictures.h"
 #include "skin/WindowFace.h"
 
@@ -46,6 +47,16 @@ const char* tooltipOf(FrameButton which) {
 
 }  // namespace
 
+std::vector<Rect> screenAreas() {
+    // Logical pixels, as widgets are placed; without the panels' reserved strips.
+    std::vector<Rect> screens;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->availableGeometry();
+        screens.push_back({g.x(), g.y(), g.width(), g.height()});
+    }
+    return screens;
+}
+
 SkinnedFrame::SkinnedFrame(QWidget* window, FrameRole role, settings::Options& options)
     : QObject(window), window_(window), role_(role), options_(options) {
     window_->setMouseTracking(true);
@@ -80,9 +91,13 @@ ImageButton* SkinnedFrame::addButton(FrameButton which, const ControlPlace& plac
 void SkinnedFrame::applyLook(const SkinLook& look) {
     if (look.background) {
         background_ = toPixmap(*look.background);
+        background2x_ = look.doubles.background ? toDoublePixmap(*look.doubles.background) : QPixmap();
         window_->update();
     }
-    const auto pictures = [this](FrameButton which, const ButtonLook& skin) {
+    for (const std::string& name : look.doubles.broken)
+        qCWarning(lcSkin).noquote() << "double-size picture" << QString::fromStdString(name)
+                                    << "does not decode or is not twice its plain picture's size; the plain one is used";
+    const auto pictures = [this](FrameButton which, const ButtonLook& skin, const DoubleButton& doubled) {
         ImageButton* b = button(which);
         if (!b) return;
         // A picture the skin did not reach keeps what the button had.
@@ -91,10 +106,12 @@ void SkinnedFrame::applyLook(const SkinLook& look) {
         };
         b->setPictures(pick(skin.normal, Face::Normal), pick(skin.hover, Face::Hover),
                        pick(skin.pressed, Face::Pressed));
+        const auto pickDouble = [](const std::optional<Image>& p) { return p ? toDoublePixmap(*p) : QPixmap(); };
+        b->setDoubles(pickDouble(doubled.normal), pickDouble(doubled.hover), pickDouble(doubled.pressed));
     };
-    pictures(FrameButton::Mini, look.mini);
-    pictures(FrameButton::Close, look.close);
-    pictures(FrameButton::Max, look.max);
+    pictures(FrameButton::Mini, look.mini, look.doubles.mini);
+    pictures(FrameButton::Close, look.close, look.doubles.close);
+    pictures(FrameButton::Max, look.max, look.doubles.max);
     if (!look.placed) return;
     const ControlLayout& places = layoutFor(look.layout);
     for (auto which : {FrameButton::Mini, FrameButton::Close, FrameButton::Max})
@@ -108,7 +125,7 @@ void SkinnedFrame::paintFace(QPainter& painter) const {
         return;
     }
     // Unscaled at the top-left corner, as the skin drew it.
-    painter.drawPixmap(0, 0, background_);
+    drawSkinPicture(painter, {0, 0}, background_, background2x_);
 }
 
 void SkinnedFrame::setPictures(FrameButton which, const QPixmap& normal, const QPixmap& hover,
@@ -172,16 +189,11 @@ void SkinnedFrame::applyTopMost(bool on) {
 
 void SkinnedFrame::restorePlace() {
     const auto place = options_.place(role_);
-    if (!place.top && !place.left) return;
     QPoint p = window_->pos();
     if (place.top) p.setY(twipsToPixels(*place.top));
     if (place.left) p.setX(twipsToPixels(*place.left));
-    std::vector<Rect> screens;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        const QRect g = screen->geometry();
-        screens.push_back({g.x(), g.y(), g.width(), g.height()});
-    }
-    const Rect kept = keepOnScreens({p.x(), p.y(), window_->width(), window_->height()}, screens);
+    // The designed place too: on a small or scaled screen it may reach past the edge.
+    const Rect kept = keepOnScreens({p.x(), p.y(), window_->width(), window_->height()}, screenAreas());
     window_->move(kept.x, kept.y);
 }
 

@@ -24,6 +24,10 @@ class QWidget;
 namespace zephyr::skin {
 
 class ImageButton;
+struct Rect;
+
+// The screens' areas windows may take, in the logical pixels widgets are placed in.
+std::vector<Rect> screenAreas();
 
 class SkinnedFrame : public QObject {
     Q_OBJECT
@@ -68,7 +72,8 @@ public:
     int applyOpacity(std::string& opacityValue);
     int applyOpacity(const std::string& opacityValue);
 
-    // The stored place (each coordinate only when stored and a number), kept on a screen.
+    // The stored place (each coordinate only when stored and a number), else
+    // the window's own, brought wholly onto a screen when it fits.
     void restorePlace();
     // Minimise as these windows do it: hidden, state minimised.
     void hideMinimised();
@@ -112,6 +117,7 @@ private:
     std::array<ImageButton*, 3> buttons_{nullptr, nullptr, nullptr};
     std::array<Control, 3> buttonPlaces_{};
     QPixmap background_;
+    QPixmap background2x_;  // its double for scaled screens, when the skin has one
     std::vector<std::pair<QPointer<QWidget>, DragSurface>> surfaces_;
     std::array<std::function<void()>, 6> steps_;
     Drag drag_;

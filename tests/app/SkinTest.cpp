@@ -7,6 +7,8 @@
 #include "skin/ImageButton.h"
 #include "support/SkinFolders.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -71,14 +73,17 @@ TEST_F(Skins, TheChooserAppliesASkinToAllThreeWindowsInOrder) {
         EXPECT_EQ(test::named<skin::ImageButton>(*window, "close1")->pos(), QPoint(301, 0)) << "compact places";
     }
     EXPECT_FALSE(test::named<skin::ImageButton>(playerWindow, "Max")->isVisibleTo(&playerWindow)) << "no full-screen button";
-    EXPECT_EQ(test::named<QLabel>(app->box(), "Label4")->y(), 5);
+    // The caption stands on the title's baseline.
+    const auto* caption = test::named<QLabel>(app->box(), "Label4");
+    const int ascent = QFontMetrics(caption->font()).ascent();
+    EXPECT_EQ(caption->y(), skin::modeCaptionTop(skin::LayoutKind::Compact, ascent));
 
     // And back: the framed skin on windows that exist already.
     QTest::mouseClick(test::named<QLabel>(*chooser, "AppImg0"), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(ReadIni("Option", "Skin"), "00");
     EXPECT_EQ(faceColour(playerWindow), qRgb(0x20, 0x40, 0x80));
     EXPECT_TRUE(test::named<skin::ImageButton>(playerWindow, "Max")->isVisibleTo(&playerWindow));
-    EXPECT_EQ(test::named<QLabel>(app->box(), "Label4")->y(), 10);
+    EXPECT_EQ(caption->y(), skin::modeCaptionTop(skin::LayoutKind::Framed, ascent));
     EXPECT_EQ(test::named<QLabel>(playerWindow, "Label1")->pos(), QPoint(27, 11));
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Stored places: one that would put the command box or the player window off
-# every screen is brought back onto the screen; one on the screen is used as
-# stored (twips / 15 = pixels).
+# the screen is brought wholly onto it; one on the screen is used as stored
+# (twips / 15 = pixels).
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_player.sh"
 e2e_setup
@@ -45,7 +45,7 @@ run_case() {
 # Far right and below, far left and above, both axes beyond the screen.
 run_case "60000 90000" "-30000 -45000" on-screen on-screen
 run_case "-3000 5000" "13500 99000" on-screen on-screen
-# On the screen: used as stored; a window reaching partly past the edge stays
-# where it was put as long as enough of it shows to be dragged back.
-run_case "1500 3000" "9000 18000" "200 100" "1200 600"
+# On the screen: used as stored; a window reaching partly past the edge comes
+# wholly onto it, keeping the coordinate that fits.
+run_case "1500 3000" "9000 18000" "200 100" "940 600"
 e2e_log "ok"

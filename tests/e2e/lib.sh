@@ -29,7 +29,7 @@ E2E_PLAYER_TITLE="Music Player"
 E2E_BOX_BODY=(170 92)        # free background below the text box
 E2E_BOX_LINE=(135 66)        # middle of the text box (300,840; 3450 x 310)
 E2E_BOX_OK=(288 67)          # OK button (3840,840; 975 x 325)
-E2E_BOX_CAPTION=(120 18)     # mode caption Label4 (1150,150)
+E2E_BOX_CAPTION=(120 14)     # mode caption Label4 (1150; on the title's baseline)
 E2E_BOX_ICON=(30 12)         # icon Image2 (0,0; 1095 x 375)
 E2E_BOX_MINI=(292 18)        # box: mini (4200,120)
 E2E_BOX_CLOSE=(322 18)       # close1 (4650,120) in both windows
@@ -39,11 +39,11 @@ E2E_PLAYER_CLOSE=(322 18)
 E2E_PLAYER_ICON=(15 15)      # Image1 (100,90; 300 x 300)
 E2E_PLAYER_TITLE_AT=(120 16) # title line Label1 (405,160; 3255 wide)
 E2E_PLAYER_BODY=(200 36)     # background between the title line and the transport bar
-# The title line and the time line Label5 (3360,1080; 1455 x 255) as
+# The title line and the time line Label5 (3360,945; 1455 x 300) as
 # "WIDTHxHEIGHT+X+Y" for cropping, and the box's mode caption.
 E2E_PLAYER_TITLE_AREA=217x18+27+8
-E2E_PLAYER_TIME_AREA=97x17+224+72
-E2E_BOX_CAPTION_AREA=100x20+76+10
+E2E_PLAYER_TIME_AREA=97x20+224+63
+E2E_BOX_CAPTION_AREA=100x20+76+4
 
 E2E_NAME=$(basename "$0" .sh)
 # ImageMagick's own convert, not a wrapper that may stand before it on PATH.
@@ -101,7 +101,8 @@ e2e_setup() {
   e2e_stand_in wine
   export PATH=$s/bin:$PATH
 
-  zx_start_xvfb "$s/x" || e2e_fail "no X server"
+  # E2E_SCREEN: the X screen's geometry (WIDTHxHEIGHTxDEPTH).
+  zx_start_xvfb "$s/x" "${E2E_SCREEN:-1280x800x24}" || e2e_fail "no X server"
   case ${E2E_WM:-} in
   "") ;;
   openbox) e2e_start_openbox ;;

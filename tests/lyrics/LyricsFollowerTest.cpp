@@ -106,6 +106,25 @@ TEST_F(Follower, ASongWithLyricsShowsItsLinesInTime) {
     EXPECT_FALSE(windows.window().isVisible()) << "written to, not shown";
 }
 
+// A window made before any song, or while lyrics are loaded: only the former
+// says there are none; the latter waits for the matcher's lines.
+TEST_F(Follower, AWindowMadeWithoutLyricsSaysSo) {
+    EXPECT_EQ(label("Label2"), QString::fromUtf8("暂无歌词")) << "nothing played yet";
+    EXPECT_EQ(label("Label1"), "");
+    EXPECT_EQ(label("Label3"), "");
+    windows.destroy();
+
+    dir.write("m/tern.lrc", kSong);
+    dir.write("m/tern.mp3", "x");
+    play(song("m/tern.mp3"), "00:01");
+    follower.startTick();
+    ASSERT_TRUE(follower.matching());
+    windows.destroy();
+    EXPECT_EQ(label("Label2"), "") << "lyrics are loaded";
+    follower.matchTick();
+    EXPECT_EQ(label("Label2"), "first line");
+}
+
 TEST_F(Follower, TheSameSongAgainCostsTwoFileTestsAtMostAndNoRead) {
     dir.write("m/Hello.mp3", "x");
     dir.write("m/Hell.lrc", "[00:05]second candidate\n");

@@ -19,9 +19,11 @@ constexpr std::uint32_t kOpaque = 0xFF000000;
 class SkinLoading : public ::testing::Test {
 protected:
     std::filesystem::path program() const { return dir.path() / "Zephyr"; }
-    skin::SkinLook load(LayoutWindow window, const std::string& name = "s") const {
-        return skin::loadSkin(window, skin::FolderSkinFiles(program(), name));
+    skin::SkinLook load(LayoutWindow window, const std::string& name = "s",
+                        skin::Doubles doubles = skin::Doubles::Skip) const {
+        return skin::loadSkin(window, skin::FolderSkinFiles(program(), name), doubles);
     }
+    skin::SkinLook loadWithDoubles(LayoutWindow window) const { return load(window, "s", skin::Doubles::Load); }
     void overlay(const std::string& file, std::uint32_t argb, int w = 4, int h = 3) const {
         dir.write("Zephyr/skin/other/" + file, test::solidPng(w, h, argb));
     }
@@ -213,3 +215,48 @@ TEST_F(SkinLoading, TilesStandSixToARowThirteenHundredTwipsApart) {
 }
 
 }  // namespace
+
+// Double-size twins beside a skin's pictures: found in any letter case, each
+// used only when it is exactly twice its plain picture; a missing one is
+// simply none, a broken one is named for the log and never fails the skin.
+TEST_F(SkinLoading, DoubleSizeTwinsAreOptionalAndABrokenOneOnlyFallsBack) {
+    makeSkin(dir, "Zephyr", "s", true);
+    overlay("title.png", 0xFFFF0000);
+    overlay("title@2x.png", 0xFF00FF00, 8, 6);
+    dir.write("Zephyr/skin/s/BKG@2X.bmp", test::solidBmp(680, 200, 0x102030));
+    dir.write("Zephyr/skin/s/_@2x.bmp", test::solidBmp(48, 40, 0x404040));
+    dir.write("Zephyr/skin/s/_down@2x.bmp", "BM broken");
+    dir.write("Zephyr/skin/s/_move@2x.bmp", test::solidBmp(24, 20, 0x454545));  // plain size: not a twin
+    const auto box = loadWithDoubles(LayoutWindow::CommandBox);
+    EXPECT_FALSE(load(LayoutWindow::CommandBox).doubles.background) << "looked for only when asked";
+    EXPECT_TRUE(box.complete) << "twins never stop a skin";
+    ASSERT_TRUE(box.doubles.background);
+    EXPECT_EQ(box.doubles.background->width, 680);
+    // Its overlay's twin is blended at twice the place (5, 4), at its own size.
+    EXPECT_EQ(box.doubles.background->at(10, 8), 0xFF00FF00u);
+    EXPECT_EQ(box.doubles.background->at(17, 13), 0xFF00FF00u);
+    EXPECT_EQ(box.doubles.background->at(18, 14), kOpaque | 0x102030);
+    EXPECT_EQ(colourOf(box.doubles.mini.normal), kOpaque | 0x404040);
+    EXPECT_FALSE(box.doubles.mini.pressed);
+    EXPECT_FALSE(box.doubles.mini.hover);
+    EXPECT_FALSE(box.doubles.close.normal) << "no twin";
+    EXPECT_EQ(box.doubles.broken, (std::vector<std::string>{"_down@2x.bmp", "_move@2x.bmp"}));
+    EXPECT_EQ(colourOf(box.mini.pressed), kOpaque | 0x515151) << "the plain picture stays";
+
+    // An overlay without a twin leaves the background's twin out: the two would differ.
+    dir.write("Zephyr/skin/other/title@2x.png", test::solidPng(9, 6, 0xFF00FF00));
+    const auto mismatched = loadWithDoubles(LayoutWindow::CommandBox);
+    EXPECT_FALSE(mismatched.doubles.background);
+    EXPECT_EQ(mismatched.doubles.broken.back(), "title@2x.png");
+    std::filesystem::remove(dir.path() / "Zephyr/skin/other/title@2x.png");
+    EXPECT_FALSE(loadWithDoubles(LayoutWindow::CommandBox).doubles.background);
+    // The player has no overlay: its background twin needs nothing more.
+    EXPECT_TRUE(loadWithDoubles(LayoutWindow::Player).doubles.background);
+
+    // The chooser's tiles have twins too.
+    dir.write("Zephyr/skin/s/nor@2x.BMP", test::solidBmp(120, 154, 0xA0A0A0));
+    const auto entries = skin::listSkins(program());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(colourOf(entries[0].normal2x), kOpaque | 0xA0A0A0);
+    EXPECT_FALSE(entries[0].hover2x);
+}

@@ -5,6 +5,7 @@
 #include "skin/ControlLayout.h"
 #include "skin/TwipsRect.h"
 
+#include <QFontMetrics>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -29,7 +30,11 @@ inline void expectLayoutPlaces(const QWidget& window, skin::LayoutWindow which) 
         if (place.window != which) continue;
         const auto* widget = window.findChild<QWidget*>(skin::objectName(place.objectName));
         ASSERT_NE(widget, nullptr) << place.objectName;
-        EXPECT_EQ(widget->pos(), layoutPoint(place.control)) << place.objectName;
+        QPoint expected = layoutPoint(place.control);
+        // The mode caption stands on the title's baseline, whatever its font.
+        if (place.control == skin::Control::BoxMode)
+            expected.setY(skin::modeCaptionTop(skin::LayoutKind::Framed, QFontMetrics(widget->font()).ascent()));
+        EXPECT_EQ(widget->pos(), expected) << place.objectName;
         if (place.width) {
             EXPECT_EQ(widget->width(), twipsToPixels(*place.width)) << place.objectName;
         }

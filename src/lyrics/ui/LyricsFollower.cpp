@@ -20,6 +20,11 @@ LyricsFollower::LyricsFollower(player::MediaPlayer& player, settings::Options& o
       files_(files),
       home_(std::move(home)),
       runEffects_(std::move(runEffects)) {
+    // A window made while no lyrics are loaded (none found yet, nothing
+    // played) is in the no-lyrics state from the start, and says so.
+    connect(&windows_, &LyricsWindowHolder::made, this, [this](LyricsWindow& window) {
+        if (sheet_.empty()) window.showNoLyrics();
+    });
     matcher_.setInterval(200);
     startClock_.setInterval(500);
     playingClock_.setInterval(10000);

@@ -1,14 +1,17 @@
 #include "player/ui/PlayerIcon.h"
 
+#include "skin/SkinPictures.h"
+
 #include <QPainter>
 
 namespace zephyr::player::ui {
 
-QPixmap playerIconPicture() {
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
+QPixmap playerIconPicture(int side) {
+    QPixmap pixmap = skin::screenPixmap(side, side);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 20-pixel grid.
+    p.scale(side / 20.0, side / 20.0);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x2E, 0x7D, 0xD2));
     p.drawEllipse(QRectF(0.5, 0.5, 19, 19));

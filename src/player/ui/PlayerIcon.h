@@ -1,9 +1,10 @@
 #pragma once
-// The player window's own icon picture (Image1), 20 x 20 pixels.
+// The player window's own icon picture (Image1), drawn for a square of that
+// many pixels (20 as designed; smaller where a skin's title band is narrow).
 #include <QPixmap>
 
 namespace zephyr::player::ui {
 
-QPixmap playerIconPicture();
+QPixmap playerIconPicture(int side = 20);
 
 }  // namespace zephyr::player::ui

@@ -72,7 +72,7 @@ void PlayerWindow::buildWindow() {
 
     image1_ = new QLabel(this);
     skin::placeControl(*image1_, controlLayout().place(Control::PlayerIcon));
-    image1_->setPixmap(playerIconPicture());
+    image1_->setPixmap(playerIconPicture(image1_->width()));
     image1_->setToolTip(QStringLiteral("单击这里开始"));
 
     label1_ = whiteLabel(this, Control::PlayerTitle);
@@ -279,7 +279,9 @@ void PlayerWindow::applySkin(const skin::SkinLook& look) {
     if (!look.placed) return;
     const skin::ControlLayout& places = skin::layoutFor(look.layout);
     skin::moveControl(*label1_, places.place(Control::PlayerTitle));
-    skin::moveControl(*image1_, places.place(Control::PlayerIcon));
+    // The icon takes its layout's size too: a narrow title band has a smaller one.
+    skin::placeControl(*image1_, places.place(Control::PlayerIcon));
+    image1_->setPixmap(playerIconPicture(image1_->width()));
 }
 
 void PlayerWindow::paintEvent(QPaintEvent* event) {

@@ -410,3 +410,15 @@ TEST_F(PlayerWindowTest, DropsWithoutFilesAreRefusedOnEveryPart) {
     EXPECT_EQ(dropped.count(), 0);
     EXPECT_EQ(player.calls, callsBefore);
 }
+
+// The time line reads as part of the transport row: its middle is the
+// buttons' middle.
+TEST_F(PlayerWindowTest, TheTimeLineSitsOnTheTransportButtonsRow) {
+    auto& w = create();
+    const auto* time = zephyr::test::named<QLabel>(w, "Label5");
+    const auto* play = w.findChild<QToolButton*>("playPause");
+    ASSERT_NE(play, nullptr);
+    const QRect button(play->mapTo(&w, QPoint(0, 0)), play->size());
+    EXPECT_EQ(time->geometry().center().y(), button.center().y());
+    EXPECT_GT(time->geometry().left(), button.right()) << "beside the row, not over it";
+}
