@@ -135,7 +135,7 @@ fi
 
 ((EUID == 0)) || { log "SKIP: needs root for chroot and mounts"; exit 77; }
 : "${ZEPHYR_BUILD_DIR:?the build tree}"
-for tool in cpack lintian mmdebstrap unshare Xvfb xdotool trayer readelf hardening-check; do
+for tool in cpack lintian mmdebstrap unshare Xvfb xdotool trayer readelf objdump hardening-check; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
 

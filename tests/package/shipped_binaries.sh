@@ -12,12 +12,33 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/elf_checks.sh"
 
 : "${ZEPHYR_BUILD_DIR:?the build tree}"
-for tool in readelf hardening-check cmake; do
+for tool in readelf objdump hardening-check cmake; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/zephyr-shipped.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
+
+# First the search path check itself, on small programs linked here with each
+# kind of entry, as RUNPATH and as the older RPATH: it must tell them apart.
+echo 'int main(void) { return 0; }' >"$scratch/empty.c"
+while read -r expected entries; do
+  for tags in --enable-new-dtags --disable-new-dtags; do
+    "${CC:-cc}" "$scratch/empty.c" -o "$scratch/a.out" "-Wl,$tags" "-Wl,-rpath,$entries"
+    result=pass
+    check_search_path "$scratch/a.out" 2>/dev/null || result=fail
+    [[ $result == "$expected" ]] ||
+      { echo "the search path check gives $result for [$entries] ($tags), not $expected" >&2; exit 1; }
+  done
+done <<'CASES'
+pass $ORIGIN/lib
+pass /usr/lib/zephyr:$ORIGIN
+fail $ORIGIN/lib:
+fail :$ORIGIN/lib
+fail /usr/lib::/opt/lib
+fail lib
+fail $ORIGIN/lib:../lib
+CASES
 cmake --install "$ZEPHYR_BUILD_DIR" --prefix "$scratch/usr" >"$scratch/install.log" 2>&1 ||
   { cat "$scratch/install.log" >&2; echo "cmake --install failed" >&2; exit 1; }
 
