@@ -25,6 +25,8 @@ packages=(
   fonts-wqy-microhei
   # the Debian package and its test (a fresh Debian root), the menu entry and MIME type
   dpkg-dev lintian mmdebstrap desktop-file-utils shared-mime-info libglib2.0-bin
+  # hardening-check, over the shipped programs
+  devscripts
 )
 
 missing=()

@@ -34,8 +34,9 @@ bool holdsNul(std::string_view s) { return s.find('\0') != s.npos; }
 // A scratch home with a folder of programs the translation may pick: the
 // file handler, the Windows loader and a plain one. Nothing is ever started.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/zephyr-fuzz-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
+    // In the temporary folder TMPDIR names: scripts/fuzz.sh gives each run its own.
+    std::string pattern = (fs::temp_directory_path() / "zephyr-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
     const fs::path root = scratch = pattern;
     std::atexit(removeScratch);
     fs::create_directories(root / "bin");

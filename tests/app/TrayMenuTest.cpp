@@ -181,6 +181,14 @@ TEST_F(TrayMenu, TheAboutBoxIsOneNonModalWindowWhoseLinksOpenInTheBrowser) {
     EXPECT_EQ(about->minimumSize(), about->maximumSize()) << "a fixed border";
     EXPECT_EQ(test::named<QLabel>(*about, "Version")->text(), "Zephyr V5.0");
     EXPECT_EQ(test::named<QLabel>(*about, "Mail")->toolTip(), QString::fromUtf8("点击进入"));
+    const auto* license = test::named<QLabel>(*about, "License");
+    EXPECT_EQ(license->text(), QString::fromUtf8("许可证：GPL-3.0-or-later"));
+    EXPECT_EQ(license->toolTip(), QString::fromUtf8("本程序按 GNU 通用公共许可证第 3 版或更高版本发布，不提供任何担保。"));
+    // The fixed box still has room for every line in full.
+    for (const auto* label : about->findChildren<QLabel*>()) {
+        EXPECT_GE(label->height(), label->minimumSizeHint().height()) << label->objectName().toStdString();
+        EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->objectName().toStdString();
+    }
     choose("mabout");
     EXPECT_EQ(app->aboutBox(), about) << "chosen again, the same box comes forward";
 

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The Debian package from start to end: CPack makes it, lintian finds no error
-# in it, and on a fresh Debian 12 (minbase, made here with mmdebstrap) apt
+# and no unhardened binary in it, every program and module in it passes
+# hardening-check with no library search path outside the system and its own
+# folder, and on a fresh Debian 12 (minbase, made here with mmdebstrap) apt
 # installs it with what it depends on; the installed /usr/bin/Zephyr shows its
 # box and tray icon on an X server of this machine and ends cleanly on TERM;
 # `apt-get purge` then leaves nothing of the package behind.
 #
 # Needs root (chroot, mounts) and Debian's mirror. Input: ZEPHYR_BUILD_DIR, a
-# built tree (ctest sets it). ZEPHYR_PACKAGE_KEEP=1 keeps the scratch folder
+# built tree, and ZEPHYR_FORTIFIED=0 if it was built without optimisation
+# (ctest sets both). ZEPHYR_PACKAGE_KEEP=1 keeps the scratch folder
 # (the root file system is removed in any case); ZEPHYR_DEBIAN_MIRROR replaces
 # deb.debian.org.
 set -euo pipefail
@@ -14,6 +17,8 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../scripts/lib/xsession.sh
 source "$here/../../scripts/lib/xsession.sh"
+# shellcheck source=elf_checks.sh
+source "$here/elf_checks.sh"
 
 log() { printf '[deb_install] %s\n' "$*" >&2; }
 fail() {
@@ -130,7 +135,7 @@ fi
 
 ((EUID == 0)) || { log "SKIP: needs root for chroot and mounts"; exit 77; }
 : "${ZEPHYR_BUILD_DIR:?the build tree}"
-for tool in cpack lintian mmdebstrap unshare Xvfb xdotool trayer; do
+for tool in cpack lintian mmdebstrap unshare Xvfb xdotool trayer readelf objdump hardening-check; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
 
@@ -168,6 +173,19 @@ log "made $(basename "$DEB")"
 lintian --tag-display-limit 0 "$DEB" >"$SCRATCH/lintian.log" 2>&1 || true
 cat "$SCRATCH/lintian.log" >&2
 ! grep -q '^E:' "$SCRATCH/lintian.log" || fail "lintian found errors"
+! grep -q 'hardening-no-' "$SCRATCH/lintian.log" || fail "lintian finds a binary without hardening"
+
+# The package's own files, stripped as they ship: every ELF file among them
+# has no empty or relative library search path entry and passes hardening-check.
+dpkg-deb -x "$DEB" "$SCRATCH/contents"
+elf_count=0
+while read -r file; do
+  check_search_path "$file" || fail "a library search path in the package reaches outside"
+  check_hardening "$file" || fail "hardening-check fails on ${file#"$SCRATCH/contents"}"
+  elf_count=$((elf_count + 1))
+done < <(elf_files "$SCRATCH/contents")
+((elf_count >= 3)) || fail "the package holds $elf_count ELF files, not the programs and the engine module"
+log "$elf_count ELF files pass hardening-check"
 
 mirror=${ZEPHYR_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 security=${ZEPHYR_DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}

@@ -238,7 +238,7 @@ TEST(SettingsFile, OnlyStaleTemporaryFilesOfOursAreClearedAway) {
     leftover("Zephyr.dat.ab_d12");
     leftover("Other.dat.ABCDEF");
     leftover("Zephyr.dat.a1B2c3.bak");
-    ::chown(leftover("Zephyr.dat.Nobod1").c_str(), UnprivilegedFiles::kNobody, UnprivilegedFiles::kNobody);
+    ASSERT_EQ(::chown(leftover("Zephyr.dat.Nobod1").c_str(), UnprivilegedFiles::kNobody, UnprivilegedFiles::kNobody), 0);
     fs::create_directories(dir / "dotfiles/Zephyr.dat.Dir001");
     fs::create_symlink("Zephyr.dat.abc12", dir / "dotfiles/Zephyr.dat.Link01");
     // Old but locked: a write that has been stalled for minutes is still a write.

@@ -1,6 +1,7 @@
 #pragma once
-// "About Zephyr ...": the version, a line about the program, and the project's
-// mail and web addresses, whose clicks the program opens with the browser rule.
+// "About Zephyr ...": the version, a line about the program, its license, and
+// the project's mail and web addresses, whose clicks the program opens with the
+// browser rule.
 #include <QDialog>
 
 namespace zephyr::tray {
