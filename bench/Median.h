@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The middle value of a series of measurements (the upper one of the two
 // middle values for an even count); -1 for an empty series, which the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the benchmarks, printing each figure against its reference.
 # Usage: bench/run.sh [build-folder]
 set -euo pipefail

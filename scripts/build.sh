@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures (Ninja, into build/) and builds Zephyr with its tests.
 # Extra arguments go to the build step, e.g. `scripts/build.sh --target Zephyr`.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (clang, libFuzzer with ASan and UBSan, in build-asan/)
 # and runs each one: first its past findings (fuzz/<name>/regressions/) as plain
 # inputs, then fuzzing from its seeds (fuzz/<name>/corpus/) for SECONDS

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package that building, running and testing Zephyr needs.
 # Safe to run again: when everything is already installed it touches nothing.
 set -euo pipefail

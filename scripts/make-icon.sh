@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws the program's icon, a rounded blue square with a white "Z":
 # resources/run.ico (16, 32 and 48 pixels; the tray icon) and the desktop's
 # icons in resources/icons/hicolor/ (PNG at the theme's usual sizes, and SVG).

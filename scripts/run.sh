@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts Zephyr. Arguments are passed to
 # the program (one path or address). Without a display the program runs under a
 # private Xvfb with a tray, and a screenshot is saved to build/screenshot.png.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with AddressSanitizer and UBSan (clang, build-asan/) and runs
 # the unit and widget tests there; the whole-program tests and the package test
 # (whose package must hold the plain build) stay in the normal build. Any sanitizer finding fails the run. Extra arguments go to ctest.

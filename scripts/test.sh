@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test (unit, whole-program, and
 # as root the Debian package's install on a fresh Debian root);
 # then the unit tests again under AddressSanitizer and UBSan (scripts/sanitize.sh)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fading button blends its target look over what it shows every 15 ms, and
 // each step repaints it: a step must stay well under a millisecond (target
 // 0.5 ms) on a dialog's 65 x 22 button and a wide 200 x 30 one. Also what a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command interpreter: 10,000 typed lines dispatched (time per line), and a
 // confirmed run-mode line carried all the way to a started process, against
 // starting the same program directly (median ratio).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lyric matcher runs five times a second over the whole list: one tick over
 // a 5,000-line file, at a second no line holds (the whole list is walked) and
 // at the first line's second (found last on a walk from the end), against

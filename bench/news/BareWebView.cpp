@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for Bluebird's start: the smallest Qt program that shows a web
 // page in a window, at the size of Bluebird's page area. Prints "page shown"
 // on standard error once the page has loaded.

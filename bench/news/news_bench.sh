@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bluebird from its start to the news page uncovered, on a page served from
 # this machine, against a bare web view showing the same page (median of five
 # starts each, after one start of each to warm the disk cache), and the

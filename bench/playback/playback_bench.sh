@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Memory of Zephyr idle and with the player window playing, and the processor
 # time it takes while a song plays with the player window hidden, then with
 # lyrics following the song in the lyrics window.

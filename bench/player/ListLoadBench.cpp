@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a long list: reading it (parsePlaylist), and the engine's setUrl call,
 // which must hand the entries over without holding up the interface. Counters
 // give the process's resident memory once the engine has taken the list in;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // First play of a local MP3 through the player (module loaded on first use,
 // engine started, file opened: setUrl -> playState 3), against the mpv player
 // itself starting the same file (process start -> its "playing" message), in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReadIni on a settings file of 2,000 lines: the key near the end (worst case)
 // and near the start, against reading the file's bytes alone.
 #include "settings/AtomicFile.h"

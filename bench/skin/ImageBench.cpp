@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A skin's pictures at start-up: its 340 x 100 main bitmap (24-bit), a 60 x 77
 // button tile (8-bit palette), the 340 x 100 PNG overlay with alpha, and
 // laying that overlay over the main bitmap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin loading: decoding a skin's files alone, each window's loading, the
 // chooser's switch of all three windows in the running program object, and
 // what skins of tiny files claiming huge pictures cost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for start-up measurements: the smallest Qt program that shows a
 // window of the command box's size the same way the box is shown. With
 // "--controls" it also carries the box's text box, button and caption, which

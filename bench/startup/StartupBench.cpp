@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, memory and hand-over of Zephyr, each against a reference measured in
 // the same run. Needs an X display (bench/run.sh starts a private Xvfb).
 //

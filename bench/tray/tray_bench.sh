@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How quickly Alt+R hides and shows the box: from the key event sent to the X
 # server until the box is unmapped or mapped, median over 20 presses. And what
 # power saving costs an idle program: its processor time over 60 s with power

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows bitmaps: any bytes either decode within the size limits or give no
 // picture; a picture's memory grows with its file (a run of RLE data gives at
 // most 255 pixels for two bytes); bytes after a decoded file change nothing.

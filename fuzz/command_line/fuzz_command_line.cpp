@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-mode command line: whatever is typed, a start is either refused or
 // names one program with arguments that can be passed to it (no NUL bytes).
 #include "FuzzCheck.h"

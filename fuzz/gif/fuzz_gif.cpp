@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GIF pictures: any bytes give either nothing or frames within the bounds,
 // every frame a whole picture with a delay the window can wait on, and the
 // same bytes always the same frames.

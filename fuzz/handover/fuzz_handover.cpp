@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over frames: however the bytes are cut into reads, the reader gives
 // the same frames, and frames that were sent come out whole and in order.
 #include "FuzzCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typed-line interpreter: any line, in any mode or handed over by a second
 // copy, is dealt with (no crash, no hang) and leaves the box's line empty.
 #include "FuzzCheck.h"

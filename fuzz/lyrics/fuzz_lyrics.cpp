@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lyric files: any bytes read into lines, then matched at a position taken
 // from the input, and shown after a seek to a second taken from it. Input: one
 // byte giving the position's length (up to 15), the position, then the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Addresses desktop media controls ask the player to open, and what it tells
 // them back: an accepted address holds no NUL byte and is a local path or one
 // of the playable schemes, a local path survives the trip to a file URL and

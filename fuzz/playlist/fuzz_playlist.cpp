@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list readers (m3u/m3u8, wpl, asx): any bytes give entries that can be
 // played and written to the working playlist, and that list reads back the same.
 #include "FuzzCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG overlays: any bytes decode within the size limits or give no picture,
 // and a decoded one blends over a small picture at any place without touching
 // what lies outside it. Input: two bytes giving the place (signed), then the

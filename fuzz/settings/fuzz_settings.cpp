@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: any bytes parse, untouched files are written back as they
 // were, the quick lookup agrees with the document, and a value that is set
 // reads back the same after the file is written and read again.

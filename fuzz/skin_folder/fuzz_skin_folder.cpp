@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A skin folder of arbitrary files: each name a skin may hold gets bytes from
 // the input (or is left out). Loading it into every window and listing it for
 // the chooser never crashes, and what loads is whole and within a skin's bounds.

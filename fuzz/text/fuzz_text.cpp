@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text decoding and the UTF-8 helpers: whatever the bytes, decoding gives valid
 // UTF-8, and cutting text by bytes or characters keeps whole characters.
 #include "FuzzCheck.h"

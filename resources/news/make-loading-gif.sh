@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes loading.gif, Bluebird's loading animation: a 140 x 9 track of ten
 # blocks along which three blue blocks run, 80 ms a step, fading at the tail.
 # The program embeds the GIF; run this again only to change the picture.

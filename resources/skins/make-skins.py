@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Make Zephyr's shipped skins from resources/skins/skins.json.
 
 Run from anywhere, no arguments:

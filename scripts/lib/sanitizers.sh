@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # shellcheck disable=SC2034  # used by the scripts that source this file
 # The clang build with AddressSanitizer and UBSan that the sanitized unit tests

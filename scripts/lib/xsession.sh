@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # A private X session for headless runs: Xvfb on a free display with its own
 # authority cookie (only this user's clients get in), and a tray (trayer) so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The running program: owns the command box, the tray icon, the hand-over server,
 // the player engine and its window, carries out start-up and shutdown in their

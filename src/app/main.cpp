@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zephyr: the command box. Only one copy runs per user: a second copy hands its
 // command line to the running one and leaves before touching anything else.
 #include "app/InformationOptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How an address reaches the user's browser: by the registered browser command
 // when it has a form we recognise, otherwise by the system's file handler.

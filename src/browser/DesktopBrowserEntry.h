@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds the command of the desktop's default web browser: the handler of
 // x-scheme-handler/http in the mimeapps.list files, and the Exec= line of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens addresses in the user's browser: the registered browser command is
 // looked up once the program has started, and every address after that goes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The box's small editing rules: copy on double click, drops, the open dialog's
 // choice and the help key.

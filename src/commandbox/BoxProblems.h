@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Problems of the box's rules the user is not told about (a lyric file that
 // cannot be read, a folder that cannot be made) go where the program points

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the command box shows and keeps, as the interpreter sees it. The window
 // mirrors these into its controls after each handler.

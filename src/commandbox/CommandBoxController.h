@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Joins the command box window to its rules: keys, typed characters, the OK
 // button, double clicks and drops go to the interpreter and key table, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command box's logging category, fed by the box rules' problem log.
 #include <QLoggingCategory>

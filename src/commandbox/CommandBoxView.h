@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the command box's rules may do to its window. The window keeps its
 // controls to itself; its controller and the program see only this.

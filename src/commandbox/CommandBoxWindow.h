@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command box: the small borderless window the user types into. Its
 // controls are its own; the rules reach it through CommandBoxView and hear of

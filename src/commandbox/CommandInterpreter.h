@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command interpreter behind the box's text box: one confirmed line, with
 // the box's mode, becomes an ordered list of effects for the windows to carry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few file operations the box's rules need, so tests can watch them and the
 // rules stay plain. Paths are UTF-8 text, exactly as built (no wildcards).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is done with a text handed over on the command line or by a second copy.
 #include "commandbox/BoxProblems.h"
 #include "commandbox/CommandInterpreter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What second copies hand over, waiting its turn. An execute string only
 // queues its text and starts the short hand-over timer; the text is acted on

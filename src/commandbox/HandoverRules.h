@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the running copy treats what a second copy hands over. The execute handler
 // only stores the text and starts the hand-over timer; the action runs in the

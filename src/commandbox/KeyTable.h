@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The box's control keys: which action a key-down event takes, judged by the
 // live keyboard state, and what happens to each typed character.

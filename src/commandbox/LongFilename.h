@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stored spelling of a path given in another letter case.
 #include "commandbox/FileSystem.h"

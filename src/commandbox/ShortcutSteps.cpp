@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The box's own vocabulary: the transparency and Add commands, the folder
 // words, named playlists and shortcuts.
 #include "commandbox/BoxProblems.h"

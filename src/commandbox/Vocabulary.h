@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed words of the command box. Every list holds exactly the spellings
 // that count; any other mixture of letter case does not.

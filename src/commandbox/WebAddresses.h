@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The web services the box searches and opens. The text is appended as typed,
 // without percent-encoding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the command box's line and OK button stand with lyrics loaded and
 // without: lyrics push them down below the lyric line.

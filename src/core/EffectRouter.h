@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hands each effect the rules return to the one part that carries out its kind,
 // in the order the rules gave them. The program says once, at start-up, who

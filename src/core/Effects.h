@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program's rules ask the desktop to do. The rules return these; the
 // window layer carries them out in order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's state and play modes as the program's rules see them, free of
 // the player itself: the command box rules compare these without pulling it in.

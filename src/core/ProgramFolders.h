@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program reads its own files and where it writes. A portable folder
 // (one this user may write to) holds both. An installed copy keeps its files

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's name and version as its messages, balloons and tray tip show it.
 #include <string_view>

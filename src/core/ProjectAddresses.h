@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the project lives on the web, as the about box and the help menu show
 // it. Both are build settings (ZEPHYR_SITE_URL, ZEPHYR_MAIL) so a packager can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Places and sizes are kept in twips (1/1440 inch); the screen works in logical
 // pixels at 15 twips each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Words and folder names the command box and the player both speak. Every list
 // holds exactly the spellings that count; any other mixture of letter case does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lyrics/LyricFile.h"
 
 #include "text/TextCodec.h"

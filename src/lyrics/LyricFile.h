@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lyric (LRC) files read as plain lines: nothing is parsed at load time, the
 // matcher works on the lines as they stand in the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding the lyric file of the playing song, and when to look. The rules are
 // plain functions over a small file test, so they run without a player or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which lyric line belongs to the playing second. Lines are matched as text:
 // a line is at a position when it holds the position's "mm:ss" anywhere, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lyrics window's key table: the player keys that work while that window
 // has the keyboard, judged on the keys held at the moment of the press.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Animated GIF pictures decoded into whole frames, each as it shows on the
 // screen after the frames before it (disposal, transparency and delays applied).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays an animated GIF in place: the decoded frames are painted one after the
 // other at their own delays while the view is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form1, the news window: a fixed, borderless frame of five picture panels
 // around an embedded browser that loads the news page. The page stays covered

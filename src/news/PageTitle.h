@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title test that tells the news page from anything else the browser may
 // have loaded (an error page, a portal's login page, a moved site).

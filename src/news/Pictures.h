@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's own pictures, drawn once at start: the news window has no skins.
 #include <QIcon>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bluebird: the news window that ships with Zephyr. It takes no arguments and
 // keeps no settings; the news page's address is built in, and BLUEBIRD_NEWS_URL
 // in the environment (when set and not empty) stands in for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether there is a screen to show the box on, decided before Qt starts: Qt's
 // X11 platform aborts the whole process when its display cannot be opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Handing freed heap memory back to the system, which the windows do after
 // the steps that free the most.

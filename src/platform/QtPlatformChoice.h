@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which Qt platform the program asks for before Qt starts. On a Wayland
 // session the windows go through XWayland (X11): placing, raising and keeping

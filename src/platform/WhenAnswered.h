@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asynchronous D-Bus calls: the answer handled in the event loop, so the
 // windows never wait for a slow or absent service.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Xlib for the few places that talk to the X server directly. Xlib defines
 // macros whose names Qt uses as identifiers; they go once the headers are in.

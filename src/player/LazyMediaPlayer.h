@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media player the program holds from start-up. The engine module (and with
 // it libmpv, ~60 ms and 35 MB) is loaded only when something is first played,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder listing behind a dropped folder: which files of one folder the
 // player takes as media.

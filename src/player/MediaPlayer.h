@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media player as the rest of the program sees it: typed calls, and a
 // signal for each kind of change so windows follow it instead of polling.

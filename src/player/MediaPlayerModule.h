@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media engine lives in a module of its own (lib/libzephyr_mpv.so) that is
 // loaded on first use, so starting the program does not pay for the media

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's logging category, "zephyr.player": things that go wrong
 // without the user being told.

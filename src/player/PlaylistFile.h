@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playlist files: reading .m3u/.m3u8, .wpl and .asx lists into ordered entries,
 // and writing the program's own working playlist.

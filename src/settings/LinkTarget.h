@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a write to a path lands when the path is a symbolic link.
 #include <filesystem>

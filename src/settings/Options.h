@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every remembered setting by name and type. Nothing is kept here: each read
 // goes to the settings file and each change is written at once, so the file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settings problems the user is not told about (a refused write, leftovers
 // cleared away) go where the program points them: its log. Plain C++, so the

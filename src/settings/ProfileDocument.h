@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An INI ("profile") file held as its lines, read and edited by the same rules
 // as the classic profile-string functions: section and key names match without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file: every remembered value lives in one INI file, read at each
 // use and written at each change (no cache), so the file is always the truth.

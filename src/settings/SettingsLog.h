@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file's logging category, fed by the settings code's problem log.
 #include <QLoggingCategory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers kept as text in the settings file, read as the program always has.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which picture each image button of a skinned window shows. There is no
 // release handling: a pressed picture stays until a click handler, the other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where each window's controls sit, in twips, in one table. The windows take
 // their places from it and so do the tests, so a place is written once.

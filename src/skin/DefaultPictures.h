@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plain pictures for windows that have no skin pictures (yet).
 #include "skin/ButtonFaces.h"

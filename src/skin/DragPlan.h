@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a mouse press on a window's drag surface does: steps before, whether the
 // window follows the pointer, and the follow-up steps once the pointer lets go.

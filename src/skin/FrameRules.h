@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame operations every skinned window carries (place, stay on top,
 // opacity), as rules over the settings file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture that acts as a button (mini, close1, Max): it shows one of three
 // pictures and reports hover, press and click; which picture shows is decided

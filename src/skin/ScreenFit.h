@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a window wholly visible when it opens: a place that would leave part
 // of it off the screens (a monitor unplugged, a hand-edited settings file, a

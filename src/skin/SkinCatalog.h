@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The skins on offer in the chooser: every folder of the skins folders that
 // holds a "skin.ini", in name order, with its description and tile pictures,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The skin chooser "皮肤设置": one tile (picture and name) per skin on offer;
 // a click applies the tile's skin. The tile area scrolls when the skins fill

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files a skin is loaded from: the pictures of the current skin's folder
 // (<base>/skin/<name>/) and the shared overlays of skin/other/. Names are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading a skin into one of the three skinned windows. The steps run in a
 // fixed order per window; the first picture that is missing or does not decode

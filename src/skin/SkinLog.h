@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The skin's logging category: pictures that did not load, which the user is
 // never told about (the button just shows nothing).

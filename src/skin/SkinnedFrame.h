@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a system frame would give a borderless skinned window: dragging by its
 // surfaces with the follow-up steps of each, image buttons that change picture

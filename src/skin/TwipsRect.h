@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A widget's place and size given in twips, as the window layouts are written.
 #include "core/Twips.h"

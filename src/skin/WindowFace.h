@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the skinned windows share until a skin gives them its own: the plain
 // face they are painted with, and the files a drop on them carries.

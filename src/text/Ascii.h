@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ASCII-only letter case and trimming for keys, names and file endings.
 // Header-only so that the engine module can use it without linking more.

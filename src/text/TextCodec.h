@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text files written by other programs arrive in whatever encoding the user's
 // system used. We read UTF-8 (BOM dropped) when the bytes are valid UTF-8, UTF-16

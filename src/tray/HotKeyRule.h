@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Alt+R alternates the command box between shown and hidden, as far as the
 // box's shown flag tells: any way of showing the box sets the flag, its own

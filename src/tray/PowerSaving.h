@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Power saving: after some minutes without keyboard or mouse while music
 // plays, the music pauses; the first move of the pointer brings it back.

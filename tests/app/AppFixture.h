@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program object with recording tray, launcher, dialogs and player, in a
 // scratch program folder and settings folder.

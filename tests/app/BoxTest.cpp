@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command box on a real (headless) window: typed lines, keys, copy, drops
 // and hand-overs reach the rules, and their effects are carried out.
 #include "app/AppFixture.h"

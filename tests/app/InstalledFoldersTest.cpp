@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An installed copy: what the program makes (shortcut and playlist folders, the
 // working and named playlists, the user's skins) lives in the user's data
 // folder, while its own files still come from the program folder, which is

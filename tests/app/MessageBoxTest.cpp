@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own message boxes, real widgets under the offscreen platform.
 #include "platform/dialogs/QtDialogs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's player on a private session bus: repeat and shuffle set by a
 // media control go through the tray menu's toggles (marks and settings
 // follow), and Raise, OpenUri and Quit reach the program's own steps.

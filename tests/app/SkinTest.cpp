@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skins in the running program: the start loads the stored skin ("00" when
 // none) and stores its name once the box took it; the chooser from the tray
 // menu applies a skin to all three windows.

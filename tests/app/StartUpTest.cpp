@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program object in-process: start-up order and its settings, the
 // hand-over timers and shutdown, with recording tray, launcher and player.
 #include "app/AppFixture.h"

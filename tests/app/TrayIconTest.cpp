@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presses on the tray icon reach the program object.
 #include "app/AppFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray's main menu, its check marks and what they switch, the hot key,
 // power saving, the memory trim, the about box and exit, in-process with a
 // scripted desktop, recording tray, launcher and player.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines no one should type still go through every rule without harm.
 #include "InterpreterFixture.h"
 

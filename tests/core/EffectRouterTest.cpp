@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The router hands each effect to the part that carries out its kind, in the
 // order the rules gave them.
 #include "core/EffectRouter.h"

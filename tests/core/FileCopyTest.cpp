@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save commands' copy: replaces the target in one step, refuses what is no
 // plain file, and leaves the old target whole when it fails.
 #include "support/UnprivilegedFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a copy writes: beside itself when it may, else under the user's data
 // folder; the installer's marker decides even for a user who may write anywhere.
 #include "core/ProgramFolders.h"

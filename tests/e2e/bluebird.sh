@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bluebird, the news window, against local web servers: a page titled exactly
 # "Bluebird" is uncovered; a page titled "bluebird" stays covered and the error
 # panel shows after 10 s; "刷新" brings the loading panel back and another

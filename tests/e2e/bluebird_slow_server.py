@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Serves one page, each answer only after a delay: a news server that is slow.
 Or serves a page without end.
 

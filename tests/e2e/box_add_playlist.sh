@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "Add name" saves the working playlist as playlist/name.m3u and says so in a
 # message box; typing the name then plays the copy. Without a working playlist,
 # or with a name that is no file name, it shows the failure message and makes

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Typed lines with no mode: words and addresses go to the browser rule (here
 # xdg-open, as no browser is set up), local paths to the file handler, QQ
 # numbers to their space page, components to the registrar; short and long

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A media line shows the player window, and the keyboard stays in the box's
 # line: the next line typed runs. Both after a click into the line and after
 # a click on the box's background. Under a window manager (E2E_WM) a newly

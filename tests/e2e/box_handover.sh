@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a second start hands over to the running copy, whose box is hidden: a
 # lyric file while nothing plays brings only the message; a media path plays
 # (found under its stored letter case) without showing the box; a lyric file

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The four modes, switched by their keys and by the box menu: run mode starts
 # the line as a command line with its exact arguments (consoles through the
 # Windows loader), Baidu and Google search the line unencoded, music mode plays

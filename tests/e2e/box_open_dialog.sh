@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ctrl+O opens a file dialog: a chosen media file plays at once without the
 # player window being shown; any other file lands in the line for Enter;
 # Cancel leaves the line as it was. The first dialog starts in the home folder

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The box's own words: TM<number> sets the opacity (of the player window too
 # when it is open), the folder words create and open the shortcut and playlist
 # folders, a named playlist plays by its name (.wpl before .m3u, and before a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dragging the command box: a right press on its body stores its place without
 # moving it; a left drag by the body, the mode caption or the icon moves it and
 # stores the new place in twips ("wl.top", "wl.left"); the drag by the icon

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command box's minimise and close buttons both only hide it: the program
 # and its tray icon stay, and the player window's Music menu item "打开 Zephyr"
 # brings the box back.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stored places: one that would put the command box or the player window off
 # the screen is brought wholly onto it; one on the screen is used as stored
 # (twips / 15 = pixels).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opacity: the stored "TM" reaches the command box and the player window as
 # _NET_WM_WINDOW_OPACITY; without a stored value both open at 180 of 255 and
 # "TM" = "180" is written.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies started while the running copy does not answer (stopped with SIGSTOP,
 # as a busy program would be): none waits past its bound, none becomes a
 # running copy itself, each says on standard error in one line that it could

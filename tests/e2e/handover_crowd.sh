@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two hundred second copies started at the same moment, each with its own text:
 # every copy is acknowledged and ends with status 0 within its bound, and the
 # running copy acts on every text exactly once, in the order the texts arrived.

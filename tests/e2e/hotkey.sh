@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Alt+R from anywhere hides the shown box and shows the hidden one, also with
 # NumLock or CapsLock on; Ctrl or Shift added make it another key. The memory
 # trim that "开启加速" switches on leaves the program no larger than before.

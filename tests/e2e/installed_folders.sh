@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An installed copy (the installer's system-install mark in a read-only program
 # folder) writes nothing beside itself: the shortcut and playlist folders and
 # the saved playlists live in $XDG_DATA_HOME/Zephyr, and a skin put there is on

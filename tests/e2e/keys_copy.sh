@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A double click on the line copies it to the clipboard, empties the line and
 # shows the copy balloon; on an empty line it does nothing.
 source "$(dirname "$0")/lib.sh"

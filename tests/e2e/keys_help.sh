@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # F1 in the box opens the help text of the program folder with the system's
 # editor, also with Ctrl held, and leaves the typed line alone.
 source "$(dirname "$0")/lib.sh"

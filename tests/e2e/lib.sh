@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # shellcheck disable=SC2034 # the places below are used by the scripts that source this file
 # Harness for whole-program tests: each test script sources this file, calls

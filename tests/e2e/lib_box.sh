@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Helpers for the command-box tests, on top of lib.sh: a started copy with its
 # box, mode keys, test media, what it plays and the calls it makes.

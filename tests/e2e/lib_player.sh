@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Helpers for the whole-program tests of the player window and the window
 # frame: the video picture and popups of the player, dragging by a surface,

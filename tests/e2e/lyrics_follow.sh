@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A song with a lyric file beside it shows its lines in time: typed into the
 # box it plays, the lyric file is found in its first seconds, and the box's
 # lyric line and the lyrics window (Ctrl+L) follow the playing second. A

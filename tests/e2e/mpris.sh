@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop media controls: the running program is the MPRIS2 player "Zephyr"
 # on a private session bus, and the real playerctl steers it: status, pause and
 # play, metadata of the playing song, a list opened by address with next and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Balloons go to the desktop's notification service (dunst) with the program's
 # title, text and icon; a click on the note brings up the hidden box as a left
 # press on the tray icon does. With the service gone the tray shows them again.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "Open with Zephyr" as a file manager does it. An install's menu entry and LRC
 # type, registered in the user's data folder, are valid and known to the
 # desktop's MIME tools; launching the entry with a song while an installed

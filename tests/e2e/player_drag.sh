@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dragging the player window: by its title line it moves and its place is
 # stored ("player.top", "player.left" in twips); by its icon it moves, nothing
 # is stored, and the Music menu pops up at the pointer; a right press on the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The player's full-screen button: with nothing open it does nothing; while a
 # video plays the video fills the screen, Esc brings it back into the player
 # window, and the video plays on all along.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The player's title line and time line follow what plays: with nothing open
 # the title line reads "Music Player" and the time line is empty; while a
 # tagged file plays the title line shows its tags and the time line counts on;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "RPlay" = "True" at program start: the player window is created then, hidden
 # (it takes its place from the settings as they were at start), and repeat is
 # on, so a one-second file keeps playing past its end. Without the key the

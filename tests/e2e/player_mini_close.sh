@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The player window's minimise button hides it and the music plays on; its
 # close button destroys it: playback stops, "MusicPath" becomes "Close" and
 # the volume (restored from "PlayerVolume" at creation) is written back. The

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Music menu's commands on the real program: "打开URL(U)..." plays the
 # address typed into its question; while a list plays, "保存正在播放的列表(S)"
 # copies it into the playlist folder under the typed name, says so, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Video output going away leaves the program whole: a video that plays to its
 # end, and a player window closed while its video plays (the engine lets go of
 # the video picture's window before that window goes), each leave the program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The working playlist as the program writes it (full paths, CR LF) plays the
 # very files it names: a line in the local encoding spoils none of the UTF-8
 # lines beside it, a name ending in a space is not its trimmed twin, and a

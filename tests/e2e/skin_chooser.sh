@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The skin chooser, opened from the tray menu, lists the skins Zephyr ships;
 # a click on a tile applies that skin to the command box, the player window
 # and the lyrics window, whose pixels then match the skin's own background,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A copy that was killed leaves its hand-over socket behind; the next start
 # must still become the running copy, show no first-run hint again, and answer
 # a further second copy with the already-running balloon.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # First start with no settings file: Zephyr.dat gets the program folder and
 # then the first-run mark, the tray icon shows run.ico, and the F1 hint balloon
 # appears beside the box.

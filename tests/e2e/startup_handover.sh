@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A second start with a quoted path hands it to the running copy: its hidden
 # box shows with the path (quotes removed) in its line, no balloon appears, the settings
 # stay as they were, and nothing runs until Enter, which opens the path.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started where there is no display to show the box on (DISPLAY unset, or
 # naming a display no server answers), Zephyr says so in one line and ends
 # with status 1. A platform chosen by name without X11 (offscreen) goes on;

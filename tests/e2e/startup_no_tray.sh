@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With no tray on the desktop the program still starts, finishes its start-up
 # (the first-run mark is written), keeps running and answers typed lines.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program folder copied to another place (spaces and Chinese in its path)
 # starts from there: ZephyrPath names the new folder and the tray icon is the
 # run.ico of that folder, not of the build folder.

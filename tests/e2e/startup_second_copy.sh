@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A second start without arguments ends at once without touching the settings;
 # about a second later the running copy shows the already-running balloon, and
 # its hidden box stays hidden.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two copies started at the same moment: exactly one becomes the running copy
 # with a box; the other hands over and ends.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A first start with a document path on its command line puts the path into
 # the box's line; Enter opens it.
 source "$(dirname "$0")/lib.sh"

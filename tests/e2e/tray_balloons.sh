@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Balloons point at the tray icon: the first-start hint, and the
 # already-running balloon, whose step adds the icon again just before it.
 source "$(dirname "$0")/lib.sh"

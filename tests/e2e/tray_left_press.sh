@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A left click on the tray icon brings back a hidden box, at its place, with
 # the keyboard in its line: the next keys typed make a line that runs.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tray icon's right press opens the main menu. A toggle writes its setting
 # and shows its mark on the next opening; "退出程序" ends the program, leaving
 # the lyric song forgotten, the volume stored and the working playlist gone.

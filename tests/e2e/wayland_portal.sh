@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On a Wayland session Zephyr runs through XWayland (the box shows on the X
 # server) and takes Alt+R from the desktop portal: each activation the portal
 # sends hides or shows the box as Alt+R does. A portal without global

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading lyric files into lines: encodings, line ends, and files that are no
 // lyrics at all.
 #include "lyrics/LyricFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the lyric file beside a song, against real files in a scratch folder.
 #include "lyrics/LyricLookup.h"
 #include "player/FormatTime.h"

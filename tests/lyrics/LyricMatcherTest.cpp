@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lyric matcher: which line shows at a position, with its neighbours.
 #include "lyrics/LyricMatcher.h"
 #include "player/FormatTime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lyrics following a recording player: real lyric files in a scratch
 // folder, the real lyrics window (offscreen) and the settings file.
 #include "lyrics/ui/LyricsFollower.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GIF files for the decoder's tests, written with giflib's encoder so every
 // frame, palette and graphic control block is exactly as a test asks.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package from start to end: CPack makes it, lintian finds no error
 # and no unhardened binary in it, every program and module in it passes
 # hardening-check with no library search path outside the system and its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stand-in programs for the process tests: small shell scripts, and the record
 // of arguments they write with `printf '%s\001' "$@"` (each word ended by \x01,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop input against an X server of its own (Xvfb), pressed and moved by
 // xdotool as a user would; skipped when either is missing. The version for
 // desktops without X11 runs anywhere.

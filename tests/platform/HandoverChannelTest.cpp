@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/handover/HandoverClient.h"
 #include "platform/handover/HandoverServer.h"
 #include "platform/handover/HandoverWire.h"

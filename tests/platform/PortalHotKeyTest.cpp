@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alt+R on a Wayland desktop through the desktop portal: a portal of the
 // test's own on a private session bus answers as the real one does.
 #include "platform/desktop/PortalDesktopInput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt platform the program asks for: the environment and the command line
 // in, the value for QT_QPA_PLATFORM out ("" leaves it to Qt).
 #include "platform/QtPlatformChoice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for tests that play real media through the engine module
 // (player::loadMediaPlayerModule makes the engine).

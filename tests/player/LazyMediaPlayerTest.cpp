@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player facade: the engine module is loaded on first use only, and what
 // callers set before that reaches the engine unchanged.
 #include "EngineSupport.h"

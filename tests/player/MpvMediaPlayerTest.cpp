@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libmpv engine playing real media made by ffmpeg. No sound device is
 // needed: the engine falls back to its silent output and keeps real time.
 #include "EngineSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Video goes into the window the player gives, and nowhere when it gives none.
 // Runs against an X server of its own (Xvfb); skipped when Xvfb is missing.
 #include "EngineSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Collects what the settings code reports, for the life of the object.
 #include "settings/ProblemLog.h"

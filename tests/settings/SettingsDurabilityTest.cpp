@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A write killed at any moment leaves the settings file as it was before the
 // write or as the write made it: never empty, cut, or short of a key.
 #include "WriterRounds.h"

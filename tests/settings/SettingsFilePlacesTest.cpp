@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a write lands and when it may not happen: links, read-only files,
 // leftovers of interrupted writes.
 #include "RecordedProblems.h"

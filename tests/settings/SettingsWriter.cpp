@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stores settings round after round until it is killed: the durability test
 // starts it and kills it at random moments. Each finished round is reported on
 // standard output as its number and a line break. Arguments: the first round,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the settings writer of the durability test stores in each round: one of
 // twelve keys, with a value whose length changes so that a cut file shows.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A settings write survives a power cut: after renaming the new file into place
 # the writer flushes the folder, whose entry is what the rename changed.
 # Usage: folder_sync.sh SETTINGS_WRITER

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole program: start-up clears away the temporary files that settings writes
 # killed half-way left behind (and nothing else), and a settings file the user
 # made read-only stays as it is, the refused write going to the settings log.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The button picture's prescribed rows, the nine-slice plan and the fade's
 // state machine.
 #include "skin/buttons/ButtonFade.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application style on real widgets: the looks of a push button in each
 // state, its fade and fade timer, captions, sunken frames, and the buttons of
 // message boxes and file dialogs.

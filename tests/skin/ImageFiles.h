@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small BMP and PNG files made in memory, so each decoder case is one table row.
 #include <png.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skins of an installed copy come from two folders: the user's data folder and
 // the program folder. The user's skin of a name wins, both are on offer in the
 // chooser, and each shared overlay comes from the first folder that has it.

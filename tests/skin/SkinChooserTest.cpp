@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin chooser window: tiles, their pictures under the mouse, the press
 // offset, what a click on the picture or the name applies and says.
 #include "skin/SkinChooser.h"

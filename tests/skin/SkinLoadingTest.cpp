@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a skin into each window from skin folders the tests build: layouts,
 // the order of steps and where a missing picture stops them, overlays, letter
 // case, and the chooser's list and tile places.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drags and drops delivered as the desktop delivers them: a drag-enter, then
 // the drop, both as copy actions with the left button held.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the designed layout puts a window's controls, in pixels, for tests
 // that check the windows follow it.

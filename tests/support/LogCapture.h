@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Catches what is logged while it lives, with the category it went to.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A media control as desktops have them: it calls the player's MPRIS2 object
 // over a bus connection of its own, reads and writes its properties, and

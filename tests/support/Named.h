@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows keep their controls to themselves; tests find them as skins do, by
 // their object names.

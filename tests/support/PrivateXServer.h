@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An X server of the test's own (Xvfb), with one client connection to it, for
 // tests where X11 itself matters. Without Xvfb the server is simply absent.

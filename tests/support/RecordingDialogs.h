@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialogs that answer from a script and remember what was asked.
 #include "platform/dialogs/Dialogs.h"

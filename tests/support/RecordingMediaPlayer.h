@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A media player that plays nothing: tests set its state and read back what
 // the windows and rules driving it asked of it. Its setters raise the same

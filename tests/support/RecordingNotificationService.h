@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A notification service of the test's own on a private bus: it records every
 // note it is given and sends the signals a real one sends when the test asks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A process launcher that starts nothing and remembers what it was asked to run.
 #include "platform/process/ProcessLauncher.h"

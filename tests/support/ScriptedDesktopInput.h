@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A desktop whose hot key, input clock and pointer the test drives: it records
 // what was grabbed and which watches run, and a test emits the readings.

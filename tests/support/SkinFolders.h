@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Skin folders built by tests: solid-colour bitmaps under the names a skin
 // uses, so a loaded picture tells which file it came from by its colour.

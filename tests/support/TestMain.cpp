@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared main for every test binary: a headless Qt application, no session bus,
 // and a private scratch folder standing in for the user's home and settings.
 #include "support/ScratchDir.h"

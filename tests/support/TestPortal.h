@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A desktop portal of the tests' own: the GlobalShortcuts calls a program
 // makes (CreateSession, BindShortcuts, a session's Close), answered on the

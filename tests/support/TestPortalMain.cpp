@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zephyr-test-portal [--no-shortcuts] [--refuse] RECORD_FILE: the tests' desktop
 // portal on the session bus. Each call is appended to RECORD_FILE as a line;
 // a method of its own, test.Portal.Press(s id) on /test, presses a shortcut.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File access checked as an ordinary user for this thread, also when the tests
 // run as root (who reads any folder): the file-system uid is switched, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ASCII letter case, trimming and the home folder in a path.
 #include "text/Ascii.h"
 #include "text/HomePath.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Power saving's three states, driven tick by tick with a made-up input clock
 // and pointer.
 #include "tray/PowerSaving.h"

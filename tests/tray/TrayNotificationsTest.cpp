@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray's balloons through the desktop's notification service: a service of
 // the test's own on a private session bus records what arrives and sends the
 // click back; without a service the note comes back to the tray.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lyrics of the playing song, kept in time. While the player window exists
 // three clocks run: a half-second one that looks for the lyric file in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lyrics window LrcShow: a small borderless skinned window that shows the
 // playing song's title and three lyric lines, the current one in bold between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tray's background services hear from the desktop as a whole: the
 // global hot key Alt+R, how long keyboard and mouse have been left alone, and

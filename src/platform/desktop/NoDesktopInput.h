@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop input where there is no X server to ask (Wayland, offscreen):
 // no hot key, no idle time, the pointer as Qt sees it.

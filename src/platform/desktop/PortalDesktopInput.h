@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop input of a Wayland session: the hot key from the desktop portal,
 // idle time and the pointer from the part that reads them (XWayland's X

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Alt+R through the XDG desktop portal's GlobalShortcuts interface, where a
 // Wayland desktop hands out global keys: a session, one shortcut bound in it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One entry of the desktop portal's shortcut lists, a(sa{sv}) on the bus: an
 // id of the program's choosing and its properties (description,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop input of an X server, read over a connection of its own so it
 // works whichever Qt platform plugin runs.

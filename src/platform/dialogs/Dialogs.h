@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's modal questions: message box, one-line input box, and the file
 // dialogs. Callers pass texts as the program's rules give them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File dialog filters are written "description| pattern;pattern|description| pattern"
 // (pairs separated by "|"); Qt wants "description (pattern pattern);;...".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The second copy's side of the hand-over. Plain POSIX, so a second copy can do
 // its job and leave without ever starting the GUI. Every wait has a bound: a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The running copy's side of the hand-over: answers execute strings from second
 // copies of the same user.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hand-over channel between two copies of the program: a local socket that
 // only the same user can reach. Each execute string travels as a frame (4-byte

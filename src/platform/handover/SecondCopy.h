@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a starting copy does about a copy that may already run: hand its execute
 // strings over, or become the running copy itself, or give up with a reason.

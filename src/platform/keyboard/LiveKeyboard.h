@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard as it is at this moment, read from the display rather than from
 // the event being handled: the box's key table asks which keys are down now.

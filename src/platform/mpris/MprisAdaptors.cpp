@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mpris/MprisAdaptors.h"
 
 #include "platform/mpris/MprisService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two MPRIS2 interfaces as D-Bus adaptors of the service object: names
 // and types as the interface fixes them, each member handed to the service.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media controls' logging category, "zephyr.mpris": the session bus or
 // the player's name not being there.

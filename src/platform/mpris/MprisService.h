@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player on the session bus as an MPRIS2 media player, so desktop media
 // keys, panels and playerctl can steer it. It reads the player live and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's notification service (org.freedesktop.Notifications) over D-Bus.
 #include "platform/notifications/DesktopNotifications.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages for the desktop's own notification service, which shows them where
 // the user expects them and keeps them in its history. The tray's balloons go

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/notifications/NotificationIcon.h"
 
 #include "platform/notifications/NotificationsLog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Notification services read the sender's icon from a PNG file or a theme
 // name; the tray icon is a .ico in the program folder, which they cannot read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While the window manager moves a window it holds the pointer, so the program
 // sees no button release; the display server still knows the button state.

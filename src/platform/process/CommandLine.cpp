@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/process/CommandLine.h"
 
 #include "platform/process/LaunchArgv.h"

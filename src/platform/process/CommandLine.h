@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns a command line (one typed in run mode, a browser's registered command,
 // written by the Windows rules) into an argument vector for a direct start on

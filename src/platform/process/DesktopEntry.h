@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a desktop entry (the Linux shortcut file) just far enough to open it.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The argument vector for each launch the program's rules ask for, for a direct
 // start on this desktop. No shell is ever involved.

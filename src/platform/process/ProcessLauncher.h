@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting the processes the program's rules ask for.
 #include "core/Effects.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The process launcher's logging category: starts that failed, which the user
 // is never told about.

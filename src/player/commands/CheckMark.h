@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check mark of a menu item, as the play-mode toggles see it. The tray
 // menu holds the real items.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text rules of the player's open and save commands, free of any window.
 #include "core/PlayState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Joins the player commands to the windows and menu items that trigger them.
 #include "player/commands/CheckMark.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a drop of files or a folder on the player does. Only the first item
 // decides: a folder plays its listed media as the working playlist, one other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's commands that open media and save what plays: drops, the Music
 // menu's open and save items, and the two play-mode items.

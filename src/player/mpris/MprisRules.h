@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player looks like to desktop media controls (the MPRIS2 D-Bus
 // interface), free of D-Bus: status words, the loop and shuffle words, track

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media engine on libmpv. Lives in the module zephyr_mpv, loaded on first use.
 // All calls come from the UI thread; mpv's events reach that thread through its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the engine module.
 #include "player/MediaPlayerModule.h"
 #include "player/mpv/MpvMediaPlayer.h"

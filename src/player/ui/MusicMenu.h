@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Music" menu that opens from the player window's icon. Its items are
 // found by their object names; the program hears of a choice through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player window Form2: a small borderless skinned window that carries the
 // media player with its transport bar, the title and time lines, an icon that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one player window of the program: made, hidden, the first time anything
 // needs it, and made again after its close button destroyed it. It carries out

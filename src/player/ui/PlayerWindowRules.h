@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player window's rules over the control's state and the settings file,
 // free of any window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Zephyr's own transport bar in the control's strip: seek bar on top; play or
 // pause, stop, previous, next, mute and volume below. It follows the player's

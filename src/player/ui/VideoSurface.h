@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The native window the player draws video into. It sits in the player
 // window as a small preview while the item has video and becomes a full-screen

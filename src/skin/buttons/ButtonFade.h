@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look of one push button and its fade between looks. Each fade step blends
 // the target look over what the button shows with a constant opacity, the

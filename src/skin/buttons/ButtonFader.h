@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Follows each push button's pointer, keys, focus and enabled state and keeps
 // what it shows: settled, the look of its state; while a fade runs, an image the

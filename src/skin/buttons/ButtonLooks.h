@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four looks of a push button as images: the nine-sliced picture strip with
 // the caption (and the focus frame) drawn on it, and the blend of one fade step.

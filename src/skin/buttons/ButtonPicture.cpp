@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour table of the button picture and the nine-slice plan.
 #include "skin/buttons/ButtonPicture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The push buttons' built-in picture: 9 x 84 pixels, four strips of 9 x 21, one
 // per look, cut into nine parts and stretched to any button size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's look for push buttons and sunken frames, over the platform's
 // own style: every QPushButton (message boxes and Qt's file dialogs included) is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Laying an overlay with alpha over a picture.
 #include "skin/image/Image.h"

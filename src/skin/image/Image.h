@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A decoded picture in memory: what the skin decoders give and the blender takes.
 #include <cstddef>

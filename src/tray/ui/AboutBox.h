@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "About Zephyr ...": the version, a line about the program, its license, and
 // the project's mail and web addresses, whose clicks the program opens with the

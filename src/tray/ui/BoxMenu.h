@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command box's popup menu "Zephyr": the four mode toggles and the player.
 // Its items are found by their object names; the program hears of a choice

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tray icon's menu "SysPopup": the windows, the settings with their check
 // marks, help, and exit. Its items are found by their object names; the

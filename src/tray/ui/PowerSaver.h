@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Carries out power saving: hears the desktop's input clock and pointer, asks
 // the rule what to do, pauses or plays, and keeps only the watches running

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's MPRIS2 object on a private session bus, driven by a client on a
 // connection of its own: calls reach the recording player, properties read
 // the player, changes are announced, and what belongs to the program goes to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text rules of the open and save commands.
 #include "player/commands/CommandRules.h"
 #include "settings/Options.h"

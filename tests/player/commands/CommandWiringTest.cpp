@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands joined to the real player window, its Music menu and a tray
 // item: drops delivered as the desktop delivers them, menu items triggered.
 #include "CommandsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands over a recording player and dialogs, in a program folder of
 // their own and a settings file of their own.

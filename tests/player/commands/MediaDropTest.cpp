@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a drop on the player plans, on real folders.
 #include "support/UnprivilegedFiles.h"
 #include "player/commands/MediaDrop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands driving the real media engine on real media.
 #include "../EngineSupport.h"
 #include "CommandsFixture.h"

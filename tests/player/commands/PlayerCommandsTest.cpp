@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's open and save commands on real files, with a recording player
 // and recording dialogs.
 #include "CommandsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The media controls' view of the player: status and loop words, track ids,
 // metadata, unit changes, seeks and the addresses the controls may open.
 #include "player/mpris/MprisRules.h"
