@@ -49,17 +49,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::unique_ptr<handover::InstanceGuard> guard;
-    if (socketPath) {
-        std::vector<std::string> strings {std::string(commandbox::kCountString)};
-        if (!commandLine.empty()) strings.push_back(commandbox::commandLineString(commandLine));
-        auto decision = handover::handOverOrLead(*socketPath, strings);
-        switch (decision.kind) {
-        case handover::StartDecision::Kind::HandedOver: return 0;
-        case handover::StartDecision::Kind::Failed:
-            std::fprintf(stderr, "Zephyr: could not hand over to the running copy: %s\n", decision.problem.c_str());
-            return 1;
-        case handover::StartDecision::Kind::First: guard = std::move(decision.guard); break;
-        }
+    std::vector<std::string> strings {std::string(commandbox::kCountString)};
+    if (!commandLine.empty()) strings.push_back(commandbox::commandLineString(commandLine));
+    auto decision = handover::handOverOrLead(*socketPath, strings);
+    switch (decision.kind) {
+    case handover::StartDecision::Kind::HandedOver: return 0;
+    case handover::StartDecision::Kind::Failed:
+        std::fprintf(stderr, "Zephyr: could not hand over to the running copy: %s\n", decision.problem.c_str());
+        return 1;
+    case handover::StartDecision::Kind::First: guard = std::move(decision.guard); break;
     }
 
     platform::chooseQtPlatform(argc, argv);
@@ -88,7 +86,7 @@ int main(int argc, char** argv) {
                                     std::make_unique<platform::HeapTrim>()});
     // A logout, a shutdown or `kill` ends the program as its tray menu's exit does.
     QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &zephyr, &app::ZephyrApp::exitProgram);
-    if (socketPath) zephyr.listen(*socketPath);
+    zephyr.listen(*socketPath);
     guard.reset();
 
     zephyr.start(commandLine);

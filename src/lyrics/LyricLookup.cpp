@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lyrics/LyricLookup.h"
 
+#include "core/FindIgnoringCase.h"
 #include "core/Vocabulary.h"
-#include "text/Ascii.h"
 #include "text/HomePath.h"
 #include "text/Utf8.h"
 
@@ -33,22 +33,14 @@ std::optional<std::string> candidateBase(std::string_view source, std::size_t so
 }  // namespace
 
 std::optional<std::string> RealLyricFileProbe::ordinaryFile(const std::string& path) const {
-    namespace fs = std::filesystem;
     if (path.empty()) return std::nullopt;
-    std::error_code ec;
-    if (fs::is_regular_file(path, ec)) return path;
-    const fs::path wanted(path);
-    const std::string name = wanted.filename().string();
-    std::optional<std::string> first;
-    for (fs::directory_iterator it(wanted.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (entry == name || !text::equalsIgnoringCase(entry, name)) continue;
-        if (first && entry >= *first) continue;
-        std::error_code ignored;
-        if (fs::is_regular_file(it->path(), ignored)) first = entry;
-    }
-    if (!first) return std::nullopt;
-    return (wanted.parent_path() / *first).string();
+    const std::filesystem::path wanted(path);
+    const auto found = findIgnoringCase(wanted.parent_path(), wanted.filename().string(), [](const auto& entry) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(entry, ec);
+    });
+    if (!found) return std::nullopt;
+    return found->string();
 }
 
 LyricLookup lookUpLyrics(std::string_view source, std::string_view storedMusicPath, std::string_view home,

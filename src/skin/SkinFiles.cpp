@@ -1,30 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "skin/SkinFiles.h"
 
+#include "core/FindIgnoringCase.h"
 #include "settings/AtomicFile.h"
 #include "settings/Settings.h"
 #include "skin/image/BmpDecoder.h"
 #include "skin/image/PngDecoder.h"
 #include "text/Ascii.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace zephyr::skin {
 
 namespace fs = std::filesystem;
-
-std::optional<fs::path> findIgnoringCase(const fs::path& folder, std::string_view name) {
-    if (name.empty()) return std::nullopt;
-    std::error_code ec;
-    const fs::path exact = folder / fs::path(std::string(name));
-    if (fs::exists(exact, ec)) return exact;
-    std::vector<fs::path> matches;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (text::equalsIgnoringCase(it->path().filename().string(), name)) matches.push_back(it->path());
-    if (matches.empty()) return std::nullopt;
-    return *std::min_element(matches.begin(), matches.end());
-}
 
 fs::path skinsFolder(const fs::path& programFolder) {
     return findIgnoringCase(programFolder, "skin").value_or(programFolder / "skin");

@@ -31,10 +31,6 @@ public:
     virtual std::string description(std::string_view key) const = 0;
 };
 
-// The entry of `folder` named `name` in any letter case: the exact name when it
-// exists, otherwise the first match in name order. None when nothing matches.
-std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::path& folder, std::string_view name);
-
 // program folder/skin, found ignoring case.
 std::filesystem::path skinsFolder(const std::filesystem::path& programFolder);
 
