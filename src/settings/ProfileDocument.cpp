@@ -35,6 +35,12 @@ std::optional<KeyLine> keyLine(std::string_view line) {
 
 std::string storedValue(std::string_view v) { return trimSpaces(v.substr(0, v.find('\0'))); }
 
+std::string lowered(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) c = text::lowerAscii(c);
+    return out;
+}
+
 // The encoding a BOM announces; plain UTF-8 without one, where each line then
 // decides between UTF-8 and GB18030 on its own.
 Encoding encodingByBom(std::string_view bytes) {
@@ -131,7 +137,31 @@ ProfileDocument ProfileDocument::parse(std::string_view bytes) {
         line.ending = std::string(raw.ending);
         doc.lines_.push_back(std::move(line));
     }
+    doc.buildIndex();
     return doc;
+}
+
+void ProfileDocument::buildIndex() {
+    index_.clear();
+    KeyLines* keys = nullptr;  // of the section being read, while it is the first of its name
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const std::string_view text = lines_[i].text;
+        if (const auto name = sectionName(text)) {
+            const auto [entry, first] = index_.try_emplace(lowered(*name));
+            keys = first ? &entry->second : nullptr;
+            continue;
+        }
+        if (!keys) continue;
+        if (const auto kv = keyLine(text)) keys->try_emplace(lowered(kv->key), i);
+    }
+}
+
+std::optional<std::size_t> ProfileDocument::keyLineOf(std::string_view section, std::string_view key) const {
+    const auto keys = index_.find(lowered(section));
+    if (keys == index_.end()) return std::nullopt;
+    const auto line = keys->second.find(lowered(key));
+    if (line == keys->second.end()) return std::nullopt;
+    return line->second;
 }
 
 std::optional<std::string> ProfileDocument::lookup(std::string_view bytes, std::string_view section,
@@ -170,14 +200,17 @@ std::optional<std::size_t> ProfileDocument::findSection(std::string_view section
 }
 
 std::optional<std::string> ProfileDocument::value(std::string_view section, std::string_view key) const {
-    const auto header = findSection(section);
-    if (!header) return std::nullopt;
-    for (std::size_t i = *header + 1; i < lines_.size(); ++i) {
-        if (sectionName(lines_[i].text)) break;
-        const auto kv = keyLine(lines_[i].text);
-        if (kv && equalsIgnoringCase(kv->key, key)) return storedValue(kv->value);
-    }
-    return std::nullopt;
+    const auto line = keyLineOf(section, key);
+    if (!line) return std::nullopt;
+    return storedValue(keyLine(lines_[*line].text)->value);
+}
+
+bool ProfileDocument::holds(std::string_view section, std::string_view key, std::string_view value) const {
+    const auto line = keyLineOf(section, key);
+    if (!line) return false;
+    // The same test set() makes before it leaves a line alone.
+    const std::string_view text = lines_[*line].text;
+    return text == std::string(keyLine(text)->key) + "=" + std::string(value);
 }
 
 std::string ProfileDocument::newline() const {
@@ -192,6 +225,11 @@ ProfileDocument::Line ProfileDocument::newLine(std::string text) const {
 }
 
 void ProfileDocument::set(std::string_view section, std::string_view key, std::string_view value) {
+    if (change(section, key, value)) buildIndex();
+}
+
+// set() without the index; false when nothing changed.
+bool ProfileDocument::change(std::string_view section, std::string_view key, std::string_view value) {
     const std::string entry = std::string(key) + "=" + std::string(value);
     // A last line without an ending gets one before anything goes after it. In a
     // UTF-16 file cut inside a character, the line is written anew from its text,
@@ -207,7 +245,7 @@ void ProfileDocument::set(std::string_view section, std::string_view key, std::s
         if (!lines_.empty()) endLine(lines_.back());
         lines_.push_back(newLine("[" + std::string(section) + "]"));
         lines_.push_back(newLine(entry));
-        return;
+        return true;
     }
     std::size_t lastContent = *header;
     for (std::size_t i = *header + 1; i < lines_.size(); ++i) {
@@ -217,16 +255,17 @@ void ProfileDocument::set(std::string_view section, std::string_view key, std::s
             Line& line = lines_[i];
             std::string text = std::string(kv->key) + "=" + std::string(value);
             // The same value stays as it was written, in its own encoding.
-            if (text == line.text) return;
+            if (text == line.text) return false;
             line.text = std::move(text);
             line.changed = true;
             endLine(line);
-            return;
+            return true;
         }
         if (!trimBlanks(lines_[i].text).empty()) lastContent = i;
     }
     endLine(lines_[lastContent]);
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastContent + 1), newLine(entry));
+    return true;
 }
 
 std::string ProfileDocument::serialize() const {

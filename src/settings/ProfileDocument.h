@@ -6,9 +6,11 @@
 // is written back byte for byte.
 #include "text/TextCodec.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zephyr::settings {
@@ -22,11 +24,15 @@ public:
 
     // The stored text after "=" of the first matching key in the first matching
     // section, up to a NUL, with surrounding spaces removed; nullopt when absent.
+    // Looked up in an index of the document's keys, not by reading every line.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
 
     // Replaces the first matching key's value, or adds the key at the end of the
     // section, adding the section at the end of the file when it is missing.
     void set(std::string_view section, std::string_view key, std::string_view value);
+
+    // Whether set() with this value would leave the document as it is.
+    bool holds(std::string_view section, std::string_view key, std::string_view value) const;
 
     // value() straight from a file's bytes, without building the document.
     static std::optional<std::string> lookup(std::string_view fileBytes, std::string_view section,
@@ -43,12 +49,20 @@ private:
         std::string ending;   // "\r\n", "\n", "\r", or "" for a last line without one
         bool changed = false;  // written from text
     };
+    // Per section name, in ASCII lower case, the line of the first key of each
+    // name (lower case too) in the first section of that name.
+    using KeyLines = std::unordered_map<std::string, std::size_t>;
+
     std::optional<std::size_t> findSection(std::string_view section) const;
+    std::optional<std::size_t> keyLineOf(std::string_view section, std::string_view key) const;
+    bool change(std::string_view section, std::string_view key, std::string_view value);
+    void buildIndex();
     std::string newline() const;
     Line newLine(std::string text) const;
 
     text::Encoding encoding_ = text::Encoding::Utf8;  // never Gb18030: that is decided per line
     std::vector<Line> lines_;
+    std::unordered_map<std::string, KeyLines> index_;
 };
 
 // Only the space character is trimmed, as the profile functions do for values.
