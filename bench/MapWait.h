@@ -35,6 +35,9 @@ inline void stop(pid_t pid) {
     waitpid(pid, &status, 0);
 }
 
+// A window that goes while we look at it is no reason to end the benchmark.
+inline int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
 inline long windowPid(Display* d, Window w) {
     static Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
     Atom type;

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "needs an X display and windir: run bench/run.sh\n");
         return 1;
     }
+    XSetErrorHandler(ignoreXErrors);
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
 
     const std::size_t sizes[] = {10, 1000, 10000};

@@ -67,7 +67,7 @@ int main() {
         std::fprintf(stderr, "no X display: run bench/run.sh\n");
         return 1;
     }
-    XSetErrorHandler(ignoreErrors);
+    XSetErrorHandler(zephyr::bench::ignoreXErrors);
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
 
     const int rounds = 10;

@@ -4,6 +4,8 @@
 #include "text/Ascii.h"
 #include "text/Utf8.h"
 
+#include <algorithm>
+
 namespace zephyr::settings {
 
 namespace {
@@ -41,6 +43,13 @@ std::string lowered(std::string_view name) {
     return out;
 }
 
+// FNV-1a over the name in ASCII lower case, mixed with its section's number.
+std::uint32_t keyHash(std::uint32_t section, std::string_view key) {
+    std::uint32_t h = 2166136261u ^ (section * 0x9E3779B9u);
+    for (const char c : key) h = (h ^ static_cast<unsigned char>(text::lowerAscii(c))) * 16777619u;
+    return h;
+}
+
 // The encoding a BOM announces; plain UTF-8 without one, where each line then
 // decides between UTF-8 and GB18030 on its own.
 Encoding encodingByBom(std::string_view bytes) {
@@ -66,8 +75,10 @@ struct RawLine {
 
 // The line of single-byte-ended text starting at `pos`; moves `pos` past its end.
 RawLine nextLine(std::string_view body, std::size_t& pos) {
-    const auto end = body.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) {
+    // A plain loop: find_first_of looks each byte up in the set of two.
+    std::size_t end = pos;
+    while (end < body.size() && body[end] != '\r' && body[end] != '\n') ++end;
+    if (end == body.size()) {
         RawLine line{body.substr(pos), {}};
         pos = body.size();
         return line;
@@ -129,39 +140,72 @@ ProfileDocument ProfileDocument::parse(std::string_view bytes) {
     doc.encoding_ = encodingByBom(bytes);
     const std::string_view body = bytes.substr(bomOf(doc.encoding_).size());
     const bool wide = isUtf16(doc.encoding_);
+    doc.lines_.reserve(static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n')) + 1);
     for (std::size_t pos = 0; pos < body.size();) {
         const RawLine raw = wide ? nextUtf16Line(body, pos, doc.encoding_) : nextLine(body, pos);
-        Line line;
+        Line& line = doc.lines_.emplace_back();
+        line.ending = raw.ending;
+        if (!wide && text::isValidUtf8(raw.bytes)) {
+            line.text = std::string(raw.bytes);  // the bytes are the text
+            continue;
+        }
         line.text = wide ? text::decodeAs(raw.bytes, doc.encoding_) : text::decodeLineToUtf8(raw.bytes);
         line.bytes = std::string(raw.bytes);
-        line.ending = std::string(raw.ending);
-        doc.lines_.push_back(std::move(line));
+        line.bytesDiffer = true;
     }
     doc.buildIndex();
     return doc;
 }
 
 void ProfileDocument::buildIndex() {
-    index_.clear();
-    KeyLines* keys = nullptr;  // of the section being read, while it is the first of its name
+    sectionNumbers_.clear();
+    sectionHeaders_.clear();
+    std::size_t size = 16;
+    while (size < 2 * lines_.size()) size *= 2;
+    keys_.assign(size, KeySlot{});
+    const std::size_t mask = size - 1;
+
+    std::optional<std::uint32_t> section;  // the one being read, while it is the first of its name
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const std::string_view text = lines_[i].text;
         if (const auto name = sectionName(text)) {
-            const auto [entry, first] = index_.try_emplace(lowered(*name));
-            keys = first ? &entry->second : nullptr;
+            const auto number = static_cast<std::uint32_t>(sectionHeaders_.size());
+            section.reset();
+            if (sectionNumbers_.try_emplace(lowered(*name), number).second) {
+                section = number;
+                sectionHeaders_.push_back(i);
+            }
             continue;
         }
-        if (!keys) continue;
-        if (const auto kv = keyLine(text)) keys->try_emplace(lowered(kv->key), i);
+        if (!section) continue;
+        const auto kv = keyLine(text);
+        if (!kv) continue;
+        const std::uint32_t hash = keyHash(*section, kv->key);
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            KeySlot& k = keys_[slot];
+            if (k.line == kNoLine) {
+                k = {hash, *section, i};
+                break;
+            }
+            // The first line of a key wins.
+            if (k.hash == hash && k.section == *section && equalsIgnoringCase(keyLine(lines_[k.line].text)->key, kv->key))
+                break;
+        }
     }
 }
 
 std::optional<std::size_t> ProfileDocument::keyLineOf(std::string_view section, std::string_view key) const {
-    const auto keys = index_.find(lowered(section));
-    if (keys == index_.end()) return std::nullopt;
-    const auto line = keys->second.find(lowered(key));
-    if (line == keys->second.end()) return std::nullopt;
-    return line->second;
+    const auto found = sectionNumbers_.find(lowered(section));
+    if (found == sectionNumbers_.end()) return std::nullopt;
+    const std::uint32_t number = found->second;
+    const std::uint32_t hash = keyHash(number, key);
+    const std::size_t mask = keys_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const KeySlot& k = keys_[slot];
+        if (k.line == kNoLine) return std::nullopt;
+        if (k.hash == hash && k.section == number && equalsIgnoringCase(keyLine(lines_[k.line].text)->key, key))
+            return k.line;
+    }
 }
 
 std::optional<std::string> ProfileDocument::lookup(std::string_view bytes, std::string_view section,
@@ -192,11 +236,9 @@ std::optional<std::string> ProfileDocument::lookup(std::string_view bytes, std::
 }
 
 std::optional<std::size_t> ProfileDocument::findSection(std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = sectionName(lines_[i].text);
-        if (name && equalsIgnoringCase(*name, section)) return i;
-    }
-    return std::nullopt;
+    const auto found = sectionNumbers_.find(lowered(section));
+    if (found == sectionNumbers_.end()) return std::nullopt;
+    return sectionHeaders_[found->second];
 }
 
 std::optional<std::string> ProfileDocument::value(std::string_view section, std::string_view key) const {
@@ -213,7 +255,7 @@ bool ProfileDocument::holds(std::string_view section, std::string_view key, std:
     return text == std::string(keyLine(text)->key) + "=" + std::string(value);
 }
 
-std::string ProfileDocument::newline() const {
+std::string_view ProfileDocument::newline() const {
     // Follow the file's own line endings; a new file gets CR LF like any profile file.
     for (const auto& line : lines_)
         if (!line.ending.empty()) return line.ending;
@@ -221,7 +263,7 @@ std::string ProfileDocument::newline() const {
 }
 
 ProfileDocument::Line ProfileDocument::newLine(std::string text) const {
-    return Line{std::move(text), {}, newline(), true};
+    return Line{std::move(text), {}, false, newline(), true};
 }
 
 void ProfileDocument::set(std::string_view section, std::string_view key, std::string_view value) {
@@ -271,7 +313,7 @@ bool ProfileDocument::change(std::string_view section, std::string_view key, std
 std::string ProfileDocument::serialize() const {
     std::string out(bomOf(encoding_));
     for (const auto& line : lines_) {
-        if (!line.changed) out += line.bytes;
+        if (!line.changed) out += line.asRead();
         else out += isUtf16(encoding_) ? text::encodeFromUtf8(line.text, encoding_) : line.text;
         out += asciiIn(encoding_, line.ending);
     }

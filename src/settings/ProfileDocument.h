@@ -7,6 +7,7 @@
 #include "text/TextCodec.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,25 +45,35 @@ public:
 
 private:
     struct Line {
-        std::string text;     // UTF-8, as decoded, without its line ending
-        std::string bytes;    // the line as read; written back while the line is unchanged
-        std::string ending;   // "\r\n", "\n", "\r", or "" for a last line without one
-        bool changed = false;  // written from text
+        std::string text;       // UTF-8, as decoded, without its line ending
+        std::string bytes;      // the line as read, when that differs from its text (another encoding)
+        bool bytesDiffer = false;
+        std::string_view ending;  // "\r\n", "\n", "\r", or "" for a last line without one
+        bool changed = false;   // written from text
+        std::string_view asRead() const { return bytesDiffer ? std::string_view(bytes) : std::string_view(text); }
     };
-    // Per section name, in ASCII lower case, the line of the first key of each
-    // name (lower case too) in the first section of that name.
-    using KeyLines = std::unordered_map<std::string, std::size_t>;
+    // One key's first line in its section, in an open-addressing table.
+    struct KeySlot {
+        std::uint32_t hash = 0;
+        std::uint32_t section = 0;
+        std::size_t line = kNoLine;
+    };
+    static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
 
     std::optional<std::size_t> findSection(std::string_view section) const;
     std::optional<std::size_t> keyLineOf(std::string_view section, std::string_view key) const;
     bool change(std::string_view section, std::string_view key, std::string_view value);
     void buildIndex();
-    std::string newline() const;
+    std::string_view newline() const;
     Line newLine(std::string text) const;
 
     text::Encoding encoding_ = text::Encoding::Utf8;  // never Gb18030: that is decided per line
     std::vector<Line> lines_;
-    std::unordered_map<std::string, KeyLines> index_;
+    // The first section of each name: its number by its name in ASCII lower
+    // case, and by number the line of its header.
+    std::unordered_map<std::string, std::uint32_t> sectionNumbers_;
+    std::vector<std::size_t> sectionHeaders_;
+    std::vector<KeySlot> keys_;  // a power of two long, at most half full
 };
 
 // Only the space character is trimmed, as the profile functions do for values.
