@@ -34,14 +34,29 @@ std::size_t lineCount(const std::string& text) {
 
 std::string program = ZEPHYR_EXE;
 
-double startOnce(Display* d, const fs::path& windir) {
+// Processor time the process has had so far, in milliseconds: on a busy
+// machine it varies far less than the time on the clock.
+double processorMs(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+    double nanoseconds = -1e6;
+    in >> nanoseconds;
+    return nanoseconds / 1e6;
+}
+
+struct Start {
+    double ms;           // spawn -> box mapped
+    double processorMs;  // of the process when the box was mapped
+};
+
+Start startOnce(Display* d, const fs::path& windir) {
     setenv("windir", windir.c_str(), 1);
     XSync(d, True);
     const auto start = Clock::now();
     const pid_t pid = spawn({program});
     const double t = waitForMap(d, pid, start);
+    const double processor = processorMs(pid);
     stop(pid);
-    return t * 1000;
+    return {t * 1000, processor};
 }
 
 // The file a start leaves, grown to `lines` lines by a section of recent
@@ -81,17 +96,23 @@ int main(int argc, char** argv) {
         folders.push_back(fs::path(scratch) / ("lines" + std::to_string(lines)));
         makeSettingsFile(d, folders.back(), lines);
     }
-    const int rounds = 15;
-    std::vector<std::vector<double>> times(std::size(sizes));
+    const int rounds = 21;
+    std::vector<std::vector<double>> times(std::size(sizes)), processor(std::size(sizes));
     for (int round = 0; round < rounds; ++round)
-        for (std::size_t i = 0; i < std::size(sizes); ++i) times[i].push_back(startOnce(d, folders[i]));
+        for (std::size_t i = 0; i < std::size(sizes); ++i) {
+            const Start s = startOnce(d, folders[i]);
+            times[i].push_back(s.ms);
+            processor[i].push_back(s.processorMs);
+        }
     setenv("windir", scratch, 1);
 
-    const double reference = median(times[0]);
+    const double reference = median(times[0]), processorReference = median(processor[0]);
     for (std::size_t i = 0; i < std::size(sizes); ++i)
-        std::printf("start-up to box shown, settings file of %5zu lines (median of %d): %.1f ms, ratio to 10 lines %.3f%s\n",
+        std::printf("start-up to box shown, settings file of %5zu lines (median of %d): %.1f ms, ratio to 10 lines %.3f%s;"
+                    " processor time %.1f ms, ratio %.3f\n",
                     lineCount(readFile(folders[i] / "Zephyr.dat")), rounds, median(times[i]),
-                    median(times[i]) / reference, i == 0 ? "" : " (target <= 1.05)");
+                    median(times[i]) / reference, i == 0 ? "" : " (target <= 1.05)", median(processor[i]),
+                    median(processor[i]) / processorReference);
     XCloseDisplay(d);
     return 0;
 }

@@ -94,6 +94,7 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path, std:
     }
     if (stamp) *stamp = *opened;
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(opened->size));  // one allocation, not one per doubling
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

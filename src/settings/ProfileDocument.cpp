@@ -66,6 +66,15 @@ std::string_view bomOf(Encoding e) {
     }
 }
 
+// Line endings by number: 0 is a last line without one.
+constexpr std::string_view kEndings[] = {"", "\r\n", "\n", "\r"};
+
+std::uint8_t endingNumber(std::string_view ending) {
+    for (std::uint8_t i = 1; i < std::size(kEndings); ++i)
+        if (kEndings[i] == ending) return i;
+    return 0;
+}
+
 bool isUtf16(Encoding e) { return e == Encoding::Utf16LE || e == Encoding::Utf16BE; }
 
 struct RawLine {
@@ -137,21 +146,21 @@ std::string trimSpaces(std::string_view s) { return std::string(text::trimmed(s,
 
 ProfileDocument ProfileDocument::parse(std::string_view bytes) {
     ProfileDocument doc;
-    doc.encoding_ = encodingByBom(bytes);
-    const std::string_view body = bytes.substr(bomOf(doc.encoding_).size());
+    doc.source_ = std::string(bytes);
+    const std::string_view source = doc.source_;
+    doc.encoding_ = encodingByBom(source);
+    const std::string_view body = source.substr(bomOf(doc.encoding_).size());
     const bool wide = isUtf16(doc.encoding_);
     doc.lines_.reserve(static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n')) + 1);
     for (std::size_t pos = 0; pos < body.size();) {
         const RawLine raw = wide ? nextUtf16Line(body, pos, doc.encoding_) : nextLine(body, pos);
         Line& line = doc.lines_.emplace_back();
-        line.ending = raw.ending;
-        if (!wide && text::isValidUtf8(raw.bytes)) {
-            line.text = std::string(raw.bytes);  // the bytes are the text
-            continue;
-        }
-        line.text = wide ? text::decodeAs(raw.bytes, doc.encoding_) : text::decodeLineToUtf8(raw.bytes);
-        line.bytes = std::string(raw.bytes);
-        line.bytesDiffer = true;
+        line.start = static_cast<std::size_t>(raw.bytes.data() - source.data());
+        line.size = raw.bytes.size();
+        line.ending = endingNumber(raw.ending);
+        if (!wide && text::isValidUtf8(raw.bytes)) continue;  // the bytes are the text
+        line.ownText = static_cast<std::uint32_t>(doc.ownTexts_.size());
+        doc.ownTexts_.push_back(wide ? text::decodeAs(raw.bytes, doc.encoding_) : text::decodeLineToUtf8(raw.bytes));
     }
     doc.buildIndex();
     return doc;
@@ -161,13 +170,13 @@ void ProfileDocument::buildIndex() {
     sectionNumbers_.clear();
     sectionHeaders_.clear();
     std::size_t size = 16;
-    while (size < 2 * lines_.size()) size *= 2;
+    while (size < lines_.size() + lines_.size() / 2) size *= 2;  // at most two thirds full
     keys_.assign(size, KeySlot{});
     const std::size_t mask = size - 1;
 
     std::optional<std::uint32_t> section;  // the one being read, while it is the first of its name
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::string_view text = lines_[i].text;
+        const std::string_view text = textOf(lines_[i]);
         if (const auto name = sectionName(text)) {
             const auto number = static_cast<std::uint32_t>(sectionHeaders_.size());
             section.reset();
@@ -188,7 +197,7 @@ void ProfileDocument::buildIndex() {
                 break;
             }
             // The first line of a key wins.
-            if (k.hash == hash && k.section == *section && equalsIgnoringCase(keyLine(lines_[k.line].text)->key, kv->key))
+            if (k.hash == hash && k.section == *section && equalsIgnoringCase(keyLine(textOf(lines_[k.line]))->key, kv->key))
                 break;
         }
     }
@@ -203,7 +212,7 @@ std::optional<std::size_t> ProfileDocument::keyLineOf(std::string_view section, 
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const KeySlot& k = keys_[slot];
         if (k.line == kNoLine) return std::nullopt;
-        if (k.hash == hash && k.section == number && equalsIgnoringCase(keyLine(lines_[k.line].text)->key, key))
+        if (k.hash == hash && k.section == number && equalsIgnoringCase(keyLine(textOf(lines_[k.line]))->key, key))
             return k.line;
     }
 }
@@ -244,26 +253,39 @@ std::optional<std::size_t> ProfileDocument::findSection(std::string_view section
 std::optional<std::string> ProfileDocument::value(std::string_view section, std::string_view key) const {
     const auto line = keyLineOf(section, key);
     if (!line) return std::nullopt;
-    return storedValue(keyLine(lines_[*line].text)->value);
+    return storedValue(keyLine(textOf(lines_[*line]))->value);
 }
 
 bool ProfileDocument::holds(std::string_view section, std::string_view key, std::string_view value) const {
     const auto line = keyLineOf(section, key);
     if (!line) return false;
     // The same test set() makes before it leaves a line alone.
-    const std::string_view text = lines_[*line].text;
+    const std::string_view text = textOf(lines_[*line]);
     return text == std::string(keyLine(text)->key) + "=" + std::string(value);
 }
 
-std::string_view ProfileDocument::newline() const {
+std::uint8_t ProfileDocument::newline() const {
     // Follow the file's own line endings; a new file gets CR LF like any profile file.
     for (const auto& line : lines_)
-        if (!line.ending.empty()) return line.ending;
-    return "\r\n";
+        if (line.ending != 0) return line.ending;
+    return endingNumber("\r\n");
 }
 
-ProfileDocument::Line ProfileDocument::newLine(std::string text) const {
-    return Line{std::move(text), {}, false, newline(), true};
+void ProfileDocument::setText(Line& line, std::string text) {
+    if (line.ownText == kNone) {
+        line.ownText = static_cast<std::uint32_t>(ownTexts_.size());
+        ownTexts_.push_back(std::move(text));
+    } else {
+        ownTexts_[line.ownText] = std::move(text);
+    }
+    line.changed = true;
+}
+
+ProfileDocument::Line ProfileDocument::newLine(std::string text) {
+    Line line;
+    line.ending = newline();
+    setText(line, std::move(text));
+    return line;
 }
 
 void ProfileDocument::set(std::string_view section, std::string_view key, std::string_view value) {
@@ -277,9 +299,9 @@ bool ProfileDocument::change(std::string_view section, std::string_view key, std
     // UTF-16 file cut inside a character, the line is written anew from its text,
     // or the odd byte would shift every character after it.
     const auto endLine = [this](Line& line) {
-        if (!line.ending.empty()) return;
+        if (line.ending != 0) return;
         line.ending = newline();
-        if (isUtf16(encoding_) && line.bytes.size() % 2 != 0) line.changed = true;
+        if (isUtf16(encoding_) && line.size % 2 != 0) line.changed = true;
     };
 
     const auto header = findSection(section);
@@ -291,19 +313,18 @@ bool ProfileDocument::change(std::string_view section, std::string_view key, std
     }
     std::size_t lastContent = *header;
     for (std::size_t i = *header + 1; i < lines_.size(); ++i) {
-        if (sectionName(lines_[i].text)) break;
-        const auto kv = keyLine(lines_[i].text);
+        if (sectionName(textOf(lines_[i]))) break;
+        const auto kv = keyLine(textOf(lines_[i]));
         if (kv && equalsIgnoringCase(kv->key, key)) {
             Line& line = lines_[i];
             std::string text = std::string(kv->key) + "=" + std::string(value);
             // The same value stays as it was written, in its own encoding.
-            if (text == line.text) return false;
-            line.text = std::move(text);
-            line.changed = true;
+            if (text == textOf(line)) return false;
+            setText(line, std::move(text));
             endLine(line);
             return true;
         }
-        if (!trimBlanks(lines_[i].text).empty()) lastContent = i;
+        if (!trimBlanks(textOf(lines_[i])).empty()) lastContent = i;
     }
     endLine(lines_[lastContent]);
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastContent + 1), newLine(entry));
@@ -312,10 +333,12 @@ bool ProfileDocument::change(std::string_view section, std::string_view key, std
 
 std::string ProfileDocument::serialize() const {
     std::string out(bomOf(encoding_));
+    out.reserve(source_.size() + 256);
     for (const auto& line : lines_) {
-        if (!line.changed) out += line.asRead();
-        else out += isUtf16(encoding_) ? text::encodeFromUtf8(line.text, encoding_) : line.text;
-        out += asciiIn(encoding_, line.ending);
+        if (!line.changed) out += bytesOf(line);
+        else if (isUtf16(encoding_)) out += text::encodeFromUtf8(textOf(line), encoding_);
+        else out += textOf(line);
+        out += asciiIn(encoding_, kEndings[line.ending]);
     }
     return out;
 }

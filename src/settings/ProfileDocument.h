@@ -44,14 +44,17 @@ public:
     std::string serialize() const;
 
 private:
+    // A line is kept as where its bytes lie in the file read, plus a text of
+    // its own only when its text is not those bytes: no copy per line, and a
+    // file of many lines stays small in memory.
     struct Line {
-        std::string text;       // UTF-8, as decoded, without its line ending
-        std::string bytes;      // the line as read, when that differs from its text (another encoding)
-        bool bytesDiffer = false;
-        std::string_view ending;  // "\r\n", "\n", "\r", or "" for a last line without one
-        bool changed = false;   // written from text
-        std::string_view asRead() const { return bytesDiffer ? std::string_view(bytes) : std::string_view(text); }
+        std::size_t start = 0;  // its bytes in source_, without its line ending
+        std::size_t size = 0;
+        std::uint32_t ownText = kNone;  // in ownTexts_: UTF-8 decoded from another encoding, or changed
+        std::uint8_t ending = 0;        // in kEndings
+        bool changed = false;           // written from its text
     };
+    static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
     // One key's first line in its section, in an open-addressing table.
     struct KeySlot {
         std::uint32_t hash = 0;
@@ -64,11 +67,18 @@ private:
     std::optional<std::size_t> keyLineOf(std::string_view section, std::string_view key) const;
     bool change(std::string_view section, std::string_view key, std::string_view value);
     void buildIndex();
-    std::string_view newline() const;
-    Line newLine(std::string text) const;
+    std::uint8_t newline() const;
+    Line newLine(std::string text);
+    void setText(Line& line, std::string text);
+    std::string_view bytesOf(const Line& line) const { return std::string_view(source_).substr(line.start, line.size); }
+    std::string_view textOf(const Line& line) const {
+        return line.ownText == kNone ? bytesOf(line) : std::string_view(ownTexts_[line.ownText]);
+    }
 
     text::Encoding encoding_ = text::Encoding::Utf8;  // never Gb18030: that is decided per line
+    std::string source_;  // the file as read
     std::vector<Line> lines_;
+    std::vector<std::string> ownTexts_;
     // The first section of each name: its number by its name in ASCII lower
     // case, and by number the line of its header.
     std::unordered_map<std::string, std::uint32_t> sectionNumbers_;
