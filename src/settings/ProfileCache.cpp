@@ -78,10 +78,8 @@ std::shared_ptr<const CachedProfile> cachedProfile(const std::filesystem::path& 
     }
     Entry& entry = c.slot(path);
     // The same bytes again (a recent file read once more, a touch) keep their document.
-    if (!(entry.profile && entry.profile->bytes == *bytes)) {
-        auto document = ProfileDocument::parse(*bytes);
-        entry.profile = std::make_shared<const CachedProfile>(CachedProfile{std::move(*bytes), std::move(document)});
-    }
+    if (!(entry.profile && entry.profile->bytes() == *bytes))
+        entry.profile = std::make_shared<const CachedProfile>(CachedProfile{ProfileDocument::parse(std::move(*bytes)), {}});
     entry.stamp = read;
     entry.settled = changesAfterwardShow(read, readStart);
     entry.lastUse = ++c.uses;
@@ -101,7 +99,7 @@ void rememberWrittenProfile(const std::filesystem::path& path, std::string bytes
     Entry& entry = c.slot(path);
     entry.stamp = *now;
     entry.settled = false;
-    entry.profile = std::make_shared<const CachedProfile>(CachedProfile{std::move(bytes), std::move(document)});
+    entry.profile = std::make_shared<const CachedProfile>(CachedProfile{std::move(document), std::move(bytes)});
     entry.lastUse = ++c.uses;
 }
 

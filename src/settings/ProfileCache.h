@@ -9,13 +9,17 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zephyr::settings {
 
 struct CachedProfile {
-    std::string bytes;  // the file as read (or as we wrote it)
     ProfileDocument document;
+    std::optional<std::string> written;  // what we wrote, when the document comes from a write of ours
+
+    // The file's bytes: as read, or as we wrote them.
+    const std::string& bytes() const { return written ? *written : document.source(); }
 };
 
 // The file's present content, or nullptr when it does not exist or cannot be

@@ -144,9 +144,9 @@ std::string asciiIn(Encoding e, std::string_view ascii) {
 
 std::string trimSpaces(std::string_view s) { return std::string(text::trimmed(s, " ")); }
 
-ProfileDocument ProfileDocument::parse(std::string_view bytes) {
+ProfileDocument ProfileDocument::parse(std::string bytes) {
     ProfileDocument doc;
-    doc.source_ = std::string(bytes);
+    doc.source_ = std::move(bytes);
     const std::string_view source = doc.source_;
     doc.encoding_ = encodingByBom(source);
     const std::string_view body = source.substr(bomOf(doc.encoding_).size());
@@ -222,7 +222,7 @@ std::optional<std::string> ProfileDocument::lookup(std::string_view bytes, std::
     // Files of single-byte-ended lines (all this program writes) are scanned in
     // place, decoding only the lines that are not UTF-8.
     const Encoding encoding = encodingByBom(bytes);
-    if (isUtf16(encoding)) return parse(bytes).value(section, key);
+    if (isUtf16(encoding)) return parse(std::string(bytes)).value(section, key);
     const std::string_view body = bytes.substr(bomOf(encoding).size());
     bool inSection = false;
     std::string decoded;

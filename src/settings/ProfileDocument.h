@@ -21,7 +21,11 @@ public:
     // CR LF, LF and a lone CR each end a line. Each line of a UTF-8 file (BOM or
     // not) is read as UTF-8 when it is valid UTF-8, otherwise as GB18030; a file
     // with a UTF-16 BOM is read as UTF-16.
-    static ProfileDocument parse(std::string_view fileBytes);
+    // The document keeps the bytes it is given.
+    static ProfileDocument parse(std::string fileBytes);
+
+    // The bytes the document was parsed from.
+    const std::string& source() const { return source_; }
 
     // The stored text after "=" of the first matching key in the first matching
     // section, up to a NUL, with surrounding spaces removed; nullopt when absent.

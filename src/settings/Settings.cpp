@@ -64,7 +64,7 @@ bool writeSetting(std::string_view section, std::string_view key, std::string_vi
     auto doc = current ? current->document : ProfileDocument::parse("");
     doc.set(section, key, stored);
     std::string updated = doc.serialize();
-    if (current && updated == current->bytes) return true;
+    if (current && updated == current->bytes()) return true;
     std::string problem;
     if (!replaceFileAtomically(path, updated, &problem)) return refused(section, key, problem);
     rememberWrittenProfile(path, std::move(updated), std::move(doc));
