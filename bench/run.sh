@@ -25,10 +25,12 @@ echo "== settings"
 "$build/bench/settings/bench_settings" --benchmark_min_time=0.2
 echo "== start-up, memory, hand-over"
 "$build/bench/startup/bench_startup"
+echo "== start-up against the settings file's size"
+"$build/bench/startup/bench_settings_start"
 for b in "$build"/bench/*/bench_*; do
   # CMake's generated folders (bench_*_autogen) match the pattern too.
   [[ -f $b && -x $b ]] || continue
-  case $(basename "$b") in bench_startup|bench_settings|bench_bare_window|bench_bare_webview) continue ;; esac
+  case $(basename "$b") in bench_startup|bench_settings|bench_settings_start|bench_bare_window|bench_bare_webview) continue ;; esac
   echo "== $(basename "$b")"
   "$b"
 done

@@ -6,6 +6,7 @@
 //  memory:    resident set of the idle box vs the idle bare window
 //  hand-over: a second copy started with a path while the box is hidden -> the
 //             running copy shows the box again (its action on the text)
+#include "MapWait.h"
 #include "Median.h"
 
 #include <X11/Xatom.h>
@@ -26,58 +27,11 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
-using Clock = std::chrono::steady_clock;
-
-pid_t spawn(const std::vector<std::string>& args) {
-    // args may carry one option after the program: "program --option".
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    return pid;
-}
-
-void stop(pid_t pid) {
-    kill(pid, SIGTERM);
-    int status;
-    waitpid(pid, &status, 0);
-}
-
-long windowPid(Display* d, Window w) {
-    static Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
-    Atom type;
-    int format;
-    unsigned long n, after;
-    unsigned char* data = nullptr;
-    long pid = -1;
-    if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after, &data) == Success &&
-        data && n == 1)
-        pid = *reinterpret_cast<long*>(data);
-    if (data) XFree(data);
-    return pid;
-}
-
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
-
-// Waits for a window of `pid` at least 100 pixels wide to be mapped; seconds, or -1.
-double waitForMap(Display* d, long pid, Clock::time_point start, double timeoutSeconds = 10) {
-    while (std::chrono::duration<double>(Clock::now() - start).count() < timeoutSeconds) {
-        while (XPending(d)) {
-            XEvent e;
-            XNextEvent(d, &e);
-            if (e.type != MapNotify) continue;
-            XWindowAttributes a;
-            if (!XGetWindowAttributes(d, e.xmap.window, &a) || a.width < 100) continue;
-            if (windowPid(d, e.xmap.window) == pid) return std::chrono::duration<double>(Clock::now() - start).count();
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return -1;
-}
+using zephyr::bench::Clock;
+using zephyr::bench::spawn;
+using zephyr::bench::stop;
+using zephyr::bench::waitForMap;
 
 long residentKb(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
@@ -113,7 +67,7 @@ int main() {
         std::fprintf(stderr, "no X display: run bench/run.sh\n");
         return 1;
     }
-    XSetErrorHandler(ignoreErrors);
+    XSetErrorHandler(zephyr::bench::ignoreXErrors);
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
 
     const int rounds = 10;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: any bytes parse, untouched files are written back as they
-// were, the quick lookup agrees with the document, and a value that is set
-// reads back the same after the file is written and read again.
+// were, the scan of the bytes agrees with the document's index, a write is
+// skipped only when it would change nothing, and a value that is set reads
+// back the same after the file is written and read again.
 #include "FuzzCheck.h"
 #include "settings/ProfileDocument.h"
 #include "text/Ascii.h"
@@ -39,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!isPlainName(key) || key.find('=') != key.npos || key.starts_with('[')) return 0;
     if (!text::isValidUtf8(value) || hasLineBreakOrNul(value)) return 0;
 
+    const bool held = doc.holds(section, key, value);
     doc.set(section, key, value);
+    FUZZ_CHECK(held == (doc.serialize() == file));
     FUZZ_CHECK(doc.value(section, key) == trimSpaces(value));
     const std::string written = doc.serialize();
     const ProfileDocument again = ProfileDocument::parse(written);

@@ -81,18 +81,20 @@ bool removeIfLeftover(const std::filesystem::path& file, std::time_t now) {
 
 }  // namespace
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes, FileStamp* stamp) {
     // Plain POSIX reads: a folder, device or pipe in the file's place is
     // "unreadable", never an exception, and never waited on (O_NONBLOCK: a
     // pipe would otherwise block the open until someone writes to it).
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > maxBytes) {
+    const auto opened = stampOf(fd);
+    if (!opened || !opened->isRegularFile() || static_cast<std::size_t>(opened->size) > maxBytes) {
         ::close(fd);
         return std::nullopt;
     }
+    if (stamp) *stamp = *opened;
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(opened->size));  // one allocation, not one per doubling
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "settings/FileStamp.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -9,9 +11,10 @@
 namespace zephyr::settings {
 
 // The whole file, or nullopt when it does not exist, cannot be read, or holds
-// more than maxBytes.
+// more than maxBytes. `stamp` (when given) gets the stamp of the file read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path,
-                                         std::size_t maxBytes = static_cast<std::size_t>(-1));
+                                         std::size_t maxBytes = static_cast<std::size_t>(-1),
+                                         FileStamp* stamp = nullptr);
 
 // Replaces the file in one step: the bytes go to a temporary file in the same
 // folder, which is flushed and then renamed over the target, so a crash or a full

@@ -19,8 +19,8 @@ constexpr std::string_view kLyricsSong = "MusicPath";
 // What "MusicPath" holds once the player window closed or the program left.
 constexpr std::string_view kNoLyricsSong = "Close";
 
-std::string read(std::string_view key) { return ReadIni(kSection, key); }
-void write(std::string_view key, std::string_view value) { WriteIni(kSection, key, value); }
+std::string read(std::string_view key) { return readSetting(kSection, key); }
+void write(std::string_view key, std::string_view value) { writeSetting(kSection, key, value); }
 }  // namespace
 
 PlaceKeys Options::placeKeys(WindowPlace window) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every remembered setting by name and type. Nothing is kept here: each read
-// goes to the settings file and each change is written at once, so the file
-// stays the truth and two copies of the program never disagree for long.
+// asks the settings file (parsed again whenever it changed on disk) and each
+// change is written at once, so the file stays the truth and two copies of the
+// program never disagree for long.
 #include "core/PlayState.h"
 
 #include <optional>

@@ -4,6 +4,8 @@
 #include "text/Ascii.h"
 #include "text/Utf8.h"
 
+#include <algorithm>
+
 namespace zephyr::settings {
 
 namespace {
@@ -35,6 +37,19 @@ std::optional<KeyLine> keyLine(std::string_view line) {
 
 std::string storedValue(std::string_view v) { return trimSpaces(v.substr(0, v.find('\0'))); }
 
+std::string lowered(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) c = text::lowerAscii(c);
+    return out;
+}
+
+// FNV-1a over the name in ASCII lower case, mixed with its section's number.
+std::uint32_t keyHash(std::uint32_t section, std::string_view key) {
+    std::uint32_t h = 2166136261u ^ (section * 0x9E3779B9u);
+    for (const char c : key) h = (h ^ static_cast<unsigned char>(text::lowerAscii(c))) * 16777619u;
+    return h;
+}
+
 // The encoding a BOM announces; plain UTF-8 without one, where each line then
 // decides between UTF-8 and GB18030 on its own.
 Encoding encodingByBom(std::string_view bytes) {
@@ -51,6 +66,15 @@ std::string_view bomOf(Encoding e) {
     }
 }
 
+// Line endings by number: 0 is a last line without one.
+constexpr std::string_view kEndings[] = {"", "\r\n", "\n", "\r"};
+
+std::uint8_t endingNumber(std::string_view ending) {
+    for (std::uint8_t i = 1; i < std::size(kEndings); ++i)
+        if (kEndings[i] == ending) return i;
+    return 0;
+}
+
 bool isUtf16(Encoding e) { return e == Encoding::Utf16LE || e == Encoding::Utf16BE; }
 
 struct RawLine {
@@ -60,8 +84,10 @@ struct RawLine {
 
 // The line of single-byte-ended text starting at `pos`; moves `pos` past its end.
 RawLine nextLine(std::string_view body, std::size_t& pos) {
-    const auto end = body.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) {
+    // A plain loop: find_first_of looks each byte up in the set of two.
+    std::size_t end = pos;
+    while (end < body.size() && body[end] != '\r' && body[end] != '\n') ++end;
+    if (end == body.size()) {
         RawLine line{body.substr(pos), {}};
         pos = body.size();
         return line;
@@ -118,20 +144,77 @@ std::string asciiIn(Encoding e, std::string_view ascii) {
 
 std::string trimSpaces(std::string_view s) { return std::string(text::trimmed(s, " ")); }
 
-ProfileDocument ProfileDocument::parse(std::string_view bytes) {
+ProfileDocument ProfileDocument::parse(std::string bytes) {
     ProfileDocument doc;
-    doc.encoding_ = encodingByBom(bytes);
-    const std::string_view body = bytes.substr(bomOf(doc.encoding_).size());
+    doc.source_ = std::move(bytes);
+    const std::string_view source = doc.source_;
+    doc.encoding_ = encodingByBom(source);
+    const std::string_view body = source.substr(bomOf(doc.encoding_).size());
     const bool wide = isUtf16(doc.encoding_);
+    doc.lines_.reserve(static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n')) + 1);
     for (std::size_t pos = 0; pos < body.size();) {
         const RawLine raw = wide ? nextUtf16Line(body, pos, doc.encoding_) : nextLine(body, pos);
-        Line line;
-        line.text = wide ? text::decodeAs(raw.bytes, doc.encoding_) : text::decodeLineToUtf8(raw.bytes);
-        line.bytes = std::string(raw.bytes);
-        line.ending = std::string(raw.ending);
-        doc.lines_.push_back(std::move(line));
+        Line& line = doc.lines_.emplace_back();
+        line.start = static_cast<std::size_t>(raw.bytes.data() - source.data());
+        line.size = raw.bytes.size();
+        line.ending = endingNumber(raw.ending);
+        if (!wide && text::isValidUtf8(raw.bytes)) continue;  // the bytes are the text
+        line.ownText = static_cast<std::uint32_t>(doc.ownTexts_.size());
+        doc.ownTexts_.push_back(wide ? text::decodeAs(raw.bytes, doc.encoding_) : text::decodeLineToUtf8(raw.bytes));
     }
+    doc.buildIndex();
     return doc;
+}
+
+void ProfileDocument::buildIndex() {
+    sectionNumbers_.clear();
+    sectionHeaders_.clear();
+    std::size_t size = 16;
+    while (size < lines_.size() + lines_.size() / 2) size *= 2;  // at most two thirds full
+    keys_.assign(size, KeySlot{});
+    const std::size_t mask = size - 1;
+
+    std::optional<std::uint32_t> section;  // the one being read, while it is the first of its name
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const std::string_view text = textOf(lines_[i]);
+        if (const auto name = sectionName(text)) {
+            const auto number = static_cast<std::uint32_t>(sectionHeaders_.size());
+            section.reset();
+            if (sectionNumbers_.try_emplace(lowered(*name), number).second) {
+                section = number;
+                sectionHeaders_.push_back(i);
+            }
+            continue;
+        }
+        if (!section) continue;
+        const auto kv = keyLine(text);
+        if (!kv) continue;
+        const std::uint32_t hash = keyHash(*section, kv->key);
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            KeySlot& k = keys_[slot];
+            if (k.line == kNoLine) {
+                k = {hash, *section, i};
+                break;
+            }
+            // The first line of a key wins.
+            if (k.hash == hash && k.section == *section && equalsIgnoringCase(keyLine(textOf(lines_[k.line]))->key, kv->key))
+                break;
+        }
+    }
+}
+
+std::optional<std::size_t> ProfileDocument::keyLineOf(std::string_view section, std::string_view key) const {
+    const auto found = sectionNumbers_.find(lowered(section));
+    if (found == sectionNumbers_.end()) return std::nullopt;
+    const std::uint32_t number = found->second;
+    const std::uint32_t hash = keyHash(number, key);
+    const std::size_t mask = keys_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const KeySlot& k = keys_[slot];
+        if (k.line == kNoLine) return std::nullopt;
+        if (k.hash == hash && k.section == number && equalsIgnoringCase(keyLine(textOf(lines_[k.line]))->key, key))
+            return k.line;
+    }
 }
 
 std::optional<std::string> ProfileDocument::lookup(std::string_view bytes, std::string_view section,
@@ -139,7 +222,7 @@ std::optional<std::string> ProfileDocument::lookup(std::string_view bytes, std::
     // Files of single-byte-ended lines (all this program writes) are scanned in
     // place, decoding only the lines that are not UTF-8.
     const Encoding encoding = encodingByBom(bytes);
-    if (isUtf16(encoding)) return parse(bytes).value(section, key);
+    if (isUtf16(encoding)) return parse(std::string(bytes)).value(section, key);
     const std::string_view body = bytes.substr(bomOf(encoding).size());
     bool inSection = false;
     std::string decoded;
@@ -162,44 +245,63 @@ std::optional<std::string> ProfileDocument::lookup(std::string_view bytes, std::
 }
 
 std::optional<std::size_t> ProfileDocument::findSection(std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = sectionName(lines_[i].text);
-        if (name && equalsIgnoringCase(*name, section)) return i;
-    }
-    return std::nullopt;
+    const auto found = sectionNumbers_.find(lowered(section));
+    if (found == sectionNumbers_.end()) return std::nullopt;
+    return sectionHeaders_[found->second];
 }
 
 std::optional<std::string> ProfileDocument::value(std::string_view section, std::string_view key) const {
-    const auto header = findSection(section);
-    if (!header) return std::nullopt;
-    for (std::size_t i = *header + 1; i < lines_.size(); ++i) {
-        if (sectionName(lines_[i].text)) break;
-        const auto kv = keyLine(lines_[i].text);
-        if (kv && equalsIgnoringCase(kv->key, key)) return storedValue(kv->value);
-    }
-    return std::nullopt;
+    const auto line = keyLineOf(section, key);
+    if (!line) return std::nullopt;
+    return storedValue(keyLine(textOf(lines_[*line]))->value);
 }
 
-std::string ProfileDocument::newline() const {
+bool ProfileDocument::holds(std::string_view section, std::string_view key, std::string_view value) const {
+    const auto line = keyLineOf(section, key);
+    if (!line) return false;
+    // The same test set() makes before it leaves a line alone.
+    const std::string_view text = textOf(lines_[*line]);
+    return text == std::string(keyLine(text)->key) + "=" + std::string(value);
+}
+
+std::uint8_t ProfileDocument::newline() const {
     // Follow the file's own line endings; a new file gets CR LF like any profile file.
     for (const auto& line : lines_)
-        if (!line.ending.empty()) return line.ending;
-    return "\r\n";
+        if (line.ending != 0) return line.ending;
+    return endingNumber("\r\n");
 }
 
-ProfileDocument::Line ProfileDocument::newLine(std::string text) const {
-    return Line{std::move(text), {}, newline(), true};
+void ProfileDocument::setText(Line& line, std::string text) {
+    if (line.ownText == kNone) {
+        line.ownText = static_cast<std::uint32_t>(ownTexts_.size());
+        ownTexts_.push_back(std::move(text));
+    } else {
+        ownTexts_[line.ownText] = std::move(text);
+    }
+    line.changed = true;
+}
+
+ProfileDocument::Line ProfileDocument::newLine(std::string text) {
+    Line line;
+    line.ending = newline();
+    setText(line, std::move(text));
+    return line;
 }
 
 void ProfileDocument::set(std::string_view section, std::string_view key, std::string_view value) {
+    if (change(section, key, value)) buildIndex();
+}
+
+// set() without the index; false when nothing changed.
+bool ProfileDocument::change(std::string_view section, std::string_view key, std::string_view value) {
     const std::string entry = std::string(key) + "=" + std::string(value);
     // A last line without an ending gets one before anything goes after it. In a
     // UTF-16 file cut inside a character, the line is written anew from its text,
     // or the odd byte would shift every character after it.
     const auto endLine = [this](Line& line) {
-        if (!line.ending.empty()) return;
+        if (line.ending != 0) return;
         line.ending = newline();
-        if (isUtf16(encoding_) && line.bytes.size() % 2 != 0) line.changed = true;
+        if (isUtf16(encoding_) && line.size % 2 != 0) line.changed = true;
     };
 
     const auto header = findSection(section);
@@ -207,34 +309,36 @@ void ProfileDocument::set(std::string_view section, std::string_view key, std::s
         if (!lines_.empty()) endLine(lines_.back());
         lines_.push_back(newLine("[" + std::string(section) + "]"));
         lines_.push_back(newLine(entry));
-        return;
+        return true;
     }
     std::size_t lastContent = *header;
     for (std::size_t i = *header + 1; i < lines_.size(); ++i) {
-        if (sectionName(lines_[i].text)) break;
-        const auto kv = keyLine(lines_[i].text);
+        if (sectionName(textOf(lines_[i]))) break;
+        const auto kv = keyLine(textOf(lines_[i]));
         if (kv && equalsIgnoringCase(kv->key, key)) {
             Line& line = lines_[i];
             std::string text = std::string(kv->key) + "=" + std::string(value);
             // The same value stays as it was written, in its own encoding.
-            if (text == line.text) return;
-            line.text = std::move(text);
-            line.changed = true;
+            if (text == textOf(line)) return false;
+            setText(line, std::move(text));
             endLine(line);
-            return;
+            return true;
         }
-        if (!trimBlanks(lines_[i].text).empty()) lastContent = i;
+        if (!trimBlanks(textOf(lines_[i])).empty()) lastContent = i;
     }
     endLine(lines_[lastContent]);
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastContent + 1), newLine(entry));
+    return true;
 }
 
 std::string ProfileDocument::serialize() const {
     std::string out(bomOf(encoding_));
+    out.reserve(source_.size() + 256);
     for (const auto& line : lines_) {
-        if (!line.changed) out += line.bytes;
-        else out += isUtf16(encoding_) ? text::encodeFromUtf8(line.text, encoding_) : line.text;
-        out += asciiIn(encoding_, line.ending);
+        if (!line.changed) out += bytesOf(line);
+        else if (isUtf16(encoding_)) out += text::encodeFromUtf8(textOf(line), encoding_);
+        else out += textOf(line);
+        out += asciiIn(encoding_, kEndings[line.ending]);
     }
     return out;
 }

@@ -3,6 +3,7 @@
 
 #include "settings/AtomicFile.h"
 #include "settings/ProblemLog.h"
+#include "settings/ProfileCache.h"
 #include "settings/ProfileDocument.h"
 #include "text/Utf8.h"
 
@@ -33,39 +34,40 @@ std::filesystem::path settingsFilePath() {
     return std::filesystem::path(env("HOME")) / ".config" / "Zephyr.dat";
 }
 
-std::string ReadIni(std::string_view section, std::string_view key) {
+std::string readSetting(std::string_view section, std::string_view key) {
     return readProfileValue(settingsFilePath(), section, key);
 }
 
 std::string readProfileValue(const std::filesystem::path& file, std::string_view section, std::string_view key) {
-    const auto bytes = readWholeFile(file);
-    if (!bytes) return {};
-    const auto value = ProfileDocument::lookup(*bytes, section, key);
+    const auto profile = cachedProfile(file);
+    if (!profile) return {};
+    const auto value = profile->document.value(section, key);
     if (!value) return {};
     return trimSpaces(text::cutToBytes(*value, kReadLimitBytes));
 }
 
-bool WriteIni(std::string_view section, std::string_view key, std::string_view value) {
+bool writeSetting(std::string_view section, std::string_view key, std::string_view value) {
     const auto path = settingsFilePath();
     std::error_code ec;
-    std::string bytes;
+    std::shared_ptr<const CachedProfile> current;
     if (std::filesystem::exists(path, ec)) {
-        auto existing = readWholeFile(path);
+        current = cachedProfile(path);
         // Never replace a file we could not read.
-        if (!existing) return refused(section, key, path.string() + ": cannot be read as a file");
-        bytes = std::move(*existing);
+        if (!current) return refused(section, key, path.string() + ": cannot be read as a file");
     }
     std::string stored = text::firstChars(value, kWriteLimitChars);
     // A line break would end the line and smuggle in a key of its own.
     stored = stored.substr(0, stored.find_first_of("\r\n"));
-    auto doc = ProfileDocument::parse(bytes);
-    doc.set(section, key, stored);
-    std::string updated = doc.serialize();
     // Most writes store what is already there (the program folder, the opacity
     // at every start): leave the file alone then.
-    if (updated == bytes) return true;
+    if (current && current->document.holds(section, key, stored)) return true;
+    auto doc = current ? current->document : ProfileDocument::parse("");
+    doc.set(section, key, stored);
+    std::string updated = doc.serialize();
+    if (current && updated == current->bytes()) return true;
     std::string problem;
     if (!replaceFileAtomically(path, updated, &problem)) return refused(section, key, problem);
+    rememberWrittenProfile(path, std::move(updated), std::move(doc));
     return true;
 }
 

@@ -236,11 +236,11 @@ TEST_F(Box, CtrlOPlaysMediaAtOnceAndPutsOtherFilesInTheLine) {
 TEST_F(Box, TransparencyCommandAppliesAndStoresTheValue) {
     type("TM150");
     enter();
-    EXPECT_EQ(settings::ReadIni("Option", "TM"), "150");
+    EXPECT_EQ(settings::readSetting("Option", "TM"), "150");
     EXPECT_NEAR(box().windowOpacity(), 150.0 / 255, 0.01);
     type("TM20");
     enter();
-    EXPECT_EQ(settings::ReadIni("Option", "TM"), "150");
+    EXPECT_EQ(settings::readSetting("Option", "TM"), "150");
     EXPECT_EQ(launcher->runs.back(), LaunchEffect(OpenPathEffect{"TM20", WindowStyle::Normal}));
 }
 

@@ -11,7 +11,7 @@
 #include <set>
 
 using namespace zephyr;
-using settings::ReadIni;
+using settings::readSetting;
 namespace fs = std::filesystem;
 
 namespace {
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(Installed, WhatTheProgramMakesGoesToTheDataFolderAndNothingBesideItself) {
     startAfterFirstRun();
-    EXPECT_EQ(ReadIni("Option", "ZephyrPath"), programFolder.string()) << "the program's own folder is stored";
+    EXPECT_EQ(readSetting("Option", "ZephyrPath"), programFolder.string()) << "the program's own folder is stored";
 
     for (const char* word : {"Lnk", "playlist"}) {
         confirm(word);
@@ -85,7 +85,7 @@ TEST_F(Installed, TheUsersOwnSkinIsOfferedAndAppliedBesideTheInstalledOnes) {
     EXPECT_EQ(test::named<QLabel>(*app->skinChooser(), "AppImg1")->toolTip().toStdString(), "tip of 07");
 
     QTest::mouseClick(test::named<QLabel>(*app->skinChooser(), "AppImg1"), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(ReadIni("Option", "Skin"), "07");
+    EXPECT_EQ(readSetting("Option", "Skin"), "07");
     EXPECT_EQ(app->box().grab().toImage().pixel(170, 95), qRgb(0x44, 0x55, 0x66)) << "the user's compact picture";
     app->shutdown();
     EXPECT_EQ(tree(programFolder), before);

@@ -11,7 +11,7 @@
 #include <QDBusConnectionInterface>
 
 using namespace zephyr;
-using settings::ReadIni;
+using settings::readSetting;
 using test::MprisClient;
 
 namespace {
@@ -37,8 +37,8 @@ protected:
 };
 
 TEST_F(MprisApp, ModeWritesGoThroughTheMenuToggles) {
-    settings::WriteIni("Option", "RPlay", "False");
-    settings::WriteIni("Option", "RndPlay", "False");
+    settings::writeSetting("Option", "RPlay", "False");
+    settings::writeSetting("Option", "RndPlay", "False");
     start();
     struct Step { const char* property; QVariant value; bool loop, shuffle; };
     // Writing what is already on must not flip it, as a toggle would.
@@ -60,8 +60,8 @@ TEST_F(MprisApp, ModeWritesGoThroughTheMenuToggles) {
         EXPECT_EQ(client->set(kPlayer, s.property, s.value).type(), QDBusMessage::ReplyMessage) << i;
         EXPECT_EQ(checked("RPlay"), s.loop) << "step " << i;
         EXPECT_EQ(checked("RndPlay"), s.shuffle) << "step " << i;
-        EXPECT_EQ(ReadIni("Option", "RPlay"), word(s.loop)) << "step " << i;
-        EXPECT_EQ(ReadIni("Option", "RndPlay"), word(s.shuffle)) << "step " << i;
+        EXPECT_EQ(readSetting("Option", "RPlay"), word(s.loop)) << "step " << i;
+        EXPECT_EQ(readSetting("Option", "RndPlay"), word(s.shuffle)) << "step " << i;
         EXPECT_EQ(player->modes[player::PlayMode::Loop], s.loop) << "step " << i;
         EXPECT_EQ(player->modes[player::PlayMode::Shuffle], s.shuffle) << "step " << i;
         EXPECT_EQ(client->get(kPlayer, "LoopStatus"), QString::fromLatin1(s.loop ? "Playlist" : "None")) << i;

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 using namespace zephyr;
-using settings::ReadIni;
-using settings::WriteIni;
+using settings::readSetting;
+using settings::writeSetting;
 
 namespace {
 
@@ -40,16 +40,16 @@ protected:
 
 TEST_F(Skins, TheStartLoadsSkin00AndStoresItsName) {
     startAfterFirstRun();
-    EXPECT_EQ(ReadIni("Option", "Skin"), "00");
+    EXPECT_EQ(readSetting("Option", "Skin"), "00");
     EXPECT_EQ(miniColour(app->box()), qRgb(0x50, 0x50, 0x50));
     EXPECT_EQ(faceColour(app->box()), qRgb(0x20, 0x40, 0x80));
     EXPECT_EQ(test::named<skin::ImageButton>(app->box(), "close1")->pos(), QPoint(310, 8));
 }
 
 TEST_F(Skins, ASkinThatDoesNotLoadLeavesTheStoredNameAlone) {
-    WriteIni("Option", "Skin", "gone");
+    writeSetting("Option", "Skin", "gone");
     startAfterFirstRun();
-    EXPECT_EQ(ReadIni("Option", "Skin"), "gone");
+    EXPECT_EQ(readSetting("Option", "Skin"), "gone");
     EXPECT_EQ(test::named<skin::ImageButton>(app->box(), "close1")->pos(), QPoint(310, 8)) << "the designed place";
 }
 
@@ -62,7 +62,7 @@ TEST_F(Skins, TheChooserAppliesASkinToAllThreeWindowsInOrder) {
     ASSERT_FALSE(app->playerWindowExists());
 
     QTest::mouseClick(test::named<QLabel>(*chooser, "AppImg1"), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(ReadIni("Option", "Skin"), "07");
+    EXPECT_EQ(readSetting("Option", "Skin"), "07");
     ASSERT_TRUE(app->playerWindowExists()) << "made hidden to take the skin";
     ASSERT_NE(app->lyricsWindows().existing(), nullptr);
     EXPECT_FALSE(app->playerWindow().isVisible());
@@ -81,7 +81,7 @@ TEST_F(Skins, TheChooserAppliesASkinToAllThreeWindowsInOrder) {
 
     // And back: the framed skin on windows that exist already.
     QTest::mouseClick(test::named<QLabel>(*chooser, "AppImg0"), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(ReadIni("Option", "Skin"), "00");
+    EXPECT_EQ(readSetting("Option", "Skin"), "00");
     EXPECT_EQ(faceColour(playerWindow), qRgb(0x20, 0x40, 0x80));
     EXPECT_TRUE(test::named<skin::ImageButton>(playerWindow, "Max")->isVisibleTo(&playerWindow));
     EXPECT_EQ(caption->y(), skin::modeCaptionTop(skin::LayoutKind::Framed, ascent));
@@ -107,7 +107,7 @@ TEST_F(Skins, EachWindowsTextsKeepTheColourOfTheBackgroundItShows) {
     EXPECT_EQ(textColour(app->playerWindow(), "Label1"), qRgb(0x1E, 0x2A, 0x38));
     EXPECT_EQ(faceColour(lyrics), qRgb(0xE8, 0xF0, 0xF8));
     EXPECT_EQ(textColour(lyrics, "Label4"), qRgb(0x1E, 0x2A, 0x38));
-    EXPECT_EQ(ReadIni("Option", "Skin"), "00") << "the box did not take the skin";
+    EXPECT_EQ(readSetting("Option", "Skin"), "00") << "the box did not take the skin";
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 using namespace zephyr;
-using settings::ReadIni;
-using settings::WriteIni;
+using settings::readSetting;
+using settings::writeSetting;
 
 namespace {
 
@@ -47,10 +47,10 @@ TEST_F(StartUp, FirstStartWritesPathThenOneRunAndShowsTheHintOnce) {
 }
 
 TEST_F(StartUp, StoredValuesAreTakenAsTheyStand) {
-    WriteIni("Option", "TM", "150");
-    WriteIni("Option", "Skin", "03");
-    WriteIni("Option", "RPlay", "True");
-    WriteIni("Option", "RndPlay", "true");  // only "True" is on
+    writeSetting("Option", "TM", "150");
+    writeSetting("Option", "Skin", "03");
+    writeSetting("Option", "RPlay", "True");
+    writeSetting("Option", "RndPlay", "true");  // only "True" is on
     startAfterFirstRun();
     EXPECT_EQ(app->controller().state().opacityValue, "150");
     EXPECT_EQ(app->box().skinName(), "03");
@@ -113,7 +113,7 @@ TEST_F(StartUp, ShutdownRemovesTheIconAndWorkingPlaylistAndStoresTheVolume) {
     EXPECT_FALSE(tray->present);
     EXPECT_FALSE(std::filesystem::exists(programFolder / "playlist" / "playlist.m3u"));
     EXPECT_TRUE(std::filesystem::exists(programFolder / "playlist" / "party.m3u"));
-    EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "70");
+    EXPECT_EQ(readSetting("Option", "PlayerVolume"), "70");
 }
 
 TEST_F(StartUp, ShutdownWithoutAWorkingPlaylistCompletes) {
@@ -121,7 +121,7 @@ TEST_F(StartUp, ShutdownWithoutAWorkingPlaylistCompletes) {
     makeApp();
     startApp("");
     app->shutdown();
-    EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "50");
+    EXPECT_EQ(readSetting("Option", "PlayerVolume"), "50");
 }
 
 TEST_F(StartUp, TheBoxHasItsDesignedGeometry) {

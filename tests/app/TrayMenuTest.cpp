@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 
 using namespace zephyr;
-using settings::ReadIni;
-using settings::WriteIni;
+using settings::readSetting;
+using settings::writeSetting;
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST_F(TrayMenu, CheckMarksAreRebuiltFromTheSettingsAtStart) {
                           {"bTopMost", "FormTop"}, {"UpSpeed", "UpSpeed"}};
     for (const auto& c : cases) {
         test::ScopedWindir fresh;
-        WriteIni("Option", c.key, "True");
+        writeSetting("Option", c.key, "True");
         start();
         for (const auto& other : cases)
             EXPECT_EQ(checked(other.item), std::string(other.item) == c.item) << c.key << " stored, " << other.item;
@@ -97,10 +97,10 @@ TEST_F(TrayMenu, EachToggleWritesTrueOrFalseAndMovesItsMark) {
     for (const auto& c : cases) {
         choose(c.item);
         EXPECT_TRUE(checked(c.item)) << c.item;
-        EXPECT_EQ(ReadIni("Option", c.key), "True") << c.item;
+        EXPECT_EQ(readSetting("Option", c.key), "True") << c.item;
         choose(c.item);
         EXPECT_FALSE(checked(c.item)) << c.item;
-        EXPECT_EQ(ReadIni("Option", c.key), "False") << c.item;
+        EXPECT_EQ(readSetting("Option", c.key), "False") << c.item;
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(TrayMenu, ExitLeavesTheSettingsAndPlaylistAsTheyShouldAndEndsEverything) 
     start();
     std::ofstream(programFolder / "playlist" / "playlist.m3u") << "/a.mp3\r\n";
     std::ofstream(programFolder / "playlist" / "party.m3u") << "/a.mp3\r\n";
-    WriteIni("Option", "MusicPath", "/music/song");
+    writeSetting("Option", "MusicPath", "/music/song");
     player->setVolume(35);
     app->playerWindow().showPlayer(player::ui::PlayerWindow::Keyboard::Leave);
     app->lyricsWindows().show();
@@ -212,8 +212,8 @@ TEST_F(TrayMenu, ExitLeavesTheSettingsAndPlaylistAsTheyShouldAndEndsEverything) 
     ASSERT_TRUE(desktop->grabbed);
 
     choose("mExit");
-    EXPECT_EQ(ReadIni("Option", "MusicPath"), "Close");
-    EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "35");
+    EXPECT_EQ(readSetting("Option", "MusicPath"), "Close");
+    EXPECT_EQ(readSetting("Option", "PlayerVolume"), "35");
     EXPECT_FALSE(std::filesystem::exists(programFolder / "playlist" / "playlist.m3u"));
     EXPECT_TRUE(std::filesystem::exists(programFolder / "playlist" / "party.m3u"));
     EXPECT_FALSE(tray->present);
@@ -236,27 +236,27 @@ TEST_F(TrayMenu, ATerminationSignalExitsAsTheMenuDoesAndOnlyOnce) {
         QObject::connect(&caught, &platform::TerminationSignals::received, app.get(), &app::ZephyrApp::exitProgram);
         QObject::connect(&caught, &platform::TerminationSignals::received, app.get(), [&] { ++received; });
         std::ofstream(programFolder / "playlist" / "playlist.m3u") << "/a.mp3\r\n";
-        WriteIni("Option", "MusicPath", "/music/song");
+        writeSetting("Option", "MusicPath", "/music/song");
         player->setVolume(35);
         app->playerWindow().showPlayer(player::ui::PlayerWindow::Keyboard::Leave);
 
         ASSERT_EQ(std::raise(signalNumber), 0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return received == 1; }, 5000));
-        EXPECT_EQ(ReadIni("Option", "MusicPath"), "Close");
-        EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "35");
+        EXPECT_EQ(readSetting("Option", "MusicPath"), "Close");
+        EXPECT_EQ(readSetting("Option", "PlayerVolume"), "35");
         EXPECT_FALSE(std::filesystem::exists(programFolder / "playlist" / "playlist.m3u"));
         EXPECT_FALSE(tray->present);
         EXPECT_FALSE(desktop->grabbed);
         EXPECT_FALSE(app->box().isVisible());
         EXPECT_FALSE(app->playerWindowExists());
 
-        WriteIni("Option", "MusicPath", "/music/next");
+        writeSetting("Option", "MusicPath", "/music/next");
         player->setVolume(70);
         ASSERT_EQ(std::raise(signalNumber), 0);
         choose("mExit");
         ASSERT_TRUE(QTest::qWaitFor([&] { return received == 2; }, 5000));
-        EXPECT_EQ(ReadIni("Option", "MusicPath"), "/music/next") << "the exit ran again";
-        EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "35") << "the exit ran again";
+        EXPECT_EQ(readSetting("Option", "MusicPath"), "/music/next") << "the exit ran again";
+        EXPECT_EQ(readSetting("Option", "PlayerVolume"), "35") << "the exit ran again";
     }
 }
 

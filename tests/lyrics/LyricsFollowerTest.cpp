@@ -78,7 +78,7 @@ TEST_F(Follower, ASongWithLyricsShowsItsLinesInTime) {
     dir.write("m/tern.mp3", "x");
     play(song("m/tern.mp3"), "00:01");
     follower.startTick();
-    EXPECT_EQ(settings::ReadIni("Option", "MusicPath"), song("m/tern"));
+    EXPECT_EQ(settings::readSetting("Option", "MusicPath"), song("m/tern"));
     EXPECT_EQ(boxMoves, Effects{kBoxControlsWithLyrics});
     ASSERT_TRUE(follower.matching());
 
@@ -157,7 +157,7 @@ TEST_F(Follower, NoLyricFileOrAStreamShowsNoLyricsAndForgetsTheSong) {
         EXPECT_EQ(label("Label2"), QString::fromUtf8("暂无歌词"));
         EXPECT_EQ(label("Label1"), "");
         EXPECT_EQ(boxMoves, Effects{kBoxControlsWithoutLyrics});
-        EXPECT_EQ(settings::ReadIni("Option", "MusicPath"), "") << "the same song loads again when it comes back";
+        EXPECT_EQ(settings::readSetting("Option", "MusicPath"), "") << "the same song loads again when it comes back";
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(Follower, OpeningAnotherItemClearsAndTheSameSongLoadsAgainLater) {
     follower.startTick();
     ASSERT_FALSE(follower.sheet().empty());
     follower.clear(false);  // a handed-over file is about to load: the song stays named
-    EXPECT_EQ(settings::ReadIni("Option", "MusicPath"), song("m/a"));
+    EXPECT_EQ(settings::readSetting("Option", "MusicPath"), song("m/a"));
     follower.clear(true);  // an address typed or opened
     EXPECT_TRUE(follower.sheet().empty());
     EXPECT_EQ(boxLine, "");

@@ -23,8 +23,8 @@
 
 using namespace zephyr::lyrics::ui;
 using zephyr::lyrics::LyricsKeyAction;
-using zephyr::settings::ReadIni;
-using zephyr::settings::WriteIni;
+using zephyr::settings::readSetting;
+using zephyr::settings::writeSetting;
 using zephyr::skin::Face;
 using zephyr::skin::FrameButton;
 using zephyr::test::named;
@@ -117,11 +117,11 @@ TEST_F(LyricsWindowTest, LoadWithoutStoredSettings) {
     EXPECT_NEAR(w.windowOpacity(), 180 / 255.0, 0.01);
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // Only the command box stores its opacity.
-    EXPECT_EQ(ReadIni("Option", "TM"), "");
+    EXPECT_EQ(readSetting("Option", "TM"), "");
 }
 
 TEST_F(LyricsWindowTest, LoadFollowsTheSettingsAndTheBox) {
-    WriteIni("Option", "bTopMost", "True");
+    writeSetting("Option", "bTopMost", "True");
     host.opacity = "200";
     host.lyricLineHeight = 16;
     auto& w = create();
@@ -148,8 +148,8 @@ TEST_F(LyricsWindowTest, StoredPlaceIsTakenWhereItIsANumber) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteIni("Option", "LrcShow.top", c.top.value_or(""));
-        WriteIni("Option", "LrcShow.left", c.left.value_or(""));
+        writeSetting("Option", "LrcShow.top", c.top.value_or(""));
+        writeSetting("Option", "LrcShow.left", c.left.value_or(""));
         EXPECT_EQ(create().pos(), c.expected);
         holder.destroy();
     }
@@ -273,8 +273,8 @@ TEST_F(LyricsWindowTest, DraggingByALyricLineStoresThePlace) {
     QTest::mouseMove(line, {40, 25});
     QTest::mouseRelease(line, Qt::LeftButton, {}, {40, 25});
     EXPECT_EQ(w.pos(), QPoint(130, 120));
-    EXPECT_EQ(ReadIni("Option", "LrcShow.top"), "1800");
-    EXPECT_EQ(ReadIni("Option", "LrcShow.left"), "1950");
+    EXPECT_EQ(readSetting("Option", "LrcShow.top"), "1800");
+    EXPECT_EQ(readSetting("Option", "LrcShow.left"), "1950");
 
     holder.destroy();
     EXPECT_EQ(create().pos(), QPoint(130, 120));

@@ -65,7 +65,7 @@ TEST(Options, EachSettingLivesUnderItsKeyAndReadsBack) {
         ScopedWindir windir;
         Options options;
         c.write(options);
-        EXPECT_EQ(ReadIni("Option", c.key), c.stored) << c.key;
+        EXPECT_EQ(readSetting("Option", c.key), c.stored) << c.key;
         EXPECT_TRUE(c.readsBack(options)) << c.key << " = " << c.stored;
     }
 }
@@ -98,18 +98,18 @@ TEST(Options, NumbersThatDoNotParseReadAsMissing) {
     EXPECT_FALSE(options.place(WindowPlace::Lyrics).top.has_value());
     EXPECT_FALSE(options.playerVolume().has_value());
 
-    WriteIni("Option", "wl.top", "3000");
-    WriteIni("Option", "wl.left", "left");
+    writeSetting("Option", "wl.top", "3000");
+    writeSetting("Option", "wl.left", "left");
     const auto place = options.place(WindowPlace::CommandBox);
     EXPECT_EQ(place.top, 3000);
     EXPECT_FALSE(place.left.has_value());
 
     for (const char* text : {"loud", "", "0x10", "5 5"}) {
-        WriteIni("Option", "PlayerVolume", text);
+        writeSetting("Option", "PlayerVolume", text);
         EXPECT_FALSE(options.playerVolume().has_value()) << '"' << text << '"';
     }
     // A number beyond the range is brought into it, as the player window always did.
-    WriteIni("Option", "PlayerVolume", "250");
+    writeSetting("Option", "PlayerVolume", "250");
     EXPECT_EQ(options.playerVolume(), 100);
 }
 
@@ -131,10 +131,10 @@ TEST(Options, OnlyTheExactWordTrueIsOn) {
         const auto isOnNow = [&] { return s.read(options); };
         EXPECT_FALSE(isOnNow()) << s.key << " missing";
         for (const char* text : {"true", "TRUE", "1", "False", "yes"}) {
-            WriteIni("Option", s.key, text);
+            writeSetting("Option", s.key, text);
             EXPECT_FALSE(isOnNow()) << s.key << " = " << text;
         }
-        WriteIni("Option", s.key, "True");
+        writeSetting("Option", s.key, "True");
         EXPECT_TRUE(isOnNow()) << s.key;
     }
 }
@@ -143,7 +143,7 @@ TEST(Options, AnEmptyStartRecordIsAFirstStart) {
     ScopedWindir windir;
     Options options;
     EXPECT_FALSE(options.startedBefore());
-    WriteIni("Option", "OneRun", "");
+    writeSetting("Option", "OneRun", "");
     EXPECT_FALSE(options.startedBefore());
     options.recordStart();
     EXPECT_TRUE(options.startedBefore());

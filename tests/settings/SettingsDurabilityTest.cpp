@@ -72,7 +72,7 @@ WriterRun runWriter(long firstRound, Clock::duration afterFirst) {
 }
 
 std::string applied(std::string_view file, long fromRound, long toRound) {
-    auto doc = settings::ProfileDocument::parse(file);
+    auto doc = settings::ProfileDocument::parse(std::string(file));
     for (long r = fromRound; r < toRound; ++r) doc.set(settings::kSection, test::roundKey(r), test::roundValue(r));
     return doc.serialize();
 }

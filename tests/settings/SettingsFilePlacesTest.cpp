@@ -72,16 +72,16 @@ TEST(SettingsFile, AFileWeMayNotWriteKeepsItsContentAndTheRefusalIsLogged) {
             // The folder lets anyone make and rename files: only the file's own mode may stop the write.
             ::chmod(windir.dir().path().c_str(), 0777);
             UnprivilegedFiles nobody;
-            written = WriteIni("Option", "TM", "200");
+            written = writeSetting("Option", "TM", "200");
         } else {
-            written = WriteIni("Option", "TM", "200");
+            written = writeSetting("Option", "TM", "200");
         }
         EXPECT_FALSE(written) << c.name;
         EXPECT_EQ(windir.dir().read(fs::relative(file, windir.dir().path()).string()), kStored) << c.name;
         EXPECT_EQ(modeOf(file), c.mode) << c.name;
         EXPECT_EQ(fs::is_symlink(windir.settingsFile()), c.throughLink) << c.name;
         EXPECT_TRUE(temporaryFiles(file.parent_path(), "Zephyr.dat").empty()) << c.name;
-        EXPECT_EQ(ReadIni("Option", "TM"), "150") << c.name;
+        EXPECT_EQ(readSetting("Option", "TM"), "150") << c.name;
         EXPECT_EQ(problems.messages().size(), 1u) << c.name;
         EXPECT_TRUE(mentions(problems.messages(), file.string())) << c.name;
         EXPECT_TRUE(mentions(problems.messages(), "TM")) << c.name;
@@ -130,7 +130,7 @@ TEST(SettingsFile, AReadOnlyFileSystemIsNamedAsTheReason) {
     const auto logged = onReadOnlyFileSystem(folder, {{"Zephyr.dat", kStored}}, [&] {
         RecordedProblems problems;
         std::string playlistProblem;
-        const bool stored = WriteIni("Option", "TM", "200");
+        const bool stored = writeSetting("Option", "TM", "200");
         const bool listed = zephyr::player::writeWorkingPlaylist(folder / "playlist.m3u", {"/a.mp3"}, &playlistProblem);
         std::string all = stored || listed ? "written!" : "";
         for (const auto& m : problems.messages()) all += m + "\n";
@@ -157,7 +157,7 @@ TEST(SettingsFile, ARefusedWriteGoesToTheSettingsLogCategory) {
         logged.push_back({type, context.category ? context.category : "", text.toStdString()});
     });
     logSettingsProblems();
-    EXPECT_FALSE(WriteIni("Option", "Skin", "02"));
+    EXPECT_FALSE(writeSetting("Option", "Skin", "02"));
     setProblemLog(nullptr);
     qInstallMessageHandler(previousHandler);
 
@@ -197,7 +197,7 @@ TEST(SettingsFile, AWriteGoesThroughLinksToTheFileAtTheEndAndKeepsThem) {
         }
         if (c.existing) dir.write(*c.existing, kStored);
 
-        EXPECT_EQ(WriteIni("Option", "Skin", "02"), c.landsIn.has_value()) << c.name;
+        EXPECT_EQ(writeSetting("Option", "Skin", "02"), c.landsIn.has_value()) << c.name;
         for (const auto& link : c.links) {
             const bool kept = fs::is_symlink(dir / link.name);
             EXPECT_TRUE(kept) << c.name << ": " << link.name;
@@ -208,7 +208,7 @@ TEST(SettingsFile, AWriteGoesThroughLinksToTheFileAtTheEndAndKeepsThem) {
         if (c.landsIn) {
             EXPECT_EQ(dir.read(*c.landsIn), std::string(c.existing ? kStored : "[Option]\r\n") + "Skin=02\r\n")
                 << c.name;
-            EXPECT_EQ(ReadIni("Option", "Skin"), "02") << c.name;
+            EXPECT_EQ(readSetting("Option", "Skin"), "02") << c.name;
             const fs::path landed = dir / *c.landsIn;
             EXPECT_TRUE(temporaryFiles(landed.parent_path(), landed.filename()).empty()) << c.name;
         } else {

@@ -13,12 +13,12 @@ using zephyr::test::ScopedWindir;
 TEST(SettingsFile, LivesInWindirAndIsCreatedByTheFirstWrite) {
     ScopedWindir windir;
     EXPECT_EQ(settingsFilePath(), windir.settingsFile());
-    EXPECT_EQ(ReadIni("Option", "TM"), "");
+    EXPECT_EQ(readSetting("Option", "TM"), "");
     EXPECT_FALSE(std::filesystem::exists(windir.settingsFile()));
-    EXPECT_TRUE(WriteIni("Option", "Skin", "00"));
-    EXPECT_TRUE(WriteIni("Option", "TM", "180"));
+    EXPECT_TRUE(writeSetting("Option", "Skin", "00"));
+    EXPECT_TRUE(writeSetting("Option", "TM", "180"));
     EXPECT_EQ(windir.dir().read("Zephyr.dat"), "[Option]\r\nSkin=00\r\nTM=180\r\n");
-    EXPECT_EQ(ReadIni("option", "tm"), "180");
+    EXPECT_EQ(readSetting("option", "tm"), "180");
 }
 
 TEST(SettingsFile, FallsBackToTheConfigFolderWithoutWindir) {
@@ -30,30 +30,30 @@ TEST(SettingsFile, FallsBackToTheConfigFolderWithoutWindir) {
 TEST(SettingsFile, LengthLimitsRespectCharacters) {
     ScopedWindir windir;
     const std::string longAscii(200, 'x');
-    WriteIni("Option", "ZephyrPath", longAscii);
-    EXPECT_EQ(ReadIni("Option", "ZephyrPath"), std::string(127, 'x'));
+    writeSetting("Option", "ZephyrPath", longAscii);
+    EXPECT_EQ(readSetting("Option", "ZephyrPath"), std::string(127, 'x'));
     EXPECT_NE(windir.dir().read("Zephyr.dat").find("ZephyrPath=" + std::string(128, 'x') + "\r\n"), std::string::npos);
 
     // 128 Chinese characters are written whole (characters, not bytes); a read
     // gives 127 bytes cut back to the last whole character: 42 characters.
     std::string chinese;
     for (int i = 0; i < 130; ++i) chinese += "\xE4\xB8\xAD";
-    WriteIni("Option", "MusicPath", chinese);
-    EXPECT_EQ(ReadIni("Option", "MusicPath"), chinese.substr(0, 42 * 3));
+    writeSetting("Option", "MusicPath", chinese);
+    EXPECT_EQ(readSetting("Option", "MusicPath"), chinese.substr(0, 42 * 3));
     EXPECT_NE(windir.dir().read("Zephyr.dat").find("MusicPath=" + chinese.substr(0, 128 * 3) + "\r\n"), std::string::npos);
 }
 
 TEST(SettingsFile, SurroundingSpacesAreTrimmedOnRead) {
     ScopedWindir windir;
-    WriteIni("Option", "TM", " 150 ");
-    EXPECT_EQ(ReadIni("Option", "TM"), "150");
+    writeSetting("Option", "TM", " 150 ");
+    EXPECT_EQ(readSetting("Option", "TM"), "150");
 }
 
 TEST(SettingsFile, ALineBreakInAValueCannotAddAKey) {
     ScopedWindir windir;
-    WriteIni("Option", "MusicPath", "/music/a\r\nTM=5");
-    EXPECT_EQ(ReadIni("Option", "MusicPath"), "/music/a");
-    EXPECT_EQ(ReadIni("Option", "TM"), "");
+    writeSetting("Option", "MusicPath", "/music/a\r\nTM=5");
+    EXPECT_EQ(readSetting("Option", "MusicPath"), "/music/a");
+    EXPECT_EQ(readSetting("Option", "TM"), "");
 }
 
 TEST(SettingsFile, BadFilesReadWithoutHarm) {
@@ -71,10 +71,10 @@ TEST(SettingsFile, BadFilesReadWithoutHarm) {
     };
     for (const auto& c : cases) {
         windir.dir().write("Zephyr.dat", c.bytes);
-        EXPECT_EQ(ReadIni("Option", "TM"), c.tm) << c.name;
-        EXPECT_TRUE(WriteIni("Option", "Skin", "02")) << c.name;
-        EXPECT_EQ(ReadIni("Option", "Skin"), "02") << c.name;
-        EXPECT_EQ(ReadIni("Option", "TM"), c.tm) << c.name << " after a write";
+        EXPECT_EQ(readSetting("Option", "TM"), c.tm) << c.name;
+        EXPECT_TRUE(writeSetting("Option", "Skin", "02")) << c.name;
+        EXPECT_EQ(readSetting("Option", "Skin"), "02") << c.name;
+        EXPECT_EQ(readSetting("Option", "TM"), c.tm) << c.name << " after a write";
     }
 }
 
@@ -84,7 +84,7 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNeverReplaced) {
     // replace it with a file holding only the new key.
     std::filesystem::create_directories(windir.settingsFile());
     windir.dir().write("Zephyr.dat/keep", "x");
-    EXPECT_FALSE(WriteIni("Option", "TM", "200"));
+    EXPECT_FALSE(writeSetting("Option", "TM", "200"));
     EXPECT_TRUE(std::filesystem::is_directory(windir.settingsFile()));
     EXPECT_EQ(windir.dir().read("Zephyr.dat/keep"), "x");
 }
@@ -93,27 +93,27 @@ TEST(SettingsFile, APipeInTheFilesPlaceIsNeitherWaitedOnNorReplaced) {
     ScopedWindir windir;
     // Opening a pipe for reading waits for a writer: the read would hang forever.
     ASSERT_EQ(mkfifo(windir.settingsFile().c_str(), 0600), 0);
-    EXPECT_EQ(ReadIni("Option", "TM"), "");
-    EXPECT_FALSE(WriteIni("Option", "TM", "200"));
+    EXPECT_EQ(readSetting("Option", "TM"), "");
+    EXPECT_FALSE(writeSetting("Option", "TM", "200"));
     EXPECT_TRUE(std::filesystem::is_fifo(windir.settingsFile()));
 }
 
 TEST(SettingsFile, WriteReplacesTheFileInOneStepAndLeavesNoTemporaryFiles) {
     ScopedWindir windir;
-    WriteIni("Option", "TM", "150");
+    writeSetting("Option", "TM", "150");
     const auto before = std::filesystem::status(windir.settingsFile()).permissions();
-    for (int i = 0; i < 20; ++i) WriteIni("Option", "wl.top", std::to_string(i));
+    for (int i = 0; i < 20; ++i) writeSetting("Option", "wl.top", std::to_string(i));
     EXPECT_EQ(windir.dir().names(), std::vector<std::string>{"Zephyr.dat"});
     EXPECT_EQ(std::filesystem::status(windir.settingsFile()).permissions(), before);
-    EXPECT_EQ(ReadIni("Option", "wl.top"), "19");
+    EXPECT_EQ(readSetting("Option", "wl.top"), "19");
 }
 
 TEST(SettingsFile, AWriteIntoAFolderThatIsAFileFails) {
     ScopedWindir windir;
     windir.dir().write("blocker", "x");
     setenv("windir", (windir.dir().path() / "blocker").c_str(), 1);
-    EXPECT_FALSE(WriteIni("Option", "TM", "1"));
-    EXPECT_EQ(ReadIni("Option", "TM"), "");
+    EXPECT_FALSE(writeSetting("Option", "TM", "1"));
+    EXPECT_EQ(readSetting("Option", "TM"), "");
 }
 
 TEST(SettingsFile, OnlyTheExactWordTrueIsOn) {
@@ -123,15 +123,15 @@ TEST(SettingsFile, OnlyTheExactWordTrueIsOn) {
 
 TEST(SettingsFile, StoringTheSameValueAgainLeavesTheFileUntouched) {
     ScopedWindir windir;
-    WriteIni("Option", "TM", "180");
+    writeSetting("Option", "TM", "180");
     const auto before = std::filesystem::last_write_time(windir.settingsFile());
     struct stat st1 {};
     stat(windir.settingsFile().c_str(), &st1);
-    EXPECT_TRUE(WriteIni("Option", "tm", "180"));
+    EXPECT_TRUE(writeSetting("Option", "tm", "180"));
     struct stat st2 {};
     stat(windir.settingsFile().c_str(), &st2);
     EXPECT_EQ(st1.st_ino, st2.st_ino) << "not replaced";
     EXPECT_EQ(std::filesystem::last_write_time(windir.settingsFile()), before);
-    EXPECT_TRUE(WriteIni("Option", "TM", "181"));
-    EXPECT_EQ(ReadIni("Option", "TM"), "181");
+    EXPECT_TRUE(writeSetting("Option", "TM", "181"));
+    EXPECT_EQ(readSetting("Option", "TM"), "181");
 }

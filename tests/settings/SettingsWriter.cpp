@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     const long first = argc > 1 ? std::stol(argv[1]) : 0;
     const long rounds = argc > 2 ? std::stol(argv[2]) : -1;
     for (long round = first; rounds < 0 || round < first + rounds; ++round) {
-        if (!settings::WriteIni(settings::kSection, test::roundKey(round), test::roundValue(round))) return 1;
+        if (!settings::writeSetting(settings::kSection, test::roundKey(round), test::roundValue(round))) return 1;
         const std::string done = std::to_string(round) + "\n";
         if (::write(STDOUT_FILENO, done.data(), done.size()) != static_cast<ssize_t>(done.size())) return 2;
     }

@@ -10,8 +10,8 @@
 
 using namespace zephyr::skin;
 using zephyr::settings::Options;
-using zephyr::settings::ReadIni;
-using zephyr::settings::WriteIni;
+using zephyr::settings::readSetting;
+using zephyr::settings::writeSetting;
 using zephyr::test::ScopedWindir;
 
 TEST(FrameRules, StoredCoordinatesAreNumbersOfTwipsOrIgnored) {
@@ -34,9 +34,9 @@ TEST(FrameRules, OnlyTheExactWordTrueKeepsWindowsOnTop) {
     ScopedWindir windir;
     const Options options;
     EXPECT_FALSE(options.stayOnTop());
-    WriteIni("Option", "bTopMost", "true");
+    writeSetting("Option", "bTopMost", "true");
     EXPECT_FALSE(options.stayOnTop());
-    WriteIni("Option", "bTopMost", "True");
+    writeSetting("Option", "bTopMost", "True");
     EXPECT_TRUE(options.stayOnTop());
 }
 
@@ -87,14 +87,14 @@ TEST(FrameRules, FirstStartStoresTheDefaultOpacityOnlyThroughTheCommandBox) {
     std::string playerValue;
     EXPECT_EQ(applyOpacity(playerValue, FrameRole::Player, options), 180);
     EXPECT_EQ(playerValue, "");
-    EXPECT_EQ(ReadIni("Option", "TM"), "");
+    EXPECT_EQ(readSetting("Option", "TM"), "");
 
     std::string boxValue;
     EXPECT_EQ(applyOpacity(boxValue, FrameRole::CommandBox, options), 180);
     EXPECT_EQ(boxValue, "180");
-    EXPECT_EQ(ReadIni("Option", "TM"), "180");
+    EXPECT_EQ(readSetting("Option", "TM"), "180");
 
     boxValue = "200";
     EXPECT_EQ(applyOpacity(boxValue, FrameRole::CommandBox, options), 200);
-    EXPECT_EQ(ReadIni("Option", "TM"), "200");
+    EXPECT_EQ(readSetting("Option", "TM"), "200");
 }

@@ -18,8 +18,8 @@
 #include <utility>
 
 using namespace zephyr::skin;
-using zephyr::settings::ReadIni;
-using zephyr::settings::WriteIni;
+using zephyr::settings::readSetting;
+using zephyr::settings::writeSetting;
 
 namespace {
 
@@ -146,8 +146,8 @@ TEST_F(FrameFixture, SkinPicturesReplaceThePlainOnes) {
 TEST_F(FrameFixture, DraggingTheBodyMovesTheWindowAndStoresThePlace) {
     drag(&window, {150, 60}, {30, 20});
     EXPECT_EQ(window.pos(), QPoint(130, 120));
-    EXPECT_EQ(ReadIni("Option", "player.top"), "1800");
-    EXPECT_EQ(ReadIni("Option", "player.left"), "1950");
+    EXPECT_EQ(readSetting("Option", "player.top"), "1800");
+    EXPECT_EQ(readSetting("Option", "player.left"), "1950");
     EXPECT_FALSE(frame->dragging());
 }
 
@@ -156,8 +156,8 @@ TEST_F(FrameFixture, ARightPressStoresThePlaceWithoutMoving) {
     QTest::mouseMove(&window, {190, 90});
     QTest::mouseRelease(&window, Qt::RightButton, {}, {190, 90});
     EXPECT_EQ(window.pos(), QPoint(100, 100));
-    EXPECT_EQ(ReadIni("Option", "player.top"), "1500");
-    EXPECT_EQ(ReadIni("Option", "player.left"), "1500");
+    EXPECT_EQ(readSetting("Option", "player.top"), "1500");
+    EXPECT_EQ(readSetting("Option", "player.left"), "1500");
 }
 
 TEST_F(FrameFixture, FollowUpsWaitForTheRelease) {
@@ -172,8 +172,8 @@ TEST_F(FrameFixture, FollowUpsWaitForTheRelease) {
 TEST_F(FrameFixture, TheIconMovesWithoutStoringAndTheTitleStores) {
     drag(icon, {5, 5}, {40, 10});
     EXPECT_EQ(window.pos(), QPoint(140, 110));
-    EXPECT_EQ(ReadIni("Option", "player.top"), "");
-    EXPECT_EQ(ReadIni("Option", "player.left"), "");
+    EXPECT_EQ(readSetting("Option", "player.top"), "");
+    EXPECT_EQ(readSetting("Option", "player.left"), "");
     EXPECT_EQ(steps, std::vector<std::string>{"menu"});
 
     // Right press on the icon: the menu, no drag.
@@ -185,8 +185,8 @@ TEST_F(FrameFixture, TheIconMovesWithoutStoringAndTheTitleStores) {
 
     drag(title, {10, 5}, {-20, 5});
     EXPECT_EQ(window.pos(), QPoint(120, 115));
-    EXPECT_EQ(ReadIni("Option", "player.top"), "1725");
-    EXPECT_EQ(ReadIni("Option", "player.left"), "1800");
+    EXPECT_EQ(readSetting("Option", "player.top"), "1725");
+    EXPECT_EQ(readSetting("Option", "player.left"), "1800");
 }
 
 TEST_F(FrameFixture, StepsRunInTheirOrder) {
@@ -200,7 +200,7 @@ TEST_F(FrameFixture, StepsRunInTheirOrder) {
     std::vector<std::string> order;
     boxFrame.setStep(FrameStep::FocusCommandLine, [&] { order.push_back("focus"); });
     boxFrame.setStep(FrameStep::BoxMenu, [&] {
-        order.push_back("menu:" + ReadIni("Option", "wl.top") + "," + ReadIni("Option", "wl.left"));
+        order.push_back("menu:" + readSetting("Option", "wl.top") + "," + readSetting("Option", "wl.left"));
     });
     boxFrame.setStep(FrameStep::RedrawOkButton, [&] { order.push_back("redraw"); });
     box.show();
@@ -218,7 +218,7 @@ TEST_F(FrameFixture, OpacityFollowsTheOpacityValue) {
     std::string value;
     EXPECT_EQ(frame->applyOpacity(value), 180);
     EXPECT_NEAR(window.windowOpacity(), 180 / 255.0, 0.01);
-    EXPECT_EQ(ReadIni("Option", "TM"), "");  // only the command box writes it
+    EXPECT_EQ(readSetting("Option", "TM"), "");  // only the command box writes it
 
     EXPECT_EQ(frame->applyOpacity(std::string("255")), 255);
     EXPECT_NEAR(window.windowOpacity(), 1.0, 0.01);
@@ -228,7 +228,7 @@ TEST_F(FrameFixture, OpacityFollowsTheOpacityValue) {
     std::string boxValue;
     boxFrame.applyOpacity(boxValue);
     EXPECT_EQ(boxValue, "180");
-    EXPECT_EQ(ReadIni("Option", "TM"), "180");
+    EXPECT_EQ(readSetting("Option", "TM"), "180");
     EXPECT_NEAR(box.windowOpacity(), 180 / 255.0, 0.01);
 }
 
@@ -236,41 +236,41 @@ TEST_F(FrameFixture, StayOnTopFollowsTheSettingWithoutHidingOrMoving) {
     const auto onTop = [&] { return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
     frame->applyStayOnTop();
     EXPECT_FALSE(onTop());
-    WriteIni("Option", "bTopMost", "true");
+    writeSetting("Option", "bTopMost", "true");
     frame->applyStayOnTop();
     EXPECT_FALSE(onTop());
-    WriteIni("Option", "bTopMost", "True");
+    writeSetting("Option", "bTopMost", "True");
     frame->applyStayOnTop();
     EXPECT_TRUE(onTop());
     EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.pos(), QPoint(100, 100));
-    WriteIni("Option", "bTopMost", "False");
+    writeSetting("Option", "bTopMost", "False");
     frame->applyStayOnTop();
     EXPECT_FALSE(onTop());
     EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(FrameFixture, StoredPlacesAreRestoredAndKeptOnTheScreen) {
-    WriteIni("Option", "player.top", "3000");
-    WriteIni("Option", "player.left", "1500");
+    writeSetting("Option", "player.top", "3000");
+    writeSetting("Option", "player.left", "1500");
     frame->restorePlace();
     EXPECT_EQ(window.pos(), QPoint(100, 200));
 
     // Only the top stored and a number: the left edge stays where it is.
-    WriteIni("Option", "player.top", "1200");
-    WriteIni("Option", "player.left", "somewhere");
+    writeSetting("Option", "player.top", "1200");
+    writeSetting("Option", "player.left", "somewhere");
     frame->restorePlace();
     EXPECT_EQ(window.pos(), QPoint(100, 80));
 
     // A place off every screen comes back onto the nearest one.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    WriteIni("Option", "player.top", "-150000");
-    WriteIni("Option", "player.left", "1500");
+    writeSetting("Option", "player.top", "-150000");
+    writeSetting("Option", "player.left", "1500");
     frame->restorePlace();
     EXPECT_EQ(window.pos(), QPoint(100, screen.top()));
-    WriteIni("Option", "player.top", "1500");
-    WriteIni("Option", "player.left", "900000");
+    writeSetting("Option", "player.top", "1500");
+    writeSetting("Option", "player.left", "900000");
     frame->restorePlace();
     EXPECT_EQ(window.pos(), QPoint(screen.right() + 1 - 340, 100));
 }

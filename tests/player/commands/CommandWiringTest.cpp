@@ -111,14 +111,14 @@ TEST_F(Wiring, PlayModeMenuItemTogglesFromTheMarkBeforeTheClick) {
     rplay->trigger();
     EXPECT_TRUE(rplay->isChecked());
     EXPECT_TRUE(player.mode(player::PlayMode::Loop));
-    EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "True");
+    EXPECT_EQ(settings::readSetting(settings::kSection, "RPlay"), "True");
     rplay->trigger();
     EXPECT_FALSE(rplay->isChecked());
     EXPECT_FALSE(player.mode(player::PlayMode::Loop));
-    EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "False");
+    EXPECT_EQ(settings::readSetting(settings::kSection, "RPlay"), "False");
 
     rndplay->trigger();
     EXPECT_TRUE(rndplay->isChecked());
-    EXPECT_EQ(settings::ReadIni(settings::kSection, "RndPlay"), "True");
-    EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "False");
+    EXPECT_EQ(settings::readSetting(settings::kSection, "RndPlay"), "True");
+    EXPECT_EQ(settings::readSetting(settings::kSection, "RPlay"), "False");
 }

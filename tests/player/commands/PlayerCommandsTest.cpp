@@ -321,16 +321,16 @@ TEST_F(Commands, PlayModeItemsTurnTheModeStoreItAndFlipTheMark) {
     } cases[] = {{"loop", player::PlayMode::Loop, "RPlay"}, {"shuffle", player::PlayMode::Shuffle, "RndPlay"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        ASSERT_EQ(settings::ReadIni(settings::kSection, c.key), "");  // missing before
+        ASSERT_EQ(settings::readSetting(settings::kSection, c.key), "");  // missing before
         FlagCheckMark item;
         commands.togglePlayMode(c.mode, item);
         EXPECT_TRUE(item.checked());
         EXPECT_TRUE(player.mode(c.playMode));
-        EXPECT_EQ(settings::ReadIni(settings::kSection, c.key), "True");
+        EXPECT_EQ(settings::readSetting(settings::kSection, c.key), "True");
         commands.togglePlayMode(c.mode, item);
         EXPECT_FALSE(item.checked());
         EXPECT_FALSE(player.mode(c.playMode));
-        EXPECT_EQ(settings::ReadIni(settings::kSection, c.key), "False");
+        EXPECT_EQ(settings::readSetting(settings::kSection, c.key), "False");
     }
 }
 
@@ -340,17 +340,17 @@ TEST_F(Commands, PlayModesAreIndependent) {
     commands.togglePlayMode("shuffle", shuffle);
     EXPECT_TRUE(player.mode(player::PlayMode::Loop));
     EXPECT_TRUE(player.mode(player::PlayMode::Shuffle));
-    EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "True");
-    EXPECT_EQ(settings::ReadIni(settings::kSection, "RndPlay"), "True");
+    EXPECT_EQ(settings::readSetting(settings::kSection, "RPlay"), "True");
+    EXPECT_EQ(settings::readSetting(settings::kSection, "RndPlay"), "True");
     commands.togglePlayMode("Loop", repeat);  // no such mode
     EXPECT_TRUE(repeat.checked());
-    EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "True");
+    EXPECT_EQ(settings::readSetting(settings::kSection, "RPlay"), "True");
 }
 
 TEST_F(Commands, PlayModeToggleReadsTheMarkAfterThePlayerWindowIsMade) {
     // The stored mode is on, but the window (which puts the mark on when it is
     // made) does not exist yet: the click must turn the mode off.
-    settings::WriteIni(settings::kSection, "RPlay", "True");
+    settings::writeSetting(settings::kSection, "RPlay", "True");
     FlagCheckMark item;
     onCreate = [&] {
         if (options.playMode(player::PlayMode::Loop)) {
@@ -362,5 +362,5 @@ TEST_F(Commands, PlayModeToggleReadsTheMarkAfterThePlayerWindowIsMade) {
     EXPECT_EQ(ensured, 1);
     EXPECT_FALSE(item.checked());
     EXPECT_FALSE(player.mode(player::PlayMode::Loop));
-    EXPECT_EQ(settings::ReadIni(settings::kSection, "RPlay"), "False");
+    EXPECT_EQ(settings::readSetting(settings::kSection, "RPlay"), "False");
 }

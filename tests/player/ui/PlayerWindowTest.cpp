@@ -30,8 +30,8 @@
 #include <memory>
 
 using namespace zephyr::player::ui;
-using zephyr::settings::ReadIni;
-using zephyr::settings::WriteIni;
+using zephyr::settings::readSetting;
+using zephyr::settings::writeSetting;
 using zephyr::skin::Face;
 using zephyr::skin::FrameButton;
 using zephyr::test::RecordingMediaPlayer;
@@ -140,19 +140,19 @@ TEST_F(PlayerWindowTest, CreationWithNoSettings) {
     EXPECT_EQ(host.open, true);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"trim", "flag 1"}));
     EXPECT_NEAR(w.windowOpacity(), 180 / 255.0, 0.01);
-    EXPECT_EQ(ReadIni("Option", "TM"), "");
+    EXPECT_EQ(readSetting("Option", "TM"), "");
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // Nothing asks the engine for a video window while the window stays hidden.
     EXPECT_EQ(player.videoWindow, 0u);
 }
 
 TEST_F(PlayerWindowTest, CreationStepsFollowTheSettingsFile) {
-    WriteIni("Option", "player.top", "1500");
-    WriteIni("Option", "player.left", "3000");
-    WriteIni("Option", "PlayerVolume", "80");
-    WriteIni("Option", "RPlay", "True");
-    WriteIni("Option", "RndPlay", "true");
-    WriteIni("Option", "bTopMost", "True");
+    writeSetting("Option", "player.top", "1500");
+    writeSetting("Option", "player.left", "3000");
+    writeSetting("Option", "PlayerVolume", "80");
+    writeSetting("Option", "RPlay", "True");
+    writeSetting("Option", "RndPlay", "true");
+    writeSetting("Option", "bTopMost", "True");
     host.opacity = "200";
     host.lyricLineHeight = 16;
 
@@ -168,8 +168,8 @@ TEST_F(PlayerWindowTest, CreationStepsFollowTheSettingsFile) {
 }
 
 TEST_F(PlayerWindowTest, StoredVolumeThatIsNoNumberIsIgnored) {
-    WriteIni("Option", "PlayerVolume", "loud");
-    WriteIni("Option", "RndPlay", "True");
+    writeSetting("Option", "PlayerVolume", "loud");
+    writeSetting("Option", "RndPlay", "True");
     create();
     EXPECT_EQ(player.volumeValue, 50);
     EXPECT_TRUE(player.mode(zephyr::player::PlayMode::Shuffle));
@@ -182,12 +182,12 @@ TEST_F(PlayerWindowTest, CloseButtonStoresAndDestroys) {
     host.calls.clear();
     click(FrameButton::Close);
 
-    EXPECT_EQ(ReadIni("Option", "MusicPath"), "Close");
+    EXPECT_EQ(readSetting("Option", "MusicPath"), "Close");
     EXPECT_EQ(host.calls, (std::vector<std::string>{"no lyrics", "closed", "trim"}));
 
     flushDeletes();
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "70");
+    EXPECT_EQ(readSetting("Option", "PlayerVolume"), "70");
     EXPECT_EQ(host.open, false);
     EXPECT_EQ(host.calls.back(), "flag 0");
     // Playback stops with the window and the engine lets go of its video window,
@@ -210,8 +210,8 @@ TEST_F(PlayerWindowTest, DestructionByAnyCauseStoresTheVolume) {
     create();
     player.volumeValue = 35;
     delete window.data();
-    EXPECT_EQ(ReadIni("Option", "PlayerVolume"), "35");
-    EXPECT_EQ(ReadIni("Option", "MusicPath"), "");
+    EXPECT_EQ(readSetting("Option", "PlayerVolume"), "35");
+    EXPECT_EQ(readSetting("Option", "MusicPath"), "");
     EXPECT_EQ(host.open, false);
 }
 
@@ -332,8 +332,8 @@ TEST_F(PlayerWindowTest, DraggingByTheTitleStoresThePlaceAndByTheIconDoesNot) {
     QTest::mouseMove(title, {40, 25});
     QTest::mouseRelease(title, Qt::LeftButton, {}, {40, 25});
     EXPECT_EQ(w.pos(), QPoint(130, 120));
-    EXPECT_EQ(ReadIni("Option", "player.top"), "1800");
-    EXPECT_EQ(ReadIni("Option", "player.left"), "1950");
+    EXPECT_EQ(readSetting("Option", "player.top"), "1800");
+    EXPECT_EQ(readSetting("Option", "player.left"), "1950");
     EXPECT_FALSE(menu.isVisible());
 
     QLabel* icon = zephyr::test::named<QLabel>(w, "Image1");
@@ -341,8 +341,8 @@ TEST_F(PlayerWindowTest, DraggingByTheTitleStoresThePlaceAndByTheIconDoesNot) {
     QTest::mouseMove(icon, {25, 15});
     QTest::mouseRelease(icon, Qt::LeftButton, {}, {25, 15});
     EXPECT_EQ(w.pos(), QPoint(150, 130));
-    EXPECT_EQ(ReadIni("Option", "player.top"), "1800");
-    EXPECT_EQ(ReadIni("Option", "player.left"), "1950");
+    EXPECT_EQ(readSetting("Option", "player.top"), "1800");
+    EXPECT_EQ(readSetting("Option", "player.left"), "1950");
     EXPECT_TRUE(menu.isVisible());
     menu.hide();
 
