@@ -4,8 +4,8 @@
 // 0.5 ms) on a dialog's 65 x 22 button and a wide 200 x 30 one. Also what a
 // button's looks cost to draw when its size, caption or focus changes, and a
 // repaint of a settled button through the style.
-#include "skin/buttons/ButtonLooks.h"
-#include "skin/buttons/ButtonStyle.h"
+#include "skin/ui/ButtonLooks.h"
+#include "skin/ui/ButtonStyle.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,7 +2,7 @@
 // The run-mode command line: whatever is typed, a start is either refused or
 // names one program with arguments that can be passed to it (no NUL bytes).
 #include "FuzzCheck.h"
-#include "platform/process/CommandLine.h"
+#include "core/process/CommandLine.h"
 
 #include <cstdlib>
 #include <filesystem>

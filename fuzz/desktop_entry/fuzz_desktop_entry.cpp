@@ -3,8 +3,8 @@
 // or refused, its values are single lines, and opening it either names one
 // program with arguments that can be passed (no NUL bytes) or runs nothing.
 #include "FuzzCheck.h"
-#include "platform/process/DesktopEntry.h"
-#include "platform/process/LaunchArgv.h"
+#include "core/process/DesktopEntry.h"
+#include "core/process/LaunchArgv.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -7,7 +7,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <vector>
 
-using namespace zephyr::handover;
+using namespace zephyr::platform;
 
 namespace {
 

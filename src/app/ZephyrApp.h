@@ -4,9 +4,9 @@
 // the player engine and its window, carries out start-up and shutdown in their
 // order, and carries out the effects the rules return.
 #include "browser/WebOpener.h"
-#include "commandbox/CommandBoxController.h"
-#include "commandbox/CommandBoxWindow.h"
-#include "commandbox/HandoverInbox.h"
+#include "commandbox/ui/CommandBoxController.h"
+#include "commandbox/ui/CommandBoxWindow.h"
+#include "commandbox/ui/HandoverInbox.h"
 #include "core/EffectRouter.h"
 #include "core/Effects.h"
 #include "core/ProgramFolders.h"
@@ -17,7 +17,7 @@
 #include "platform/handover/HandoverServer.h"
 #include "platform/process/ProcessLauncher.h"
 #include "player/MediaPlayer.h"
-#include "player/commands/CommandWiring.h"
+#include "player/ui/CommandWiring.h"
 #include "player/commands/PlayerCommands.h"
 #include "player/ui/MusicMenu.h"
 #include "lyrics/LyricLookup.h"
@@ -26,7 +26,7 @@
 #include "lyrics/ui/LyricsWindowHolder.h"
 #include "player/ui/PlayerWindowHolder.h"
 #include "settings/Options.h"
-#include "skin/SkinChooser.h"
+#include "skin/ui/SkinChooser.h"
 #include "skin/SkinLoading.h"
 #include "tray/ui/AboutBox.h"
 #include "tray/ui/BoxMenu.h"
@@ -49,7 +49,7 @@ public:
         std::unique_ptr<player::MediaPlayer> player;
         std::unique_ptr<tray::Tray> tray;
         std::unique_ptr<platform::ProcessLauncher> launcher;
-        std::unique_ptr<dialogs::Dialogs> dialogs;
+        std::unique_ptr<platform::Dialogs> dialogs;
         std::unique_ptr<platform::DesktopInput> desktop;
         std::unique_ptr<platform::MemoryTrim> memory;
     };
@@ -130,7 +130,7 @@ private:
     std::unique_ptr<player::MediaPlayer> player_;
     std::unique_ptr<tray::Tray> tray_;
     std::unique_ptr<platform::ProcessLauncher> launcher_;
-    std::unique_ptr<dialogs::Dialogs> dialogs_;
+    std::unique_ptr<platform::Dialogs> dialogs_;
     browser::WebOpener web_;
     std::unique_ptr<platform::DesktopInput> desktop_;
     std::unique_ptr<platform::MemoryTrim> memory_;
@@ -151,7 +151,7 @@ private:
     std::unique_ptr<player::commands::PlayerCommands> playerCommands_;
     std::unique_ptr<platform::mpris::MprisService> mpris_;
     commandbox::HandoverInbox inbox_;
-    handover::HandoverServer server_;
+    platform::HandoverServer server_;
     EffectRouter effects_;
     bool startedUp_ = false;
     bool shutDown_ = false;

@@ -4,7 +4,7 @@
 #include "app/InformationOptions.h"
 #include "app/ZephyrApp.h"
 #include "core/ProgramFolders.h"
-#include "commandbox/CommandBoxLog.h"
+#include "commandbox/ui/CommandBoxLog.h"
 #include "commandbox/HandoverRules.h"
 #include "platform/DisplayCheck.h"
 #include "platform/QtPlatformChoice.h"
@@ -12,10 +12,10 @@
 #include "platform/TerminationSignals.h"
 #include "platform/handover/SecondCopy.h"
 #include "platform/handover/HandoverWire.h"
-#include "platform/dialogs/QtDialogs.h"
+#include "platform/dialogs/ui/QtDialogs.h"
 #include "player/LazyMediaPlayer.h"
 #include "settings/SettingsLog.h"
-#include "skin/buttons/ButtonStyle.h"
+#include "skin/ui/ButtonStyle.h"
 #include "tray/ui/SystemTray.h"
 
 #include <QApplication>
@@ -43,21 +43,21 @@ int main(int argc, char** argv) {
     if (const auto status = app::answerInformationOption(argc, argv)) return *status;
     const std::string commandLine = joinedArguments(argc, argv);
 
-    const auto socketPath = handover::socketPath();
+    const auto socketPath = platform::socketPath();
     if (!socketPath) {  // without the socket a second running copy could not be told apart
-        std::fprintf(stderr, "Zephyr: %s\n", handover::noSocketPathProblem().c_str());
+        std::fprintf(stderr, "Zephyr: %s\n", platform::noSocketPathProblem().c_str());
         return 1;
     }
-    std::unique_ptr<handover::InstanceGuard> guard;
+    std::unique_ptr<platform::InstanceGuard> guard;
     std::vector<std::string> strings {std::string(commandbox::kCountString)};
     if (!commandLine.empty()) strings.push_back(commandbox::commandLineString(commandLine));
-    auto decision = handover::handOverOrLead(*socketPath, strings);
+    auto decision = platform::handOverOrLead(*socketPath, strings);
     switch (decision.kind) {
-    case handover::StartDecision::Kind::HandedOver: return 0;
-    case handover::StartDecision::Kind::Failed:
+    case platform::StartDecision::Kind::HandedOver: return 0;
+    case platform::StartDecision::Kind::Failed:
         std::fprintf(stderr, "Zephyr: could not hand over to the running copy: %s\n", decision.problem.c_str());
         return 1;
-    case handover::StartDecision::Kind::First: guard = std::move(decision.guard); break;
+    case platform::StartDecision::Kind::First: guard = std::move(decision.guard); break;
     }
 
     platform::chooseQtPlatform(argc, argv);
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     app::ZephyrApp zephyr(folders, {std::make_unique<player::LazyMediaPlayer>(),
                                     std::make_unique<tray::SystemTray>(platform::makeDesktopNotifications()),
                                     std::make_unique<platform::DetachedProcessLauncher>(),
-                                    std::make_unique<dialogs::QtDialogs>(),
+                                    std::make_unique<platform::QtDialogs>(),
                                     platform::makeDesktopInput(),
                                     std::make_unique<platform::HeapTrim>()});
     // A logout, a shutdown or `kill` ends the program as its tray menu's exit does.

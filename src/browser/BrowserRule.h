@@ -3,7 +3,7 @@
 // How an address reaches the user's browser: by the registered browser command
 // when it has a form we recognise, otherwise by the system's file handler.
 #include "core/Effects.h"
-#include "platform/process/CommandLine.h"
+#include "core/process/CommandLine.h"
 
 #include <string>
 #include <string_view>

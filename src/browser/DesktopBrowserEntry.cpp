@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/DesktopBrowserEntry.h"
 
-#include "platform/process/DesktopEntry.h"
+#include "core/process/DesktopEntry.h"
 #include "text/Ascii.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // Bluebird: the news window that ships with Zephyr. It takes no arguments and
 // keeps no settings; the news page's address is built in, and BLUEBIRD_NEWS_URL
 // in the environment (when set and not empty) stands in for it.
-#include "news/NewsWindow.h"
+#include "news/ui/NewsWindow.h"
 #include "platform/QtPlatformChoice.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "app/AppFixture.h"
 #include "player/ui/PlayerWindow.h"
 #include "settings/Settings.h"
-#include "skin/ImageButton.h"
+#include "skin/ui/ImageButton.h"
 #include "support/Drops.h"
 
 #include <QApplication>
@@ -230,7 +230,7 @@ TEST_F(Box, CtrlOPlaysMediaAtOnceAndPutsOtherFilesInTheLine) {
     EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "/docs/readme.txt") << "cancel changes nothing";
     ASSERT_EQ(dialogs->asked.size(), 3u);
     EXPECT_EQ(dialogs->asked[0].text, "All File(ALL Type)| *.*");
-    EXPECT_EQ(dialogs->openKinds, std::vector<dialogs::OpenKind>(3, dialogs::OpenKind::AnyFile));
+    EXPECT_EQ(dialogs->openKinds, std::vector<platform::OpenKind>(3, platform::OpenKind::AnyFile));
 }
 
 TEST_F(Box, TransparencyCommandAppliesAndStoresTheValue) {

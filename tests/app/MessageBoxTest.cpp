@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own message boxes, real widgets under the offscreen platform.
-#include "platform/dialogs/QtDialogs.h"
+#include "platform/dialogs/ui/QtDialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -44,7 +44,7 @@ TEST(MessageBox, TheSameMessageIsNeverStackedOnItself) {
         {"another title", "Zephyr", "先播放音乐", 2},
     };
     for (const Case& c : cases) {
-        zephyr::dialogs::QtDialogs dialogs;
+        zephyr::platform::QtDialogs dialogs;
         MessageBoxWatch watch;
         bool secondReturned = false;
         int shownWhenSecondReturned = 0;
@@ -59,7 +59,7 @@ TEST(MessageBox, TheSameMessageIsNeverStackedOnItself) {
         EXPECT_EQ(shownWhenSecondReturned, c.expectedShown) << c.what;
     }
     // Once closed, the same message shows again.
-    zephyr::dialogs::QtDialogs dialogs;
+    zephyr::platform::QtDialogs dialogs;
     MessageBoxWatch watch;
     dialogs.information("提示：", "先播放音乐");
     dialogs.information("提示：", "先播放音乐");

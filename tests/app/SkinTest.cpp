@@ -5,7 +5,7 @@
 #include "app/AppFixture.h"
 #include "lyrics/ui/LyricsWindow.h"
 #include "player/ui/PlayerWindow.h"
-#include "skin/ImageButton.h"
+#include "skin/ui/ImageButton.h"
 #include "support/SkinFolders.h"
 
 #include <QFontMetrics>

@@ -3,7 +3,7 @@
 // hand-over timers and shutdown, with recording tray, launcher and player.
 #include "app/AppFixture.h"
 #include "settings/Settings.h"
-#include "skin/ImageButton.h"
+#include "skin/ui/ImageButton.h"
 #include "support/LayoutPlaces.h"
 
 #include <QTest>

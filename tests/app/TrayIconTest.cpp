@@ -2,7 +2,7 @@
 // Presses on the tray icon reach the program object.
 #include "app/AppFixture.h"
 
-#include "skin/ImageButton.h"
+#include "skin/ui/ImageButton.h"
 
 #include <QTest>
 

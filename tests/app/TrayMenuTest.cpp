@@ -8,7 +8,7 @@
 #include "platform/TerminationSignals.h"
 #include "player/ui/PlayerWindow.h"
 #include "settings/Settings.h"
-#include "skin/ImageButton.h"
+#include "skin/ui/ImageButton.h"
 
 #include <QMenu>
 #include <QTest>

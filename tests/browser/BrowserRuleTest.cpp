@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/BrowserRule.h"
 
-#include "platform/process/CommandLine.h"
+#include "core/process/CommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using zephyr::dialogs::toQtFilter;
+using zephyr::platform::toQtFilter;
 
 TEST(FileFilter, PairsBecomeQtFilters) {
     EXPECT_EQ(toQtFilter("All File(ALL Type)| *.*"), "All File(ALL Type) (*.*)");

@@ -22,7 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using namespace zephyr::handover;
+using namespace zephyr::platform;
 using zephyr::test::ScopedEnv;
 using zephyr::test::ScratchDir;
 

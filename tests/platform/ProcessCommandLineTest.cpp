@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/process/CommandLine.h"
-#include "platform/process/DesktopEntry.h"
-#include "platform/process/LaunchArgv.h"
+#include "core/process/CommandLine.h"
+#include "core/process/DesktopEntry.h"
+#include "core/process/LaunchArgv.h"
 
 #include "ArgumentRecord.h"
 #include "support/ScratchDir.h"

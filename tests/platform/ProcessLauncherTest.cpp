@@ -2,8 +2,8 @@
 #include "platform/process/ProcessLauncher.h"
 
 #include "ArgumentRecord.h"
-#include "platform/process/CommandLine.h"
-#include "platform/process/DesktopEntry.h"
+#include "core/process/CommandLine.h"
+#include "core/process/DesktopEntry.h"
 #include "support/LogCapture.h"
 #include "support/ScratchDir.h"
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
-using zephyr::dialogs::OpenKind;
-using zephyr::dialogs::startFolder;
+using zephyr::platform::OpenKind;
+using zephyr::platform::startFolder;
 
 TEST(StartFolder, LastFolderThenMusicForMediaThenHome) {
     const zephyr::test::ScratchDir dir;

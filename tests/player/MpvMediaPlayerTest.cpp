@@ -3,7 +3,7 @@
 // needed: the engine falls back to its silent output and keeps real time.
 #include "EngineSupport.h"
 #include "player/MediaPlayer.h"
-#include "player/ui/PlayerWindowRules.h"
+#include "player/PlayerWindowRules.h"
 #include "player/PlaylistFile.h"
 #include "support/MediaFixtures.h"
 #include "support/ScratchDir.h"
@@ -176,7 +176,7 @@ TEST_F(Engine, WhatCannotBeOpenedLeavesItReady) {
         EXPECT_EQ(source(), "") << bad;
         EXPECT_EQ(p().positionText(), "") << bad;
         // The player window then names what it was asked for.
-        EXPECT_EQ(zephyr::player::ui::unopenedTitleLine(p().playState(), source(), p().url()),
+        EXPECT_EQ(zephyr::player::unopenedTitleLine(p().playState(), source(), p().url()),
                   std::filesystem::path(bad).stem().string());
     }
     // The engine still plays what it can.

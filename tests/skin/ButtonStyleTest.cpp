@@ -2,7 +2,7 @@
 // The application style on real widgets: the looks of a push button in each
 // state, its fade and fade timer, captions, sunken frames, and the buttons of
 // message boxes and file dialogs.
-#include "skin/buttons/ButtonStyle.h"
+#include "skin/ui/ButtonStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "skin/ImageButton.h"
+#include "skin/ui/ImageButton.h"
 
-#include "skin/DefaultPictures.h"
+#include "skin/ui/DefaultPictures.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

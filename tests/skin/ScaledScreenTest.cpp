@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows opening on a screen scaled to 2: the places in twips become logical
 // pixels, and the screen-fit rule must see the screen in the same unit.
-#include "skin/SkinnedFrame.h"
+#include "skin/ui/SkinnedFrame.h"
 
 #include "settings/Options.h"
 #include "skin/ControlLayout.h"
 #include "skin/ScreenFit.h"
-#include "skin/TwipsRect.h"
+#include "skin/ui/TwipsRect.h"
 #include "support/ScratchDir.h"
 
 #include <QGuiApplication>

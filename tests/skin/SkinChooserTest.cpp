@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The skin chooser window: tiles, their pictures under the mouse, the press
 // offset, what a click on the picture or the name applies and says.
-#include "skin/SkinChooser.h"
+#include "skin/ui/SkinChooser.h"
 #include "support/Named.h"
 #include "support/SkinFolders.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "skin/SkinnedFrame.h"
+#include "skin/ui/SkinnedFrame.h"
 
 #include "settings/Options.h"
 #include "settings/Settings.h"
-#include "skin/ImageButton.h"
+#include "skin/ui/ImageButton.h"
 #include "support/LayoutPlaces.h"
 #include "support/ScratchDir.h"
 

@@ -4,7 +4,7 @@
 // that check the windows follow it.
 #include "core/Twips.h"
 #include "skin/ControlLayout.h"
-#include "skin/TwipsRect.h"
+#include "skin/ui/TwipsRect.h"
 
 #include <QFontMetrics>
 #include <QRect>

@@ -9,7 +9,7 @@
 
 namespace zephyr::test {
 
-class RecordingDialogs final : public dialogs::Dialogs {
+class RecordingDialogs final : public platform::Dialogs {
 public:
     struct Asked {
         std::string kind;  // "information", "askText", "openFiles", "saveFile"
@@ -27,7 +27,7 @@ public:
         return a;
     }
     std::vector<std::string> openFiles(std::string_view title, std::string_view filter, bool,
-                                       dialogs::OpenKind kind) override {
+                                       platform::OpenKind kind) override {
         asked.push_back({"openFiles", std::string(title), std::string(filter)});
         openKinds.push_back(kind);
         if (openAnswers.empty()) return {};
@@ -44,7 +44,7 @@ public:
     }
 
     std::vector<Asked> asked;
-    std::vector<dialogs::OpenKind> openKinds;  // of each openFiles, in order
+    std::vector<platform::OpenKind> openKinds;  // of each openFiles, in order
     std::deque<std::optional<std::string>> textAnswers;
     std::deque<std::vector<std::string>> openAnswers;
     std::deque<std::string> saveAnswers;

@@ -3,9 +3,9 @@
 
 #include "platform/MemoryTrim.h"
 #include "platform/keyboard/LiveKeyboard.h"
-#include "skin/SkinnedFrame.h"
-#include "skin/WindowFace.h"
-#include "skin/TwipsRect.h"
+#include "skin/ui/SkinnedFrame.h"
+#include "skin/ui/WindowFace.h"
+#include "skin/ui/TwipsRect.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -48,7 +48,7 @@ QLabel* lineLabel(QWidget* parent, Control control, Qt::Alignment alignment) {
 // cannot tell, Ctrl from the event's modifiers and the event's own key.
 LyricsKeyAction judge(const QKeyEvent& event) {
     const auto table = lyricsTableKeys();
-    if (const auto live = keyboard::liveKeysDown(std::vector<int>(table.begin(), table.end())))
+    if (const auto live = platform::liveKeysDown(std::vector<int>(table.begin(), table.end())))
         return lyricsKeyAction(live->ctrl, std::set<int>(live->keys.begin(), live->keys.end()));
     return lyricsKeyAction(event.modifiers().testFlag(Qt::ControlModifier), {event.key()});
 }

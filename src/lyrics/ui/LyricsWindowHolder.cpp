@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lyrics/ui/LyricsWindowHolder.h"
 
-#include "skin/SkinnedFrame.h"
+#include "skin/ui/SkinnedFrame.h"
 
 namespace zephyr::lyrics::ui {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zephyr::dialogs {
+namespace zephyr::platform {
 
 class Dialogs {
 public:
@@ -29,4 +29,4 @@ public:
     virtual std::string saveFile(std::string_view fileName, std::string_view filter) = 0;
 };
 
-}  // namespace zephyr::dialogs
+}  // namespace zephyr::platform

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace zephyr::dialogs {
+namespace zephyr::platform {
 
 std::string toQtFilter(std::string_view pairs) {
     std::vector<std::string> parts;
@@ -26,4 +26,4 @@ std::string toQtFilter(std::string_view pairs) {
     return out;
 }
 
-}  // namespace zephyr::dialogs
+}  // namespace zephyr::platform

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace zephyr::dialogs {
+namespace zephyr::platform {
 
 std::string toQtFilter(std::string_view pairs);
 
-}  // namespace zephyr::dialogs
+}  // namespace zephyr::platform

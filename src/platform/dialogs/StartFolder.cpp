@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/StartFolder.h"
 
-namespace zephyr::dialogs {
+namespace zephyr::platform {
 
 namespace {
 bool isFolder(const std::filesystem::path& p) {
@@ -17,4 +17,4 @@ std::filesystem::path startFolder(OpenKind kind, const std::optional<std::filesy
     return home;
 }
 
-}  // namespace zephyr::dialogs
+}  // namespace zephyr::platform

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace zephyr::dialogs {
+namespace zephyr::platform {
 
 // What an open dialog is for; each kind remembers its own folder.
 enum class OpenKind { AnyFile, Media };
@@ -17,4 +17,4 @@ enum class OpenKind { AnyFile, Media };
 std::filesystem::path startFolder(OpenKind kind, const std::optional<std::filesystem::path>& lastLeft,
                                   const std::filesystem::path& musicFolder, const std::filesystem::path& home);
 
-}  // namespace zephyr::dialogs
+}  // namespace zephyr::platform

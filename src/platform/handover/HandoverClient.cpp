@@ -10,7 +10,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-namespace zephyr::handover {
+namespace zephyr::platform {
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -82,4 +82,4 @@ void HandoverClient::disconnect() {
 
 HandoverClient::~HandoverClient() { disconnect(); }
 
-}  // namespace zephyr::handover
+}  // namespace zephyr::platform

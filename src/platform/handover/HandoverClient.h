@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace zephyr::handover {
+namespace zephyr::platform {
 
 inline constexpr int kConnectTimeoutMs = 2000;  // a running copy's queue of connections is full
 inline constexpr int kAckTimeoutMs = 5000;      // the link time-out of each execute string
@@ -34,4 +34,4 @@ private:
     int fd_ = -1;
 };
 
-}  // namespace zephyr::handover
+}  // namespace zephyr::platform

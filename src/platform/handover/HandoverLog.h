@@ -4,6 +4,6 @@
 // debug level, off unless enabled) each text as it is queued and acted on.
 #include <QLoggingCategory>
 
-namespace zephyr::handover {
+namespace zephyr::platform {
 Q_DECLARE_LOGGING_CATEGORY(lcHandover)
 }

@@ -16,7 +16,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace zephyr::handover {
+namespace zephyr::platform {
 
 struct HandoverServer::Connection {
     int fd = -1;
@@ -182,4 +182,4 @@ void InstanceGuard::release() {
     lockFd_ = -1;
 }
 
-}  // namespace zephyr::handover
+}  // namespace zephyr::platform

@@ -12,7 +12,7 @@
 
 class QSocketNotifier;
 
-namespace zephyr::handover {
+namespace zephyr::platform {
 
 inline constexpr std::size_t kMaxConnections = 32;  // more wait in the listen queue
 inline constexpr int kIdleLimitMs = 3000;          // a connection with no whole frame for this long is closed
@@ -69,4 +69,4 @@ private:
     bool timedOut_ = false;
 };
 
-}  // namespace zephyr::handover
+}  // namespace zephyr::platform

@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace zephyr::handover {
+namespace zephyr::platform {
 
 namespace {
 constexpr const char* kSocketName = "Zephyr.FormDDE";
@@ -119,4 +119,4 @@ std::optional<sockaddr_un> socketAddress(const std::filesystem::path& path) {
     return addr;
 }
 
-}  // namespace zephyr::handover
+}  // namespace zephyr::platform

@@ -12,7 +12,7 @@
 #include <sys/un.h>
 #include <vector>
 
-namespace zephyr::handover {
+namespace zephyr::platform {
 
 inline constexpr char kAck = 0x06;
 inline constexpr std::uint32_t kMaxFrame = 1u << 20;  // a command line is never near this
@@ -53,4 +53,4 @@ std::optional<sockaddr_un> socketAddress(const std::filesystem::path& path);
 // True when the peer of a connected local socket runs as this user.
 bool peerIsSameUser(int socketFd);
 
-}  // namespace zephyr::handover
+}  // namespace zephyr::platform

@@ -3,7 +3,7 @@
 
 #include "platform/handover/HandoverWire.h"
 
-namespace zephyr::handover {
+namespace zephyr::platform {
 
 namespace {
 StartDecision failed(std::string problem) { return {StartDecision::Kind::Failed, std::move(problem), nullptr}; }
@@ -40,4 +40,4 @@ StartDecision handOverOrLead(const std::filesystem::path& socketPath, const std:
     return {StartDecision::Kind::HandedOver, {}, nullptr};
 }
 
-}  // namespace zephyr::handover
+}  // namespace zephyr::platform

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace zephyr::handover {
+namespace zephyr::platform {
 
 struct Bounds {
     int connectMs = kConnectTimeoutMs;
@@ -30,4 +30,4 @@ struct StartDecision {
 StartDecision handOverOrLead(const std::filesystem::path& socketPath, const std::vector<std::string>& executeStrings,
                              const Bounds& bounds = {});
 
-}  // namespace zephyr::handover
+}  // namespace zephyr::platform

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace zephyr::keyboard {
+namespace zephyr::platform {
 
 // Keys as Qt names them (Qt::Key values), and whether either Ctrl key is down.
 struct KeysDown {
@@ -18,4 +18,4 @@ struct KeysDown {
 // headless tests or Wayland).
 std::optional<KeysDown> liveKeysDown(const std::vector<int>& asked);
 
-}  // namespace zephyr::keyboard
+}  // namespace zephyr::platform

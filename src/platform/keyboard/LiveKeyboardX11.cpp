@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include "platform/X11Headers.h"
 
-namespace zephyr::keyboard {
+namespace zephyr::platform {
 
 namespace {
 bool keysymDown(Display* display, const char (&keys)[32], KeySym sym) {
@@ -41,4 +41,4 @@ std::optional<KeysDown> liveKeysDown(const std::vector<int>& asked) {
     return state;
 }
 
-}  // namespace zephyr::keyboard
+}  // namespace zephyr::platform

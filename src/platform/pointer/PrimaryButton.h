@@ -6,7 +6,7 @@
 
 class QWindow;
 
-namespace zephyr::pointer {
+namespace zephyr::platform {
 
 // Whether the primary (left) mouse button is down right now; nullopt when the
 // display cannot be asked (not an X11 session).
@@ -16,4 +16,4 @@ std::optional<bool> primaryButtonHeld();
 // (nothing without X11).
 void cancelWindowManagerMove(const QWindow& window);
 
-}  // namespace zephyr::pointer
+}  // namespace zephyr::platform

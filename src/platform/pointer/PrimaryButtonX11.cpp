@@ -7,7 +7,7 @@
 
 #include "platform/X11Headers.h"
 
-namespace zephyr::pointer {
+namespace zephyr::platform {
 
 namespace {
 Display* x11Display() {
@@ -43,4 +43,4 @@ void cancelWindowManagerMove(const QWindow& window) {
     XFlush(display);
 }
 
-}  // namespace zephyr::pointer
+}  // namespace zephyr::platform

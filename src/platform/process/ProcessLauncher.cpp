@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/process/ProcessLauncher.h"
 
-#include "platform/process/LaunchArgv.h"
+#include "core/process/LaunchArgv.h"
 #include "platform/process/ProcessLog.h"
 #include "text/Utf8.h"
 
@@ -28,7 +28,7 @@ QString describe(const LaunchEffect& effect) {
 }
 
 bool notStarted(const LaunchEffect& effect, const std::string& why) {
-    qCWarning(process::lcProcess).noquote() << "nothing started for" << describe(effect) << "-" << QString::fromStdString(why);
+    qCWarning(lcProcess).noquote() << "nothing started for" << describe(effect) << "-" << QString::fromStdString(why);
     return false;
 }
 

@@ -4,6 +4,6 @@
 // is never told about.
 #include <QLoggingCategory>
 
-namespace zephyr::process {
+namespace zephyr::platform {
 Q_DECLARE_LOGGING_CATEGORY(lcProcess)
 }

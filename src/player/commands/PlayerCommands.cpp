@@ -33,7 +33,7 @@ constexpr std::string_view kListNameTitle = "保存播放列表";
 
 }  // namespace
 
-PlayerCommands::PlayerCommands(fs::path dataFolder, dialogs::Dialogs& dialogs,
+PlayerCommands::PlayerCommands(fs::path dataFolder, platform::Dialogs& dialogs,
                                std::function<MediaPlayer&()> ensurePlayer, EffectRunner runEffects,
                                settings::Options& options)
     : dataFolder_(std::move(dataFolder)),
@@ -60,7 +60,7 @@ void PlayerCommands::mediaDrop(const std::vector<std::string>& paths) {
 }
 
 void PlayerCommands::openFiles() {
-    std::vector<std::string> chosen = dialogs_.openFiles(kOpenTitle, kOpenFilter, true, dialogs::OpenKind::Media);
+    std::vector<std::string> chosen = dialogs_.openFiles(kOpenTitle, kOpenFilter, true, platform::OpenKind::Media);
     std::erase_if(chosen, [](const std::string& f) { return f.empty(); });
     if (chosen.empty()) return;  // cancelled
     if (chosen.size() == 1) {

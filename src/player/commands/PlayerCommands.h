@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zephyr::dialogs {
+namespace zephyr::platform {
 class Dialogs;
 }
 
@@ -34,7 +34,7 @@ public:
     // control, creating the window hidden when it does not exist (never showing
     // it). runEffects: carries out what the commands ask of the rest of the
     // program (the browser, the lyric display).
-    PlayerCommands(std::filesystem::path dataFolder, dialogs::Dialogs& dialogs,
+    PlayerCommands(std::filesystem::path dataFolder, platform::Dialogs& dialogs,
                    std::function<MediaPlayer&()> ensurePlayer, EffectRunner runEffects, settings::Options& options);
 
     // Files or a folder dropped on the player or lyrics window, in drop order.
@@ -64,7 +64,7 @@ private:
     void reportCopyFailure(const std::string& target, const std::string& reason);
 
     std::filesystem::path dataFolder_;
-    dialogs::Dialogs& dialogs_;
+    platform::Dialogs& dialogs_;
     std::function<MediaPlayer&()> ensurePlayer_;
     EffectRunner runEffects_;
     settings::Options& options_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/MusicMenu.h"
 
-#include "player/ui/PlayerWindowRules.h"
+#include "player/PlayerWindowRules.h"
 
 namespace zephyr::player::ui {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/PlayerIcon.h"
 
-#include "skin/SkinPictures.h"
+#include "skin/ui/SkinPictures.h"
 
 #include <QPainter>
 

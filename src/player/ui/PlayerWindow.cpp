@@ -6,14 +6,14 @@
 #include "player/commands/CommandRules.h"
 #include "player/ui/MusicMenu.h"
 #include "player/ui/PlayerIcon.h"
-#include "player/ui/PlayerWindowRules.h"
+#include "player/PlayerWindowRules.h"
 #include "player/ui/TransportBar.h"
 #include "player/ui/VideoSurface.h"
 #include "settings/Options.h"
-#include "skin/ImageButton.h"
-#include "skin/SkinnedFrame.h"
-#include "skin/WindowFace.h"
-#include "skin/TwipsRect.h"
+#include "skin/ui/ImageButton.h"
+#include "skin/ui/SkinnedFrame.h"
+#include "skin/ui/WindowFace.h"
+#include "skin/ui/TwipsRect.h"
 
 #include <QCursor>
 #include <QDragEnterEvent>

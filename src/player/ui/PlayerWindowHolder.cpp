@@ -2,7 +2,7 @@
 #include "player/ui/PlayerWindowHolder.h"
 
 #include "player/MediaPlayer.h"
-#include "skin/SkinnedFrame.h"
+#include "skin/ui/SkinnedFrame.h"
 
 namespace zephyr::player::ui {
 

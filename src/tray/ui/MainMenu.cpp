@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/ui/MainMenu.h"
 
-#include "player/commands/CommandWiring.h"
+#include "player/ui/CommandWiring.h"
 
 #include <QSignalBlocker>
 #include <map>

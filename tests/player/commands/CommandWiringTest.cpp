@@ -2,7 +2,7 @@
 // The commands joined to the real player window, its Music menu and a tray
 // item: drops delivered as the desktop delivers them, menu items triggered.
 #include "CommandsFixture.h"
-#include "player/commands/CommandWiring.h"
+#include "player/ui/CommandWiring.h"
 #include "player/ui/MusicMenu.h"
 #include "support/Named.h"
 #include "player/ui/PlayerWindow.h"

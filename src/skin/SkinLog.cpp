@@ -1,6 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "skin/SkinLog.h"
-
-namespace zephyr::skin {
-Q_LOGGING_CATEGORY(lcSkin, "zephyr.skin")
-}
