@@ -28,14 +28,13 @@ TEST(FrameRules, StoredCoordinatesAreNumbersOfTwipsOrIgnored) {
 }
 
 TEST(FrameRules, OnlyTheExactWordTrueKeepsWindowsOnTop) {
-    EXPECT_TRUE(topMostFromSetting("True"));
-    for (const char* text : {"true", "TRUE", "False", "", "1", "True "}) EXPECT_FALSE(topMostFromSetting(text)) << text;
-
     ScopedWindir windir;
     const Options options;
     EXPECT_FALSE(options.stayOnTop());
-    WriteIni("Option", "bTopMost", "true");
-    EXPECT_FALSE(options.stayOnTop());
+    for (const char* text : {"true", "TRUE", "False", "", "1", "True "}) {
+        WriteIni("Option", "bTopMost", text);
+        EXPECT_FALSE(options.stayOnTop()) << '"' << text << '"';
+    }
     WriteIni("Option", "bTopMost", "True");
     EXPECT_TRUE(options.stayOnTop());
 }
