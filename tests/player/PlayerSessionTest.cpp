@@ -90,7 +90,9 @@ TEST_F(Session, RestoreBringsBackWhatIsStoredAndLeavesTheRestAlone) {
         EXPECT_EQ(freshEngine.mode(PlayMode::Shuffle), c.shuffle) << name;
         EXPECT_EQ(said, c.announced) << name;
         // Nothing stored, nothing set: the engine keeps its own volume.
-        if (c.volume == 50) EXPECT_FALSE(freshEngine.called("setVolume 50")) << name;
+        if (c.volume == 50) {
+            EXPECT_FALSE(freshEngine.called("setVolume 50")) << name;
+        }
         // Restoring turns nothing off and writes nothing.
         EXPECT_FALSE(freshEngine.called("setMode loop 0")) << name;
         EXPECT_FALSE(freshEngine.called("setMode shuffle 0")) << name;

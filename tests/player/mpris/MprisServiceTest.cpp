@@ -322,9 +322,12 @@ TEST_F(MprisServiceTest, ALostNameIsLoggedAndTakenAgain) {
 }
 
 TEST(MprisServiceWithoutBus, SaysSoOnceAndStaysQuiet) {
+    test::ScopedWindir windir;
+    settings::Options options;
     test::RecordingMediaPlayer player;
+    player::PlayerSession session{player, options};
     test::LogCapture log;
-    MprisService service(player, {});
+    MprisService service(session, {});
     EXPECT_FALSE(service.publish(QDBusConnection::sessionBus()));  // the test main leaves no session bus
     EXPECT_FALSE(service.published());
     player.setPlayState(player::PlayState::Playing);
