@@ -31,7 +31,8 @@ TEST(FrameRules, OnlyTheExactWordTrueKeepsWindowsOnTop) {
     ScopedWindir windir;
     const Options options;
     EXPECT_FALSE(options.stayOnTop());
-    for (const char* text : {"true", "TRUE", "False", "", "1", "True "}) {
+    // (Spaces around a value are the file's, not the value's: the reader drops them.)
+    for (const char* text : {"true", "TRUE", "False", "", "1", "Truer"}) {
         WriteIni("Option", "bTopMost", text);
         EXPECT_FALSE(options.stayOnTop()) << '"' << text << '"';
     }
