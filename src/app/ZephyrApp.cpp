@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ZephyrApp.h"
 
+#include "app/AppLog.h"
 #include "commandbox/BoxEditing.h"
 #include "commandbox/KeyTable.h"
 #include "core/ProjectAddresses.h"
 #include "platform/MemoryTrim.h"
-#include "player/ui/PlayerWindow.h"
 #include "settings/Settings.h"
 #include "skin/ui/SkinnedFrame.h"
 #include "skin/ui/SkinLog.h"
 #include "tray/HotKeyRule.h"
 #include "tray/ui/TrayLog.h"
-#include "lyrics/ui/LyricsWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,39 +41,43 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
       powerSaver_(*desktop_, *player_),
       trimSchedule_(*memory_),
       musicMenu_([this] { return player_->url(); }),
-      playerWindows_(*player_, musicMenu_, options_, *memory_,
+      playerWindows_(
+          [this](const skin::BoxLook& box) {
+              return new player::ui::PlayerWindow(session_, musicMenu_, options_, *memory_, box);
+          },
+          [this] {
+              return skin::BoxLook{controller_->state().opacityValue, box_.lyricLineHeight(),
+                                   currentSkin(skin::LayoutWindow::Player)};
+          }),
+      lyricsWindows_([this](const skin::BoxLook& box) { return new lyrics::ui::LyricsWindow(options_, *memory_, box); },
                      [this] {
-                         return player::ui::PlayerWindow::BoxLook{controller_->state().opacityValue,
-                                                                  box_.lyricLineHeight(),
-                                                                  currentSkin(skin::LayoutWindow::Player)};
-                     }),
-      lyricsWindows_(options_, *memory_,
-                     [this] {
-                         return lyrics::ui::LyricsWindow::BoxLook{controller_->state().opacityValue,
-                                                                  box_.lyricLineHeight(),
-                                                                  currentSkin(skin::LayoutWindow::Lyrics)};
+                         return skin::BoxLook{controller_->state().opacityValue, box_.lyricLineHeight(),
+                                              currentSkin(skin::LayoutWindow::Lyrics)};
                      }),
       lyrics_(*player_, options_, lyricsWindows_, lyricFiles_, QDir::homePath().toStdString(),
               [this](const Effects& e) { effects_.run(e); }),
       server_([this](const std::string& s) { execute(s); }) {
-    controller_ = new commandbox::CommandBoxController(box_, *player_, *dialogs_, folders_,
+    controller_ = new commandbox::CommandBoxController(box_, session_, *dialogs_, folders_,
                                                        [this](const Effects& e) { effects_.run(e); });
     routeEffects();
     playerCommands_ = std::make_unique<player::commands::PlayerCommands>(
-        folders_.dataFolder, *dialogs_,
-        [this]() -> player::MediaPlayer& {
-            playerWindows_.window();
-            return *player_;
-        },
-        [this](const Effects& e) { effects_.run(e); }, options_);
-    mpris_ = std::make_unique<platform::mpris::MprisService>(
-        *player_, platform::mpris::MprisHooks{
+        folders_.dataFolder, *dialogs_, session_, [this](const Effects& e) { effects_.run(e); });
+    mpris_ = std::make_unique<player::mpris::MprisService>(
+        session_, player::mpris::MprisHooks{
                       [this] { effects_.run({ShowWindowEffect{AppWindow::Player}}); },
                       // After the call's answer has gone out.
-                      [this] { QTimer::singleShot(0, this, &ZephyrApp::exitProgram); },
-                      [this](player::PlayMode mode, bool on) { setPlayMode(mode, on); },
-                      [this](const std::string& address) { effects_.run({SetPlayerUrlEffect{address}}); }});
-    connect(&playerWindows_, &player::ui::PlayerWindowHolder::made, this, [this](player::ui::PlayerWindow& window) {
+                      [this] { QTimer::singleShot(0, this, &ZephyrApp::exitProgram); }});
+    // Whatever plays has the player window, hidden when nobody showed it: the
+    // lyrics follow the song only while that window exists.
+    connect(&session_, &player::PlayerSession::aboutToOpen, this, [this] { playerWindows_.window(); });
+    // The play-mode items carry the session's modes.
+    connect(&session_, &player::PlayerSession::modeChanged, this, [this](player::PlayMode mode, bool on) {
+        using Check = tray::MainMenu::Check;
+        mainMenu_.checkMark(mode == player::PlayMode::Loop ? Check::Repeat : Check::Shuffle).setChecked(on);
+    });
+    session_.restore();
+    connect(&playerWindows_, &player::ui::PlayerWindowHolder::made, this, [this] {
+        player::ui::PlayerWindow& window = *playerWindows_.existing();
         player::commands::connectPlayerCommands(musicMenu_, window, *playerCommands_);
         connect(&window, &player::ui::PlayerWindow::noLyrics, &lyrics_, &lyrics::ui::LyricsFollower::showNoLyrics);
         connect(&window, &player::ui::PlayerWindow::closedByUser, this, [this] {
@@ -86,7 +89,8 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
         controller_->state().playerOpen = open;
         lyrics_.setPlayerWindowOpen(open);
     });
-    connect(&lyricsWindows_, &lyrics::ui::LyricsWindowHolder::made, this, [this](lyrics::ui::LyricsWindow& window) {
+    connect(&lyricsWindows_, &lyrics::ui::LyricsWindowHolder::made, this, [this] {
+        lyrics::ui::LyricsWindow& window = *lyricsWindows_.existing();
         connect(&window, &lyrics::ui::LyricsWindow::mediaDropped, this, [this](const QStringList& paths) {
             std::vector<std::string> dropped;
             for (const QString& p : paths) dropped.push_back(p.toStdString());
@@ -94,7 +98,7 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
         });
         connect(&window, &lyrics::ui::LyricsWindow::keyAction, this, &ZephyrApp::carryOut);
         connect(&window, &lyrics::ui::LyricsWindow::titleWanted, this, [this, w = &window] {
-            w->showTitle(playerWindows_.window().titleText());
+            w->showTitle(session_.titleLine());
         });
     });
     connect(&lyricsWindows_, &lyrics::ui::LyricsWindowHolder::openChanged, controller_,
@@ -115,7 +119,7 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
     // so nothing is closed or deleted here.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
         options_.forgetLyricsSong();
-        options_.setPlayerVolume(player_->volume());
+        session_.storeVolume();
     });
 
     box_.frame().setStep(skin::FrameStep::BoxMenu, [this] { boxMenu_.popup(QCursor::pos()); });
@@ -155,10 +159,9 @@ void ZephyrApp::toggle(tray::MainMenu::Check which) {
     player::commands::CheckMark& mark = mainMenu_.checkMark(which);
     const bool on = !mark.checked();
     switch (which) {
-    case Check::Repeat: playerCommands_->togglePlayMode(player::playModeName(player::PlayMode::Loop), mark); return;
-    case Check::Shuffle:
-        playerCommands_->togglePlayMode(player::playModeName(player::PlayMode::Shuffle), mark);
-        return;
+    // The marks follow the session.
+    case Check::Repeat: session_.toggleMode(player::PlayMode::Loop); return;
+    case Check::Shuffle: session_.toggleMode(player::PlayMode::Shuffle); return;
     case Check::PowerSaving:
         powerSaver_.setOn(on);
         options_.setPowerSaving(on);
@@ -177,11 +180,6 @@ void ZephyrApp::toggle(tray::MainMenu::Check which) {
         break;
     }
     mark.setChecked(on);
-}
-
-void ZephyrApp::setPlayMode(player::PlayMode mode, bool on) {
-    const auto which = mode == player::PlayMode::Loop ? tray::MainMenu::Check::Repeat : tray::MainMenu::Check::Shuffle;
-    if (mainMenu_.checkMark(which).checked() != on) toggle(which);
 }
 
 bool ZephyrApp::publishMpris(QDBusConnection bus) { return mpris_->publish(std::move(bus)); }
@@ -289,17 +287,14 @@ void ZephyrApp::finishStart(const std::string& commandLine) {
     settings::removeLeftoverTemporaryFiles();  // what writes killed half-way left behind
     options_.setProgramPath(folders_.programFolder.string());
 
-    // The tray menu's services, then its check marks as the settings left them.
-    // A play mode that is on needs the player window, created hidden; its
-    // creation applies the stored modes to the player.
+    // The tray menu's services, then its check marks as the settings left them
+    // (the play modes' came with the session). A play mode that is on makes
+    // the player window at start, hidden, so it takes its place from the
+    // settings as they are now.
     startServices();
     using player::PlayMode;
     using Check = tray::MainMenu::Check;
-    for (const auto& [mode, check] : {std::pair{PlayMode::Loop, Check::Repeat}, std::pair{PlayMode::Shuffle, Check::Shuffle}}) {
-        if (!options_.playMode(mode)) continue;
-        mainMenu_.checkMark(check).setChecked(true);
-        playerWindows_.window();
-    }
+    if (session_.mode(PlayMode::Loop) || session_.mode(PlayMode::Shuffle)) playerWindows_.window();
     if (options_.powerSaving()) {
         mainMenu_.checkMark(Check::PowerSaving).setChecked(true);
         powerSaver_.setOn(true);
@@ -334,9 +329,9 @@ void ZephyrApp::routeEffects() {
         switch (e.window) {
         case AppWindow::CommandBox: box_.showBox(); break;
         case AppWindow::Player:
-            playerWindows_.show(controller_->lineKeepsKeyboard() ? Keyboard::Leave : Keyboard::Take);
+            playerWindows_.window().showPlayer(controller_->lineKeepsKeyboard() ? Keyboard::Leave : Keyboard::Take);
             break;
-        case AppWindow::Lyrics: lyricsWindows_.show(); break;
+        case AppWindow::Lyrics: lyricsWindows_.window().showWindow(); break;
         }
     });
     effects_.carry<ClearLyricsEffect>([this](const ClearLyricsEffect& e) {
@@ -348,9 +343,7 @@ void ZephyrApp::routeEffects() {
         if (e.window == AppWindow::Player) playerWindows_.applyOpacity(opacity);
         if (e.window == AppWindow::Lyrics) lyricsWindows_.applyOpacity(opacity);
     });
-    effects_.carry<SetPlayerUrlEffect>([this](const SetPlayerUrlEffect& e) {
-        playerWindows_.play(e.address);
-    });
+    effects_.carry<SetPlayerUrlEffect>([this](const SetPlayerUrlEffect& e) { session_.open(e.address); });
     effects_.carry<MoveBoxControlsEffect>([this](const MoveBoxControlsEffect& e) { box_.moveControls(e); });
     effects_.carry<BalloonEffect>([this](const BalloonEffect& e) {
         tray_->balloon(e.title, e.text, tray::BalloonIcon::Information);
@@ -360,22 +353,17 @@ void ZephyrApp::routeEffects() {
         QApplication::clipboard()->setText(QString::fromStdString(e.text));
     });
     effects_.carry<LoadLyricsFileEffect>([this](const LoadLyricsFileEffect& e) { lyrics_.loadFile(e.path, e.copyTo); });
+    effects_.onUnhandled(warnUnhandled);
 }
 
 void ZephyrApp::carryOut(lyrics::LyricsKeyAction action) {
     using A = lyrics::LyricsKeyAction;
     switch (action) {
-    case A::Next: player_->next(); break;
-    case A::Previous: player_->previous(); break;
-    case A::PlayPause:
-        switch (commandbox::playPauseFor(player_->playState())) {
-        case commandbox::PlayPauseChoice::Play: player_->play(); break;
-        case commandbox::PlayPauseChoice::Pause: player_->pause(); break;
-        case commandbox::PlayPauseChoice::Nothing: break;
-        }
-        break;
-    case A::VolumeUp: player_->setVolume(player_->volume() + 10); break;
-    case A::VolumeDown: player_->setVolume(player_->volume() - 10); break;
+    case A::Next: session_.next(); break;
+    case A::Previous: session_.previous(); break;
+    case A::PlayPause: session_.keyPlayPause(); break;
+    case A::VolumeUp: session_.volumeUp(); break;
+    case A::VolumeDown: session_.volumeDown(); break;
     case A::ShowPlayer: effects_.run({ShowWindowEffect{AppWindow::Player}}); break;
     case A::ShowBox: effects_.run({ShowWindowEffect{AppWindow::CommandBox}}); break;
     case A::OpenFiles: playerCommands_->openFiles(); break;
@@ -411,7 +399,7 @@ void ZephyrApp::shutdown() {
     tray_->remove();
     std::error_code ec;
     std::filesystem::remove(playerCommands_->workingPlaylist(), ec);
-    options_.setPlayerVolume(player_->volume());
+    session_.storeVolume();
     lyricsWindows_.destroy();
     playerWindows_.destroy();
     delete chooser_.data();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The running program: owns the command box, the tray icon, the hand-over server,
-// the player engine and its window, carries out start-up and shutdown in their
-// order, and carries out the effects the rules return.
+// The running program: makes and joins its parts (the command box, the tray
+// icon, the hand-over server, the player session with its engine and window),
+// carries out start-up and shutdown in their order, and carries out the
+// effects the rules return.
 #include "browser/WebOpener.h"
 #include "commandbox/ui/CommandBoxController.h"
 #include "commandbox/ui/CommandBoxWindow.h"
@@ -13,18 +14,19 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/MemoryTrim.h"
 #include "platform/desktop/DesktopInput.h"
-#include "platform/mpris/MprisService.h"
 #include "platform/handover/HandoverServer.h"
 #include "platform/process/ProcessLauncher.h"
 #include "player/MediaPlayer.h"
 #include "player/ui/CommandWiring.h"
+#include "player/PlayerSession.h"
+#include "player/mpris/MprisService.h"
 #include "player/commands/PlayerCommands.h"
 #include "player/ui/MusicMenu.h"
 #include "lyrics/LyricLookup.h"
 #include "lyrics/LyricsKeys.h"
 #include "lyrics/ui/LyricsFollower.h"
-#include "lyrics/ui/LyricsWindowHolder.h"
-#include "player/ui/PlayerWindowHolder.h"
+#include "lyrics/ui/LyricsWindow.h"
+#include "player/ui/PlayerWindow.h"
 #include "settings/Options.h"
 #include "skin/ui/SkinChooser.h"
 #include "skin/SkinLoading.h"
@@ -87,6 +89,7 @@ public:
     commandbox::HandoverInbox& handoverInbox() { return inbox_; }
     commandbox::CommandBoxController& controller() { return *controller_; }
     player::MediaPlayer& player() { return *player_; }
+    player::PlayerSession& session() { return session_; }
     tray::BoxMenu& boxMenu() { return boxMenu_; }
     tray::MainMenu& mainMenu() { return mainMenu_; }
     tray::AboutBox* aboutBox() const { return about_.data(); }
@@ -113,8 +116,6 @@ private:
     void startServices();
     void wireMainMenu();
     void toggle(tray::MainMenu::Check which);
-    // A play mode set from outside the menu, through the menu's own toggle.
-    void setPlayMode(player::PlayMode mode, bool on);
     void hotKeyPressed();
     // The news program beside the skins, or a balloon saying it is missing.
     void startNews();
@@ -135,6 +136,7 @@ private:
     std::unique_ptr<platform::DesktopInput> desktop_;
     std::unique_ptr<platform::MemoryTrim> memory_;
     settings::Options options_;
+    player::PlayerSession session_{*player_, options_};
     commandbox::CommandBoxWindow box_{options_};
     commandbox::CommandBoxController* controller_;
     tray::BoxMenu boxMenu_;
@@ -149,7 +151,7 @@ private:
     lyrics::RealLyricFileProbe lyricFiles_;
     lyrics::ui::LyricsFollower lyrics_;
     std::unique_ptr<player::commands::PlayerCommands> playerCommands_;
-    std::unique_ptr<platform::mpris::MprisService> mpris_;
+    std::unique_ptr<player::mpris::MprisService> mpris_;
     commandbox::HandoverInbox inbox_;
     platform::HandoverServer server_;
     EffectRouter effects_;

@@ -48,17 +48,6 @@ bool applyModeKey(BoxKeyAction action, BoxState& box) {
     return true;
 }
 
-PlayPauseChoice playPauseFor(player::PlayState playState) {
-    using player::PlayState;
-    switch (playState) {
-    case PlayState::Stopped:
-    case PlayState::Paused:
-    case PlayState::Ready: return PlayPauseChoice::Play;
-    case PlayState::Playing: return PlayPauseChoice::Pause;
-    default: return PlayPauseChoice::Nothing;
-    }
-}
-
 CharacterHandling characterHandling(int code) {
     switch (code) {
     case 13: return CharacterHandling::Confirm;

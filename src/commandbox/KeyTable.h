@@ -48,10 +48,6 @@ BoxKeyAction keyTableAction(const KeyboardState& keyboard);
 // on, otherwise straight to it). True when the action was a mode action.
 bool applyModeKey(BoxKeyAction action, BoxState& box);
 
-// Ctrl+P: what the player is told, given its play state.
-enum class PlayPauseChoice { Play, Pause, Nothing };
-PlayPauseChoice playPauseFor(player::PlayState playState);
-
 // What a typed character does in the text box.
 enum class CharacterHandling {
     Edit,       // the text box's own editing

@@ -9,8 +9,6 @@
 
 namespace zephyr::skin {
 
-bool topMostFromSetting(std::string_view bTopMost) { return settings::isOn(bTopMost); }
-
 OpacityDecision decideOpacity(std::string_view opacityValue, FrameRole role) {
     OpacityDecision decision;
     const bool box = role == FrameRole::CommandBox;

@@ -13,9 +13,6 @@ namespace zephyr::skin {
 // A window's frame remembers its place under the window's own settings.
 using FrameRole = settings::WindowPlace;
 
-// Stay-on-top: only the exact text "True" in the stay-on-top setting keeps windows on top.
-bool topMostFromSetting(std::string_view bTopMost);
-
 // What applyOpacity applies. Values the program stores lie above 20 and below 256
 // (fractions as typed are rounded); anything else, empty included, means 180
 // so a hand-edited file can never make the windows vanish.

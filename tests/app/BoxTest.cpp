@@ -364,8 +364,8 @@ TEST_F(Box, TheLyricsWindowBeforeAnyMusicShowsThePlayersTitle) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return app->lyricsWindows().existing() && app->lyricsWindows().existing()->isVisible(); }, 2000));
     auto* title = test::named<QLabel>(*app->lyricsWindows().existing(), "Label4");
     EXPECT_TRUE(QTest::qWaitFor([&] { return title->text() == "Music Player"; }, 2000));
-    EXPECT_TRUE(app->playerWindowExists()) << "made to be read";
-    EXPECT_FALSE(app->playerWindow().isVisible());
+    // The title comes from the player session: no player window is made to read it.
+    EXPECT_FALSE(app->playerWindowExists());
     EXPECT_TRUE(app->controller().state().lyricsOpen);
 }
 

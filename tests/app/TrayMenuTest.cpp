@@ -127,7 +127,7 @@ TEST_F(TrayMenu, StayOnTopReachesThePlayerAndLyricsWindowsOnlyWhileTheyAreOpen) 
     EXPECT_FALSE(app->playerWindowExists()) << "the toggle makes no window";
     // A window opened later takes the setting as it is made.
     EXPECT_TRUE(topMost(app->playerWindow()));
-    app->lyricsWindows().show();
+    app->lyricsWindows().window().showWindow();
     ASSERT_NE(app->lyricsWindows().existing(), nullptr);
     EXPECT_TRUE(topMost(*app->lyricsWindows().existing()));
     choose("FormTop");
@@ -207,7 +207,7 @@ TEST_F(TrayMenu, ExitLeavesTheSettingsAndPlaylistAsTheyShouldAndEndsEverything) 
     writeSetting("Option", "MusicPath", "/music/song");
     player->setVolume(35);
     app->playerWindow().showPlayer(player::ui::PlayerWindow::Keyboard::Leave);
-    app->lyricsWindows().show();
+    app->lyricsWindows().window().showWindow();
     choose("mabout");
     ASSERT_TRUE(desktop->grabbed);
 

@@ -66,21 +66,6 @@ TEST(KeyTable, ModeKeysSwitchStraightBetweenModes) {
     EXPECT_EQ(box.line(), "typed");
 }
 
-TEST(KeyTable, PlayPauseDependsOnThePlayState) {
-    struct Case {
-        player::PlayState state;
-        PlayPauseChoice expected;
-    };
-    using player::PlayState;
-    const std::vector<Case> cases = {
-        {PlayState::Stopped, PlayPauseChoice::Play},        {PlayState::Paused, PlayPauseChoice::Play},
-        {PlayState::Ready, PlayPauseChoice::Play},          {PlayState::Playing, PlayPauseChoice::Pause},
-        {PlayState::Undefined, PlayPauseChoice::Nothing},   {PlayState::Transitioning, PlayPauseChoice::Nothing},
-        {PlayState::MediaEnded, PlayPauseChoice::Nothing},  {PlayState{4}, PlayPauseChoice::Nothing},
-    };
-    for (const auto& c : cases) EXPECT_EQ(playPauseFor(c.state), c.expected) << static_cast<int>(c.state);
-}
-
 TEST(KeyTable, ControlCharactersAreSwallowedOrConfirm) {
     for (int code = 0; code < 128; ++code) {
         CharacterHandling expected = CharacterHandling::Edit;

@@ -7,7 +7,7 @@
 #include "lyrics/LyricFile.h"
 #include "lyrics/LyricLookup.h"
 #include "lyrics/ui/LyricsWindow.h"
-#include "lyrics/ui/LyricsWindowHolder.h"
+#include "lyrics/ui/LyricsWindow.h"
 #include "platform/MemoryTrim.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
@@ -58,7 +58,9 @@ protected:
     settings::Options options;
     test::RecordingMediaPlayer player;
     NoTrim memory;
-    lyrics::ui::LyricsWindowHolder windows{options, memory, [] { return lyrics::ui::LyricsWindow::BoxLook{}; }};
+    lyrics::ui::LyricsWindowHolder windows{
+        [this](const skin::BoxLook& box) { return new lyrics::ui::LyricsWindow(options, memory, box); },
+        [] { return skin::BoxLook{}; }};
     CountingProbe files;
     Effects boxMoves;
     std::string boxLine = "untouched";

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lyrics/ui/LyricsWindow.h"
 
-#include "lyrics/ui/LyricsWindowHolder.h"
+#include "lyrics/ui/LyricsWindow.h"
 #include "platform/MemoryTrim.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
@@ -38,7 +38,7 @@ protected:
         return *window;
     }
     LyricsWindow& createShown() {
-        holder.show();
+        holder.window().showWindow();
         window = holder.existing();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         return *window;
@@ -63,8 +63,9 @@ protected:
         std::vector<LyricsKeyAction> actions;
         void trim() override { calls.push_back("trim"); }
     } host;
-    LyricsWindowHolder holder{options, host, [this] {
-                                  return LyricsWindow::BoxLook{host.opacity, host.lyricLineHeight, {}};
+    LyricsWindowHolder holder{[this](const zephyr::skin::BoxLook& box) { return new LyricsWindow(options, host, box); },
+                              [this] {
+                                  return zephyr::skin::BoxLook{host.opacity, host.lyricLineHeight, {}};
                               }};
     QPointer<LyricsWindow> window;
 
@@ -73,7 +74,8 @@ protected:
             host.open = open;
             host.calls.push_back(open ? "flag 1" : "flag 0");
         });
-        QObject::connect(&holder, &LyricsWindowHolder::made, &holder, [this](LyricsWindow& w) {
+        QObject::connect(&holder, &LyricsWindowHolder::made, &holder, [this] {
+            LyricsWindow& w = *holder.existing();
             QObject::connect(&w, &LyricsWindow::keyAction, &holder,
                              [this](LyricsKeyAction action) { host.actions.push_back(action); });
         });
@@ -106,8 +108,9 @@ TEST_F(LyricsWindowTest, EveryElementAtItsPlace) {
     }
     for (auto which : {FrameButton::Mini, FrameButton::Close}) EXPECT_EQ(w.frame().button(which)->size(), QSize(24, 20));
     EXPECT_EQ(w.frame().button(FrameButton::Max), nullptr);
-    EXPECT_EQ(w.Timer1().interval(), 500);
-    EXPECT_TRUE(w.Timer1().isActive());
+    EXPECT_EQ(w.titleTick().objectName(), "Timer1");
+    EXPECT_EQ(w.titleTick().interval(), 500);
+    EXPECT_TRUE(w.titleTick().isActive());
 }
 
 TEST_F(LyricsWindowTest, LoadWithoutStoredSettings) {
@@ -259,7 +262,7 @@ TEST_F(LyricsWindowTest, MinimiseHidesAndShowingBringsItBack) {
     EXPECT_EQ(host.calls, std::vector<std::string>{"trim"});
     EXPECT_TRUE(host.open);
 
-    holder.show();
+    holder.window().showWindow();
     EXPECT_EQ(holder.existing(), &w);
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.windowState().testFlag(Qt::WindowMinimized));

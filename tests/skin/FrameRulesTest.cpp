@@ -28,14 +28,14 @@ TEST(FrameRules, StoredCoordinatesAreNumbersOfTwipsOrIgnored) {
 }
 
 TEST(FrameRules, OnlyTheExactWordTrueKeepsWindowsOnTop) {
-    EXPECT_TRUE(topMostFromSetting("True"));
-    for (const char* text : {"true", "TRUE", "False", "", "1", "True "}) EXPECT_FALSE(topMostFromSetting(text)) << text;
-
     ScopedWindir windir;
     const Options options;
     EXPECT_FALSE(options.stayOnTop());
-    writeSetting("Option", "bTopMost", "true");
-    EXPECT_FALSE(options.stayOnTop());
+    // (Spaces around a value are the file's, not the value's: the reader drops them.)
+    for (const char* text : {"true", "TRUE", "False", "", "1", "Truer"}) {
+        writeSetting("Option", "bTopMost", text);
+        EXPECT_FALSE(options.stayOnTop()) << '"' << text << '"';
+    }
     writeSetting("Option", "bTopMost", "True");
     EXPECT_TRUE(options.stayOnTop());
 }

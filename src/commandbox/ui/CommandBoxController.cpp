@@ -6,6 +6,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/keyboard/LiveKeyboard.h"
 #include "player/MediaPlayer.h"
+#include "player/PlayerSession.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -70,7 +71,7 @@ int characterCode(const QKeyEvent& event) {
 
 }  // namespace
 
-CommandBoxController::CommandBoxController(CommandBoxWindow& box, player::MediaPlayer& player,
+CommandBoxController::CommandBoxController(CommandBoxWindow& box, player::PlayerSession& player,
                                            platform::Dialogs& dialogs, const ProgramFolders& folders,
                                            EffectRunner runEffects)
     : QObject(&box),
@@ -120,8 +121,8 @@ void CommandBoxController::confirm() {
 }
 
 void CommandBoxController::handOver(const std::string& text) {
-    const player::PlayState state = player_.playState();
-    const PlayerView view{state, state == player::PlayState::Playing ? player_.media().source : ""};
+    const player::PlayState state = player_.engine().playState();
+    const PlayerView view{state, state == player::PlayState::Playing ? player_.engine().media().source : ""};
     const Effects effects = interpreter_.handOver(text, state_, view);
     showState();
     runEffects_(effects);
@@ -136,16 +137,10 @@ void CommandBoxController::act(BoxKeyAction action) {
     switch (action) {
     case BoxKeyAction::NextItem: player_.next(); break;
     case BoxKeyAction::PreviousItem: player_.previous(); break;
-    case BoxKeyAction::PlayPause:
-        switch (playPauseFor(player_.playState())) {
-        case PlayPauseChoice::Play: player_.play(); break;
-        case PlayPauseChoice::Pause: player_.pause(); break;
-        case PlayPauseChoice::Nothing: break;
-        }
-        break;
-    case BoxKeyAction::VolumeUp: player_.setVolume(player_.volume() + 10); break;
-    case BoxKeyAction::VolumeDown: player_.setVolume(player_.volume() - 10); break;
-    case BoxKeyAction::ToggleMute: player_.setMuted(!player_.muted()); break;
+    case BoxKeyAction::PlayPause: player_.keyPlayPause(); break;
+    case BoxKeyAction::VolumeUp: player_.volumeUp(); break;
+    case BoxKeyAction::VolumeDown: player_.volumeDown(); break;
+    case BoxKeyAction::ToggleMute: player_.toggleMute(); break;
     case BoxKeyAction::ShowPlayer: runEffects_({ShowWindowEffect{AppWindow::Player}}); break;
     case BoxKeyAction::ShowLyrics: runEffects_({ShowWindowEffect{AppWindow::Lyrics}}); break;
     case BoxKeyAction::Help: runEffects_({HelpCommand(programFolder_)}); break;

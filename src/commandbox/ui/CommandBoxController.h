@@ -18,7 +18,7 @@
 class QKeyEvent;
 
 namespace zephyr::player {
-class MediaPlayer;
+class PlayerSession;
 }
 namespace zephyr::platform {
 class Dialogs;
@@ -32,7 +32,7 @@ class CommandBoxController : public QObject {
     Q_OBJECT
 public:
     using EffectRunner = std::function<void(const Effects&)>;
-    CommandBoxController(CommandBoxWindow& box, player::MediaPlayer& player, platform::Dialogs& dialogs,
+    CommandBoxController(CommandBoxWindow& box, player::PlayerSession& player, platform::Dialogs& dialogs,
                          const ProgramFolders& folders, EffectRunner runEffects);
 
     BoxState& state() { return state_; }
@@ -59,7 +59,7 @@ private:
     bool keyPress(const QKeyEvent& event);
 
     CommandBoxWindow& box_;
-    player::MediaPlayer& player_;
+    player::PlayerSession& player_;
     platform::Dialogs& dialogs_;
     std::string programFolder_;  // the help text
     EffectRunner runEffects_;

@@ -5,7 +5,7 @@
 #include "lyrics/LyricFile.h"
 #include "lyrics/LyricLookup.h"
 #include "lyrics/ui/LyricsLog.h"
-#include "lyrics/ui/LyricsWindowHolder.h"
+#include "lyrics/ui/LyricsWindow.h"
 #include "player/MediaPlayer.h"
 #include "settings/Options.h"
 
@@ -23,8 +23,8 @@ LyricsFollower::LyricsFollower(player::MediaPlayer& player, settings::Options& o
       runEffects_(std::move(runEffects)) {
     // A window made while no lyrics are loaded (none found yet, nothing
     // played) is in the no-lyrics state from the start, and says so.
-    connect(&windows_, &LyricsWindowHolder::made, this, [this](LyricsWindow& window) {
-        if (sheet_.empty()) window.showNoLyrics();
+    connect(&windows_, &LyricsWindowHolder::made, this, [this] {
+        if (sheet_.empty()) windows_.window().showNoLyrics();
     });
     matcher_.setInterval(200);
     startClock_.setInterval(500);

@@ -9,6 +9,7 @@
 #include "core/Effects.h"
 #include "lyrics/LyricMatcher.h"
 #include "lyrics/ui/LyricCopier.h"
+#include "lyrics/ui/LyricsWindow.h"
 
 #include <QObject>
 #include <QTimer>
@@ -28,8 +29,6 @@ namespace zephyr::lyrics {
 class LyricFileProbe;
 
 namespace ui {
-
-class LyricsWindowHolder;
 
 class LyricsFollower : public QObject {
     Q_OBJECT

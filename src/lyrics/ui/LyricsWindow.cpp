@@ -7,14 +7,8 @@
 #include "skin/ui/WindowFace.h"
 #include "skin/ui/TwipsRect.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QMimeData>
-#include <QPainter>
-#include <QUrl>
 #include <vector>
 
 namespace zephyr::lyrics::ui {
@@ -31,18 +25,6 @@ using skin::Control;
 
 const skin::ControlLayout& controlLayout() { return skin::layoutFor(skin::LayoutKind::Framed); }
 
-QLabel* lineLabel(QWidget* parent, Control control, Qt::Alignment alignment) {
-    auto* label = new QLabel(parent);
-    skin::placeControl(*label, controlLayout().place(control));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    label->setAutoFillBackground(false);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
-}
-
 
 // The table's keys as they are now, read from the display; where the display
 // cannot tell, Ctrl from the event's modifiers and the event's own key.
@@ -55,9 +37,9 @@ LyricsKeyAction judge(const QKeyEvent& event) {
 
 }  // namespace
 
-LyricsWindow::LyricsWindow(settings::Options& options, platform::MemoryTrim& memory, const BoxLook& box,
+LyricsWindow::LyricsWindow(settings::Options& options, platform::MemoryTrim& memory, const skin::BoxLook& box,
                            QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), options_(options), memory_(memory) {
+    : SkinnedWindow(parent), options_(options), memory_(memory) {
     buildWindow();
     load(box);
 }
@@ -68,19 +50,18 @@ void LyricsWindow::buildWindow() {
     setWindowTitle(QStringLiteral("LrcShow"));
     setFixedSize(skin::twipsSize(window));
     if (window.left && window.top) move(twipsToPixels(*window.left), twipsToPixels(*window.top));
-    setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
 
-    label4_ = lineLabel(this, Control::LyricsTitle, Qt::AlignLeft);
-    label1_ = lineLabel(this, Control::LyricsBefore, Qt::AlignHCenter);
-    label2_ = lineLabel(this, Control::LyricsCurrent, Qt::AlignHCenter);
-    label3_ = lineLabel(this, Control::LyricsAfter, Qt::AlignHCenter);
+    titleLabel_ = addLine(controlLayout().place(Control::LyricsTitle), Qt::AlignLeft);
+    lineBefore_ = addLine(controlLayout().place(Control::LyricsBefore), Qt::AlignHCenter);
+    currentLine_ = addLine(controlLayout().place(Control::LyricsCurrent), Qt::AlignHCenter);
+    lineAfter_ = addLine(controlLayout().place(Control::LyricsAfter), Qt::AlignHCenter);
 
     frame_ = new skin::SkinnedFrame(this, skin::FrameRole::Lyrics, options_);
     frame_->addButton(skin::FrameButton::Mini, controlLayout().place(Control::LyricsMini));
     frame_->addButton(skin::FrameButton::Close, controlLayout().place(Control::LyricsClose));
     frame_->addDragSurface(this, skin::DragSurface::LyricsBody);
-    for (QLabel* line : {label1_, label2_, label3_, label4_}) frame_->addDragSurface(line, skin::DragSurface::LyricsLine);
+    for (QLabel* line : {lineBefore_, currentLine_, lineAfter_, titleLabel_}) frame_->addDragSurface(line, skin::DragSurface::LyricsLine);
     connect(frame_, &skin::SkinnedFrame::clicked, this, [this](skin::FrameButton which) {
         switch (which) {
         case skin::FrameButton::Mini: miniButton(); break;
@@ -89,22 +70,22 @@ void LyricsWindow::buildWindow() {
         }
     });
 
-    timer1_.setObjectName(QStringLiteral("Timer1"));
-    timer1_.setInterval(500);
-    connect(&timer1_, &QTimer::timeout, this, &LyricsWindow::titleWanted);
+    titleTick_.setObjectName(QStringLiteral("Timer1"));
+    titleTick_.setInterval(500);
+    connect(&titleTick_, &QTimer::timeout, this, &LyricsWindow::titleWanted);
 }
 
 // Each step stands on its own: one that cannot act leaves the next to run.
-void LyricsWindow::load(const BoxLook& box) {
+void LyricsWindow::load(const skin::BoxLook& box) {
     frame_->restorePlace();
     frame_->applyOpacity(box.opacity);
 
-    for (QLabel* line : {label1_, label2_, label3_}) line->clear();
+    for (QLabel* line : {lineBefore_, currentLine_, lineAfter_}) line->clear();
 
-    for (QLabel* line : {label1_, label2_, label3_, label4_}) {
+    for (QLabel* line : {lineBefore_, currentLine_, lineAfter_, titleLabel_}) {
         QFont font = line->font();
         font.setPointSize(9);
-        font.setBold(line == label2_);
+        font.setBold(line == currentLine_);
         line->setFont(font);
         if (const int height = box.lyricLineHeight; height > 0) line->resize(line->width(), height);
     }
@@ -113,18 +94,18 @@ void LyricsWindow::load(const BoxLook& box) {
     frame_->applyStayOnTop();
     memory_.trim();
 
-    timer1_.start();
+    titleTick_.start();
 }
 
 void LyricsWindow::showLines(const std::string& before, const std::string& current, const std::string& after) {
-    label1_->setText(QString::fromStdString(before));
-    label2_->setText(QString::fromStdString(current));
-    label3_->setText(QString::fromStdString(after));
+    lineBefore_->setText(QString::fromStdString(before));
+    currentLine_->setText(QString::fromStdString(current));
+    lineAfter_->setText(QString::fromStdString(after));
 }
 
 void LyricsWindow::showNoLyrics() { showLines({}, "暂无歌词", {}); }
 
-void LyricsWindow::showTitle(const QString& title) { label4_->setText(title); }
+void LyricsWindow::showTitle(const QString& title) { titleLabel_->setText(title); }
 
 void LyricsWindow::showWindow() { frame_->showNormal(); }
 
@@ -150,27 +131,11 @@ void LyricsWindow::keyPressEvent(QKeyEvent* event) {
     emit keyAction(action);
 }
 
-void LyricsWindow::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    frame_->paintFace(p);
-}
-
 void LyricsWindow::applySkin(const skin::SkinLook& look) {
     frame_->applyLook(look);
     if (look.textColor)
-        for (QLabel* line : {label1_, label2_, label3_, label4_}) skin::setTextColour(*line, *look.textColor);
-    if (look.placed) skin::moveControl(*label4_, skin::layoutFor(look.layout).place(Control::LyricsTitle));
-}
-
-void LyricsWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!skin::droppedLocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
-}
-
-void LyricsWindow::dropEvent(QDropEvent* event) {
-    const QStringList files = skin::droppedLocalFiles(event->mimeData());
-    if (files.isEmpty()) return;
-    event->acceptProposedAction();
-    emit mediaDropped(files);
+        for (QLabel* line : {lineBefore_, currentLine_, lineAfter_, titleLabel_}) skin::setTextColour(*line, *look.textColor);
+    if (look.placed) skin::moveControl(*titleLabel_, skin::layoutFor(look.layout).place(Control::LyricsTitle));
 }
 
 }  // namespace zephyr::lyrics::ui

@@ -7,6 +7,8 @@
 // reports as actions for the rest of the program to carry out.
 #include "lyrics/LyricsKeys.h"
 #include "skin/SkinLoading.h"
+#include "skin/ui/SkinnedWindow.h"
+#include "skin/ui/WindowHolder.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -14,10 +16,6 @@
 #include <string>
 
 class QLabel;
-
-namespace zephyr::skin {
-class SkinnedFrame;
-}
 
 namespace zephyr::settings {
 class Options;
@@ -29,20 +27,12 @@ class MemoryTrim;
 
 namespace zephyr::lyrics::ui {
 
-class LyricsWindow : public QWidget {
+class LyricsWindow : public skin::SkinnedWindow {
     Q_OBJECT
 public:
-    // What the window takes from the command box when it is made: the box's
-    // opacity value and the height of its lyric line (0 or less: unknown).
-    struct BoxLook {
-        std::string opacity;
-        int lyricLineHeight = 0;
-        // The current skin, loaded for this window.
-        skin::SkinLook skin;
-    };
     // Creation runs the window's load steps (place, opacity, empty lyric lines,
     // fonts, stay-on-top, memory trim); the window starts hidden.
-    LyricsWindow(settings::Options& options, platform::MemoryTrim& memory, const BoxLook& box,
+    LyricsWindow(settings::Options& options, platform::MemoryTrim& memory, const skin::BoxLook& box,
                  QWidget* parent = nullptr);
     // What a skin's loading reached: background, buttons, places, text colour.
     void applySkin(const skin::SkinLook& look);
@@ -56,38 +46,34 @@ public:
     // Window state normal, then shown.
     void showWindow();
 
-    skin::SkinnedFrame& frame() const { return *frame_; }
     // The 500 ms tick that asks for the title line.
-    QTimer& Timer1() { return timer1_; }
+    QTimer& titleTick() { return titleTick_; }
 
 signals:
-    // Local files dropped on the window or any of its lines.
-    void mediaDropped(const QStringList& paths);
     // A key of the window's key table was pressed.
     void keyAction(zephyr::lyrics::LyricsKeyAction action);
     // Time to copy the title line again: whoever knows it answers with showTitle.
     void titleWanted();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildWindow();
-    void load(const BoxLook& box);
+    void load(const skin::BoxLook& box);
     void closeButton();
     void miniButton();
 
     settings::Options& options_;
     platform::MemoryTrim& memory_;
-    skin::SkinnedFrame* frame_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QTimer timer1_;
+    QLabel* lineBefore_ = nullptr;
+    QLabel* currentLine_ = nullptr;
+    QLabel* lineAfter_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+    QTimer titleTick_;
 };
+
+// The program's one lyrics window, made on first use.
+using LyricsWindowHolder = skin::WindowHolder<LyricsWindow>;
 
 }  // namespace zephyr::lyrics::ui

@@ -6,11 +6,10 @@
 #include "player/MediaAddress.h"
 #include "player/MediaPlayer.h"
 #include "player/PlayerLog.h"
+#include "player/PlayerSession.h"
 #include "player/PlaylistFile.h"
-#include "player/commands/CheckMark.h"
 #include "player/commands/CommandRules.h"
 #include "player/commands/MediaDrop.h"
-#include "settings/Options.h"
 
 #include <algorithm>
 
@@ -33,21 +32,16 @@ constexpr std::string_view kListNameTitle = "保存播放列表";
 
 }  // namespace
 
-PlayerCommands::PlayerCommands(fs::path dataFolder, platform::Dialogs& dialogs,
-                               std::function<MediaPlayer&()> ensurePlayer, EffectRunner runEffects,
-                               settings::Options& options)
-    : dataFolder_(std::move(dataFolder)),
-      dialogs_(dialogs),
-      ensurePlayer_(std::move(ensurePlayer)),
-      runEffects_(std::move(runEffects)),
-      options_(options) {}
+PlayerCommands::PlayerCommands(fs::path dataFolder, platform::Dialogs& dialogs, PlayerSession& player,
+                               EffectRunner runEffects)
+    : dataFolder_(std::move(dataFolder)), dialogs_(dialogs), player_(player), runEffects_(std::move(runEffects)) {}
 
 void PlayerCommands::playAsWorkingList(const std::vector<std::string>& entries, bool play) {
     // A list that could not be written is not played: the old one would play in its place.
     std::string problem;
     const bool written = writeWorkingPlaylist(workingPlaylist(), entries, &problem);
     if (!written) qCWarning(lcPlayer).noquote() << "the working playlist was not written:" << QString::fromStdString(problem);
-    if (written && play && !entries.empty()) ensurePlayer_().setUrl(workingPlaylist().string());
+    if (written && play && !entries.empty()) player_.open(workingPlaylist().string());
 }
 
 void PlayerCommands::mediaDrop(const std::vector<std::string>& paths) {
@@ -55,7 +49,7 @@ void PlayerCommands::mediaDrop(const std::vector<std::string>& paths) {
     if (plan.workingList) {
         playAsWorkingList(*plan.workingList, plan.playWorkingList);
     } else if (plan.playItem) {
-        ensurePlayer_().setUrl(*plan.playItem);
+        player_.open(*plan.playItem);
     }
 }
 
@@ -64,7 +58,7 @@ void PlayerCommands::openFiles() {
     std::erase_if(chosen, [](const std::string& f) { return f.empty(); });
     if (chosen.empty()) return;  // cancelled
     if (chosen.size() == 1) {
-        ensurePlayer_().setUrl(chosen.front());
+        player_.open(chosen.front());
         return;
     }
     playAsWorkingList(chosen, true);
@@ -73,13 +67,13 @@ void PlayerCommands::openFiles() {
 void PlayerCommands::openAddress() {
     const auto answer = dialogs_.askText(kUrlPrompt, kUrlTitle, "");
     if (!answer || answer->empty()) return;
-    ensurePlayer_().setUrl(*answer);
+    player_.open(*answer);
     runEffects_({ClearLyricsEffect{true}});
 }
 
-void PlayerCommands::saveItemAs() { saveAs(ensurePlayer_().media().source); }
+void PlayerCommands::saveItemAs() { saveAs(player_.engine().media().source); }
 
-void PlayerCommands::savePlayingListAs() { saveAs(ensurePlayer_().url()); }
+void PlayerCommands::savePlayingListAs() { saveAs(player_.engine().url()); }
 
 void PlayerCommands::saveAs(const std::string& source) {
     if (source.empty()) return;  // nothing open: nothing to save
@@ -109,7 +103,7 @@ void PlayerCommands::saveAs(const std::string& source) {
 }
 
 void PlayerCommands::savePlayingList() {
-    const std::string url = ensurePlayer_().url();
+    const std::string url = player_.engine().url();
     if (url.empty()) return;
     if (isWebAddress(url)) {
         runEffects_({OpenWebEffect{url}});
@@ -142,17 +136,6 @@ void PlayerCommands::savePlayingList() {
 
 void PlayerCommands::reportCopyFailure(const std::string& target, const std::string& reason) {
     dialogs_.information(kProgramTitle, "文件没有保存成功：" + target + "\n" + reason);
-}
-
-void PlayerCommands::togglePlayMode(std::string_view mode, CheckMark& item) {
-    const auto playMode = player::playModeNamed(mode);
-    if (!playMode) return;
-    // First the player: creating its window may put the stored check mark in place.
-    MediaPlayer& player = ensurePlayer_();
-    const bool wasChecked = item.checked();
-    player.setMode(*playMode, !wasChecked);
-    options_.setPlayMode(*playMode, !wasChecked);
-    item.setChecked(!wasChecked);
 }
 
 }  // namespace zephyr::player::commands

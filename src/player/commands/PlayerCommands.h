@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The player's commands that open media and save what plays: drops, the Music
-// menu's open and save items, and the two play-mode items.
+// The player's commands that open media and save what plays: drops and the
+// Music menu's open and save items.
 #include "core/Effects.h"
 #include "core/Vocabulary.h"
 
@@ -16,26 +16,18 @@ class Dialogs;
 }
 
 namespace zephyr::player {
-class MediaPlayer;
-}
-
-namespace zephyr::settings {
-class Options;
+class PlayerSession;
 }
 
 namespace zephyr::player::commands {
 
-class CheckMark;
-
 class PlayerCommands {
 public:
     using EffectRunner = std::function<void(const Effects&)>;
-    // dataFolder: base of "playlist/". ensurePlayer: the player window's
-    // control, creating the window hidden when it does not exist (never showing
-    // it). runEffects: carries out what the commands ask of the rest of the
-    // program (the browser, the lyric display).
-    PlayerCommands(std::filesystem::path dataFolder, platform::Dialogs& dialogs,
-                   std::function<MediaPlayer&()> ensurePlayer, EffectRunner runEffects, settings::Options& options);
+    // dataFolder: base of "playlist/". runEffects: carries out what the
+    // commands ask of the rest of the program (the browser, the lyric display).
+    PlayerCommands(std::filesystem::path dataFolder, platform::Dialogs& dialogs, PlayerSession& player,
+                   EffectRunner runEffects);
 
     // Files or a folder dropped on the player or lyrics window, in drop order.
     void mediaDrop(const std::vector<std::string>& paths);
@@ -49,9 +41,6 @@ public:
     void savePlayingList();
     // "将正在播放的列表另存为(A)...": copies the playing list file.
     void savePlayingListAs();
-    // "重复播放" (mode "loop") and "随机播放" (mode "shuffle"): turns the mode to
-    // the opposite of the item's check mark, stores it, and flips the mark.
-    void togglePlayMode(std::string_view mode, CheckMark& item);
 
     std::filesystem::path playlistFolder() const { return dataFolder_ / kPlaylistFolder; }
     std::filesystem::path workingPlaylist() const { return playlistFolder() / kWorkingPlaylist; }
@@ -65,9 +54,8 @@ private:
 
     std::filesystem::path dataFolder_;
     platform::Dialogs& dialogs_;
-    std::function<MediaPlayer&()> ensurePlayer_;
+    PlayerSession& player_;
     EffectRunner runEffects_;
-    settings::Options& options_;
 };
 
 }  // namespace zephyr::player::commands

@@ -5,11 +5,8 @@
 #include "player/commands/PlayerCommands.h"
 
 #include <QPointer>
-#include <functional>
-#include <string_view>
 
 class QAction;
-class QObject;
 
 namespace zephyr::player::ui {
 class MusicMenu;
@@ -22,13 +19,7 @@ namespace zephyr::player::commands {
 // and its title line) run the commands. The connections last as long as the
 // window, so a window created again is connected once more without doubling
 // the menu's. `commands` must outlive the window.
-void connectPlayerCommands(ui::MusicMenu& mMusic, ui::PlayerWindow& window, PlayerCommands& commands);
-
-// A play-mode item of the tray menu ("loop" for RPlay, "shuffle" for RndPlay):
-// a click toggles the mode by the item's check mark as it was before the click.
-// The connection lasts as long as `context` (the item itself when null).
-void connectPlayModeItem(QAction& item, std::string_view mode, PlayerCommands& commands,
-                         QObject* context = nullptr);
+void connectPlayerCommands(ui::MusicMenu& musicMenu, ui::PlayerWindow& window, PlayerCommands& commands);
 
 // The check mark of a menu item.
 class ActionCheckMark final : public CheckMark {

@@ -3,7 +3,7 @@
 
 #include "platform/MemoryTrim.h"
 #include "player/MediaPlayer.h"
-#include "player/commands/CommandRules.h"
+#include "player/PlayerSession.h"
 #include "player/ui/MusicMenu.h"
 #include "player/ui/PlayerIcon.h"
 #include "player/PlayerWindowRules.h"
@@ -16,14 +16,9 @@
 #include "skin/ui/TwipsRect.h"
 
 #include <QCursor>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMimeData>
-#include <QPainter>
 #include <QScreen>
-#include <QUrl>
 #include <QWindow>
 
 namespace zephyr::player::ui {
@@ -34,23 +29,11 @@ using skin::Control;
 
 const skin::ControlLayout& controlLayout() { return skin::layoutFor(skin::LayoutKind::Framed); }
 
-QLabel* whiteLabel(QWidget* parent, Control control) {
-    auto* label = new QLabel(parent);
-    skin::placeControl(*label, controlLayout().place(control));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    label->setAutoFillBackground(false);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    return label;
-}
-
-
 }  // namespace
 
-PlayerWindow::PlayerWindow(MediaPlayer& w1, MusicMenu& mMusic, settings::Options& options,
-                           platform::MemoryTrim& memory, const BoxLook& box, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), w1_(w1), mMusic_(mMusic), options_(options), memory_(memory) {
+PlayerWindow::PlayerWindow(PlayerSession& player, MusicMenu& musicMenu, settings::Options& options,
+                           platform::MemoryTrim& memory, const skin::BoxLook& box, QWidget* parent)
+    : SkinnedWindow(parent), player_(player), musicMenu_(musicMenu), options_(options), memory_(memory) {
     buildWindow();
     create(box);
 }
@@ -60,7 +43,6 @@ void PlayerWindow::buildWindow() {
     setObjectName(skin::objectName(window.objectName));
     setWindowTitle(QStringLiteral("Music Player"));
     setFixedSize(skin::twipsSize(window));
-    setAcceptDrops(true);
 
     // The first place when none is stored: near the lower right of the screen.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -68,30 +50,30 @@ void PlayerWindow::buildWindow() {
         move(area.right() + 1 - width() - 20, area.bottom() + 1 - height() - 60);
     }
 
-    bar_ = new TransportBar(w1_, this);
+    bar_ = new TransportBar(player_, this);
     skin::placeControl(*bar_, controlLayout().place(Control::PlayerBar));
 
-    image1_ = new QLabel(this);
-    skin::placeControl(*image1_, controlLayout().place(Control::PlayerIcon));
-    image1_->setPixmap(playerIconPicture(image1_->width()));
-    image1_->setToolTip(QStringLiteral("单击这里开始"));
+    menuIcon_ = new QLabel(this);
+    skin::placeControl(*menuIcon_, controlLayout().place(Control::PlayerIcon));
+    menuIcon_->setPixmap(playerIconPicture(menuIcon_->width()));
+    menuIcon_->setToolTip(QStringLiteral("单击这里开始"));
 
-    label1_ = whiteLabel(this, Control::PlayerTitle);
-    label1_->setText(QStringLiteral("Music Player"));
+    titleLabel_ = addLine(controlLayout().place(Control::PlayerTitle), Qt::AlignLeft);
+    // A fresh window's line reads "Music Player"; it has no tooltip until an item shows.
+    titleLabel_->setText(player_.titleLine());
 
     // Over the right end of the strip, where the bar leaves room for it.
-    label5_ = whiteLabel(this, Control::PlayerTime);
-    label5_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label5_->raise();
+    timeLabel_ = addLine(controlLayout().place(Control::PlayerTime), Qt::AlignRight);
+    timeLabel_->raise();
 
     frame_ = new skin::SkinnedFrame(this, skin::FrameRole::Player, options_);
     frame_->addButton(skin::FrameButton::Mini, controlLayout().place(Control::PlayerMini));
     frame_->addButton(skin::FrameButton::Max, controlLayout().place(Control::PlayerMax));
     frame_->addButton(skin::FrameButton::Close, controlLayout().place(Control::PlayerClose));
     frame_->addDragSurface(this, skin::DragSurface::PlayerBody);
-    frame_->addDragSurface(label1_, skin::DragSurface::PlayerTitle);
-    frame_->addDragSurface(image1_, skin::DragSurface::PlayerIcon);
-    frame_->setStep(skin::FrameStep::MusicMenu, [this] { mMusic_.popup(QCursor::pos()); });
+    frame_->addDragSurface(titleLabel_, skin::DragSurface::PlayerTitle);
+    frame_->addDragSurface(menuIcon_, skin::DragSurface::PlayerIcon);
+    frame_->setStep(skin::FrameStep::MusicMenu, [this] { musicMenu_.popup(QCursor::pos()); });
     connect(frame_, &skin::SkinnedFrame::clicked, this, [this](skin::FrameButton which) {
         switch (which) {
         case skin::FrameButton::Mini: miniButton(); break;
@@ -100,46 +82,39 @@ void PlayerWindow::buildWindow() {
         }
     });
 
-    timer2_.setObjectName(QStringLiteral("Timer2"));
-    timer2_.setInterval(500);
-    connect(&timer2_, &QTimer::timeout, this, &PlayerWindow::updateLines);
-    connect(&w1_, &MediaPlayer::mediaChanged, this, &PlayerWindow::followMedia);
+    tick_.setObjectName(QStringLiteral("Timer2"));
+    tick_.setInterval(500);
+    connect(&tick_, &QTimer::timeout, this, &PlayerWindow::updateLines);
+    connect(&player_.engine(), &MediaPlayer::mediaChanged, this, &PlayerWindow::showTime);
     // Whether an item is open at all comes with the state.
-    connect(&w1_, &MediaPlayer::playStateChanged, this, &PlayerWindow::followMedia);
+    connect(&player_.engine(), &MediaPlayer::playStateChanged, this, &PlayerWindow::showTime);
+    connect(&player_, &PlayerSession::titleLineChanged, this, &PlayerWindow::showTitle);
 }
 
 // Each step stands on its own: one that cannot act leaves the next to run.
-void PlayerWindow::create(const BoxLook& box) {
+void PlayerWindow::create(const skin::BoxLook& box) {
     frame_->restorePlace();
 
-    if (const auto volume = options_.playerVolume()) w1_.setVolume(*volume);
-
-    for (const PlayMode mode : {PlayMode::Loop, PlayMode::Shuffle}) {
-        if (!options_.playMode(mode)) continue;
-        w1_.setMode(mode, true);
-    }
-
-    QFont font = label1_->font();
+    QFont font = titleLabel_->font();
     font.setPointSize(9);
-    label1_->setFont(font);
-    if (const int height = box.lyricLineHeight; height > 0) label1_->resize(label1_->width(), height);
+    titleLabel_->setFont(font);
+    if (const int height = box.lyricLineHeight; height > 0) titleLabel_->resize(titleLabel_->width(), height);
 
     frame_->applyOpacity(box.opacity);
     applySkin(box.skin);
     frame_->applyStayOnTop();
     memory_.trim();
 
-    timer2_.start();
+    tick_.start();
 }
 
 PlayerWindow::~PlayerWindow() {
-    options_.setPlayerVolume(w1_.volume());
     // The player outlives the window. Its video output lets go of the video
     // surface first, while the item still plays (a stopped player leaves the
     // output to close later, when the surface may be gone); then it stops.
-    w1_.setVideoWindow(0);
-    w1_.stop();
-    w1_.setFullScreen(false);
+    player_.engine().setVideoWindow(0);
+    player_.playerWindowGone();
+    player_.engine().setFullScreen(false);
     delete video_;
 }
 
@@ -153,7 +128,7 @@ void PlayerWindow::showPlayer(Keyboard keyboard) {
     frame_->showNormal();
 }
 
-QString PlayerWindow::titleText() const { return label1_->text(); }
+QString PlayerWindow::titleText() const { return titleLabel_->text(); }
 
 void PlayerWindow::showNoLyrics() { emit noLyrics(); }
 
@@ -165,23 +140,20 @@ TickLines linesOf(const MediaPlayer& player) {
 }  // namespace
 
 void PlayerWindow::updateLines() {
-    label5_->setText(QString::fromStdString(linesOf(w1_).timeLine));
+    const MediaPlayer& engine = player_.engine();
+    timeLabel_->setText(QString::fromStdString(linesOf(engine).timeLine));
     // The preview waits for the tick rather than showing at the engine's
     // notice: mapped the moment a video loads, while the engine still sets its
     // output up, that output stays black once moved to full screen.
-    hasVideo_ = !w1_.positionText().empty() && w1_.media().hasVideo;
+    hasVideo_ = !engine.positionText().empty() && engine.media().hasVideo;
     placeVideoPreview();
 }
 
-void PlayerWindow::followMedia() {
-    auto lines = linesOf(w1_);
-    label5_->setText(QString::fromStdString(lines.timeLine));
-    if (!lines.titleLine) lines.titleLine = unopenedTitleLine(w1_.playState(), w1_.media().source, w1_.url());
-    if (lines.titleLine) {
-        const QString title = QString::fromStdString(*lines.titleLine);
-        label1_->setText(title);
-        label1_->setToolTip(title);
-    }
+void PlayerWindow::showTime() { timeLabel_->setText(QString::fromStdString(linesOf(player_.engine()).timeLine)); }
+
+void PlayerWindow::showTitle(const QString& title) {
+    titleLabel_->setText(title);
+    titleLabel_->setToolTip(title);
 }
 
 QRect PlayerWindow::previewGeometry() const { return TransportBar::previewArea().translated(bar_->pos()); }
@@ -189,7 +161,7 @@ QRect PlayerWindow::previewGeometry() const { return TransportBar::previewArea()
 void PlayerWindow::placeVideoPreview() {
     if (!video_) return;
     if (fullScreen_) {
-        video_->setCaption(hasVideo_ ? QString() : label1_->text());
+        video_->setCaption(hasVideo_ ? QString() : titleLabel_->text());
         return;
     }
     video_->setGeometry(previewGeometry());
@@ -212,11 +184,11 @@ void PlayerWindow::showEvent(QShowEvent* event) {
         connect(video_, &VideoSurface::doubleClicked, this, [this] {
             if (fullScreen_)
                 leaveFullScreen();
-            else if (fullScreenAllowed(w1_.playState()))
+            else if (fullScreenAllowed(player_.engine().playState()))
                 enterFullScreen();
         });
         connect(video_, &VideoSurface::escapePressed, this, &PlayerWindow::leaveFullScreen);
-        w1_.setVideoWindow(video_->winId());
+        player_.engine().setVideoWindow(video_->winId());
         placeVideoPreview();
     }
 }
@@ -238,7 +210,7 @@ void PlayerWindow::miniButton() {
 }
 
 void PlayerWindow::maxButton() {
-    if (fullScreenAllowed(w1_.playState())) {
+    if (fullScreenAllowed(player_.engine().playState())) {
         frame_->resetButton(skin::FrameButton::Max);
         enterFullScreen();
     }
@@ -256,10 +228,10 @@ void PlayerWindow::enterFullScreen() {
         // Also without a window manager that honours the full-screen state.
         video_->setGeometry(target->geometry());
     }
-    video_->setCaption(hasVideo_ ? QString() : label1_->text());
+    video_->setCaption(hasVideo_ ? QString() : titleLabel_->text());
     video_->showFullScreen();
     video_->requestActivate();
-    w1_.setFullScreen(true);
+    player_.engine().setFullScreen(true);
 }
 
 void PlayerWindow::leaveFullScreen() {
@@ -269,37 +241,20 @@ void PlayerWindow::leaveFullScreen() {
     video_->setWindowState(Qt::WindowNoState);
     video_->setParent(windowHandle());
     video_->setCaption(QString());
-    w1_.setFullScreen(false);
+    player_.engine().setFullScreen(false);
     placeVideoPreview();
 }
 
 void PlayerWindow::applySkin(const skin::SkinLook& look) {
     frame_->applyLook(look);
     if (look.textColor)
-        for (QLabel* line : {label1_, label5_}) skin::setTextColour(*line, *look.textColor);
+        for (QLabel* line : {titleLabel_, timeLabel_}) skin::setTextColour(*line, *look.textColor);
     if (!look.placed) return;
     const skin::ControlLayout& places = skin::layoutFor(look.layout);
-    skin::moveControl(*label1_, places.place(Control::PlayerTitle));
+    skin::moveControl(*titleLabel_, places.place(Control::PlayerTitle));
     // The icon takes its layout's size too: a narrow title band has a smaller one.
-    skin::placeControl(*image1_, places.place(Control::PlayerIcon));
-    image1_->setPixmap(playerIconPicture(image1_->width()));
-}
-
-void PlayerWindow::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    QPainter painter(this);
-    frame_->paintFace(painter);
-}
-
-void PlayerWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!skin::droppedLocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
-}
-
-void PlayerWindow::dropEvent(QDropEvent* event) {
-    const QStringList files = skin::droppedLocalFiles(event->mimeData());
-    if (files.isEmpty()) return;
-    event->acceptProposedAction();
-    emit mediaDropped(files);
+    skin::placeControl(*menuIcon_, places.place(Control::PlayerIcon));
+    menuIcon_->setPixmap(playerIconPicture(menuIcon_->width()));
 }
 
 }  // namespace zephyr::player::ui

@@ -2,6 +2,7 @@
 #include "player/ui/TransportBar.h"
 
 #include "player/MediaPlayer.h"
+#include "player/PlayerSession.h"
 
 #include <QSignalBlocker>
 #include <QSlider>
@@ -22,7 +23,8 @@ constexpr int kPositionMs = 250;
 constexpr double kSeekScale = 10.0;
 }  // namespace
 
-TransportBar::TransportBar(MediaPlayer& player, QWidget* parent) : QWidget(parent), player_(player) {
+TransportBar::TransportBar(PlayerSession& session, QWidget* parent)
+    : QWidget(parent), session_(session), player_(session.engine()) {
     setAttribute(Qt::WA_NoSystemBackground);
     // The buttons' glyphs are the platform's dark ones: a light face under
     // each keeps them readable on every skin, dark or light.
@@ -55,17 +57,12 @@ TransportBar::TransportBar(MediaPlayer& player, QWidget* parent) : QWidget(paren
     volume_->setRange(0, 100);
     volume_->setFocusPolicy(Qt::NoFocus);
 
-    connect(playPause_, &QToolButton::clicked, this, [this] {
-        if (player_.playState() == PlayState::Playing)
-            player_.pause();
-        else
-            player_.play();
-    });
-    connect(stop_, &QToolButton::clicked, this, [this] { player_.stop(); });
-    connect(previous_, &QToolButton::clicked, this, [this] { player_.previous(); });
-    connect(next_, &QToolButton::clicked, this, [this] { player_.next(); });
-    connect(mute_, &QToolButton::toggled, this, [this](bool on) { player_.setMuted(on); });
-    connect(volume_, &QSlider::valueChanged, this, [this](int value) { player_.setVolume(value); });
+    connect(playPause_, &QToolButton::clicked, &session_, &PlayerSession::buttonPlayPause);
+    connect(stop_, &QToolButton::clicked, &session_, &PlayerSession::stop);
+    connect(previous_, &QToolButton::clicked, &session_, &PlayerSession::previous);
+    connect(next_, &QToolButton::clicked, &session_, &PlayerSession::next);
+    connect(mute_, &QToolButton::toggled, &session_, &PlayerSession::setMuted);
+    connect(volume_, &QSlider::valueChanged, &session_, &PlayerSession::setVolume);
     connect(seek_, &QSlider::sliderReleased, this, &TransportBar::seekToSlider);
     connect(seek_, &QSlider::actionTriggered, this, [this](int action) {
         // Dragging the handle seeks once, when it is let go.
@@ -78,7 +75,7 @@ TransportBar::TransportBar(MediaPlayer& player, QWidget* parent) : QWidget(paren
         followPosition();
     });
     connect(&player_, &MediaPlayer::mediaChanged, this, &TransportBar::showSeek);
-    connect(&player_, &MediaPlayer::volumeChanged, this, &TransportBar::showVolume);
+    connect(&session_, &PlayerSession::volumeChanged, this, &TransportBar::showVolume);
     connect(&player_, &MediaPlayer::mutedChanged, this, &TransportBar::showMuted);
 
     positionTimer_.setInterval(kPositionMs);

@@ -2,7 +2,7 @@
 #pragma once
 // Zephyr's own transport bar in the control's strip: seek bar on top; play or
 // pause, stop, previous, next, mute and volume below. It follows the player's
-// signals and acts on it directly; only the seek bar's handle moves with time,
+// signals and acts through the player session; only the seek bar's handle moves with time,
 // on a timer that runs while the bar is visible and the player plays.
 #include <QWidget>
 #include <QTimer>
@@ -14,6 +14,7 @@ class QToolButton;
 
 namespace zephyr::player {
 class MediaPlayer;
+class PlayerSession;
 }
 
 namespace zephyr::player::ui {
@@ -21,7 +22,7 @@ namespace zephyr::player::ui {
 class TransportBar : public QWidget {
     Q_OBJECT
 public:
-    TransportBar(MediaPlayer& player, QWidget* parent = nullptr);
+    TransportBar(PlayerSession& session, QWidget* parent = nullptr);
 
     // Where a video preview may sit in the bar's button row (bar coordinates).
     static QRect previewArea();
@@ -45,7 +46,8 @@ private:
     // Runs the position timer while the bar is visible and the player plays.
     void followPosition();
 
-    MediaPlayer& player_;
+    PlayerSession& session_;
+    MediaPlayer& player_;  // the session's engine, for reading
     QSlider* seek_;
     QSlider* volume_;
     QToolButton* playPause_;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The commands joined to the real player window, its Music menu and a tray
-// item: drops delivered as the desktop delivers them, menu items triggered.
+// The commands joined to the real player window and its Music menu: drops delivered as the desktop delivers them, menu items triggered.
 #include "CommandsFixture.h"
 #include "player/ui/CommandWiring.h"
 #include "player/ui/MusicMenu.h"
@@ -19,7 +18,6 @@
 
 using namespace zephyr;
 using player::commands::connectPlayerCommands;
-using player::commands::connectPlayModeItem;
 using player::ui::MusicMenu;
 using player::ui::PlayerWindow;
 
@@ -28,8 +26,8 @@ namespace {
 class Wiring : public test::CommandsFixture {
 protected:
     PlayerWindow& create() {
-        window = new PlayerWindow(player, menu, options, memory, {});
-        connectPlayerCommands(menu, *window, commands);
+        window = new PlayerWindow(session(), menu, options, memory, {});
+        connectPlayerCommands(menu, *window, commands());
         return *window;
     }
     void TearDown() override { delete window.data(); }
@@ -100,25 +98,3 @@ TEST_F(Wiring, WindowMadeAgainIsConnectedOnce) {
     EXPECT_EQ(askedKinds(), std::vector<std::string>{"openFiles"});
 }
 
-TEST_F(Wiring, PlayModeMenuItemTogglesFromTheMarkBeforeTheClick) {
-    QMenu playMode;
-    QAction* rplay = playMode.addAction(QStringLiteral("重复播放"));
-    rplay->setCheckable(true);
-    QAction* rndplay = playMode.addAction(QStringLiteral("随机播放"));  // not checkable until first toggled
-    connectPlayModeItem(*rplay, "loop", commands);
-    connectPlayModeItem(*rndplay, "shuffle", commands);
-
-    rplay->trigger();
-    EXPECT_TRUE(rplay->isChecked());
-    EXPECT_TRUE(player.mode(player::PlayMode::Loop));
-    EXPECT_EQ(settings::readSetting(settings::kSection, "RPlay"), "True");
-    rplay->trigger();
-    EXPECT_FALSE(rplay->isChecked());
-    EXPECT_FALSE(player.mode(player::PlayMode::Loop));
-    EXPECT_EQ(settings::readSetting(settings::kSection, "RPlay"), "False");
-
-    rndplay->trigger();
-    EXPECT_TRUE(rndplay->isChecked());
-    EXPECT_EQ(settings::readSetting(settings::kSection, "RndPlay"), "True");
-    EXPECT_EQ(settings::readSetting(settings::kSection, "RPlay"), "False");
-}

@@ -2,7 +2,7 @@
 #pragma once
 // The commands over a recording player and dialogs, in a program folder of
 // their own and a settings file of their own.
-#include "player/commands/CheckMark.h"
+#include "player/PlayerSession.h"
 #include "player/commands/PlayerCommands.h"
 #include "settings/Options.h"
 #include "support/RecordingDialogs.h"
@@ -10,21 +10,11 @@
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace zephyr::test {
-
-// A menu item's check mark that is just a flag.
-class FlagCheckMark final : public player::commands::CheckMark {
-public:
-    explicit FlagCheckMark(bool on = false) : on_(on) {}
-    bool checked() const override { return on_; }
-    void setChecked(bool on) override { on_ = on; }
-
-private:
-    bool on_;
-};
 
 class CommandsFixture : public ::testing::Test {
 protected:
@@ -46,23 +36,33 @@ protected:
     // What the commands asked of the rest of the program; addresses for the browser apart.
     Effects ran;
     std::vector<std::string> browsed;
-    int ensured = 0;
-    // Runs when the player is first asked for, as creating the window would.
-    std::function<void()> onCreate;
+    // How often the session announced it was about to open something.
+    int opened = 0;
     settings::Options options;
-    player::commands::PlayerCommands commands{
-        programFolder(), dialogs,
-        [this]() -> player::MediaPlayer& {
-            if (ensured++ == 0 && onCreate) onCreate();
-            return *target;
-        },
-        [this](const Effects& effects) {
-            for (const Effect& e : effects) {
-                if (const auto* web = std::get_if<OpenWebEffect>(&e)) browsed.push_back(web->address);
-                else ran.push_back(e);
-            }
-        },
-        options};
+
+    // The session over `target` and the commands over it, made on first use.
+    player::PlayerSession& session() {
+        if (!session_) {
+            session_ = std::make_unique<player::PlayerSession>(*target, options);
+            QObject::connect(session_.get(), &player::PlayerSession::aboutToOpen, session_.get(), [this] { ++opened; });
+        }
+        return *session_;
+    }
+    player::commands::PlayerCommands& commands() {
+        if (!commands_)
+            commands_ = std::make_unique<player::commands::PlayerCommands>(
+                programFolder(), dialogs, session(), [this](const Effects& effects) {
+                    for (const Effect& e : effects) {
+                        if (const auto* web = std::get_if<OpenWebEffect>(&e)) browsed.push_back(web->address);
+                        else ran.push_back(e);
+                    }
+                });
+        return *commands_;
+    }
+
+private:
+    std::unique_ptr<player::PlayerSession> session_;
+    std::unique_ptr<player::commands::PlayerCommands> commands_;
 };
 
 }  // namespace zephyr::test

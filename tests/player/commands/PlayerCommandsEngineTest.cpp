@@ -46,7 +46,7 @@ protected:
 }  // namespace
 
 TEST_F(WithEngine, DroppedFolderPlaysAsAListAndAnEmptyOneLetsItPlayOn) {
-    commands.mediaDrop({media("m")});
+    commands().mediaDrop({media("m")});
     EXPECT_EQ(engine_->url(), workingList());
     ASSERT_TRUE(plays(media("m/a.mp3")));
     engine_->next();
@@ -54,7 +54,7 @@ TEST_F(WithEngine, DroppedFolderPlaysAsAListAndAnEmptyOneLetsItPlayOn) {
     engine_->next();
     ASSERT_TRUE(plays(media("m/LOUD.WMA")));
 
-    commands.mediaDrop({media("empty")});
+    commands().mediaDrop({media("empty")});
     QTest::qWait(300);
     EXPECT_EQ(source(), media("m/LOUD.WMA"));
     EXPECT_EQ(engine_->playState(), PlayState::Playing);
@@ -62,18 +62,18 @@ TEST_F(WithEngine, DroppedFolderPlaysAsAListAndAnEmptyOneLetsItPlayOn) {
 
 TEST_F(WithEngine, ThreeOpenedFilesPlayInTheOrderChosen) {
     dialogs.openAnswers.push_back({media("m/c.flac"), media("m/a.mp3"), media("m/LOUD.WMA")});
-    commands.openFiles();
+    commands().openFiles();
     ASSERT_TRUE(plays(media("m/c.flac")));
     engine_->next();
     ASSERT_TRUE(plays(media("m/a.mp3")));
 }
 
 TEST_F(WithEngine, PlayingItemIsSavedByteForByte) {
-    commands.mediaDrop({media("m/c.flac")});
+    commands().mediaDrop({media("m/c.flac")});
     ASSERT_TRUE(plays(media("m/c.flac")));
     const auto savedCopy = dir / "copy of c.flac";
     dialogs.saveAnswers.push_back(savedCopy.string());
-    commands.saveItemAs();
+    commands().saveItemAs();
     EXPECT_EQ(dialogs.asked.at(0).title, "c.flac");
     EXPECT_EQ(dir.read("copy of c.flac"), media_->read("m/c.flac"));
 }
@@ -83,20 +83,20 @@ TEST_F(WithEngine, JunkListDroppedAloneKeepsTheWorkingListAndCanStillBeSaved) {
                              std::string(5000, 'x') + "\"<ref href='/no/such.mp3'>";
     const auto list = dir.write("junk.ASX", junk);
     dir.write("Zephyr/playlist/playlist.m3u", "/kept.mp3\r\n");
-    commands.mediaDrop({list.string()});
+    commands().mediaDrop({list.string()});
     QTest::qWait(300);
     EXPECT_EQ(engine_->url(), list.string());
     EXPECT_NE(engine_->playState(), PlayState::Playing);
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "/kept.mp3\r\n");
 
     dialogs.textAnswers.push_back(std::string("junk"));
-    commands.savePlayingList();
+    commands().savePlayingList();
     EXPECT_EQ(dir.read("Zephyr/playlist/junk.ASX"), junk);
 }
 
 TEST_F(WithEngine, HundredThousandDroppedEntriesThatDoNotExist) {
     std::vector<std::string> items{media("m/a.mp3")};
     for (int i = 0; i < 100000; ++i) items.push_back("/no/such/" + std::to_string(i) + ".mp3");
-    commands.mediaDrop(items);
+    commands().mediaDrop(items);
     ASSERT_TRUE(plays(media("m/a.mp3")));
 }

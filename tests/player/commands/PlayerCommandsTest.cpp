@@ -8,7 +8,6 @@
 #include <fstream>
 
 using namespace zephyr;
-using test::FlagCheckMark;
 using Commands = test::CommandsFixture;
 namespace fs = std::filesystem;
 
@@ -31,7 +30,7 @@ std::string lines(const std::vector<std::string>& entries) {
 TEST_F(Commands, DropOfOneFilePlaysItAndLeavesTheWorkingListAlone) {
     dir.write("Zephyr/playlist/playlist.m3u", "/old/a.mp3\r\n");
     dir.write("m/notes.txt", "x");
-    commands.mediaDrop({path("m/notes.txt")});
+    commands().mediaDrop({path("m/notes.txt")});
     EXPECT_EQ(player.urls, std::vector<std::string>{path("m/notes.txt")});
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "/old/a.mp3\r\n");
 }
@@ -41,7 +40,7 @@ TEST_F(Commands, DropOfAFolderWritesItsMediaEntriesAndPlaysTheList) {
     dir.write("m/LOUD.WMA", "x");
     dir.write("m/notes.txt", "x");
     ASSERT_FALSE(fs::exists(programFolder() / "playlist"));  // made when first needed
-    commands.mediaDrop({path("m")});
+    commands().mediaDrop({path("m")});
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), path("m") + "/LOUD.WMA\r\n" + path("m") + "/song.mp3\r\n");
     EXPECT_EQ(player.urls, std::vector<std::string>{workingList()});
 }
@@ -50,7 +49,7 @@ TEST_F(Commands, DropOfAnEmptyFolderEmptiesTheListAndWhatPlaysGoesOn) {
     dir.write("Zephyr/playlist/playlist.m3u", "/old/a.mp3\r\n");
     fs::create_directories(dir / "empty");
     player.setUrl("/m/playing.mp3");
-    commands.mediaDrop({path("empty")});
+    commands().mediaDrop({path("empty")});
     EXPECT_TRUE(fs::exists(workingList()));
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "");
     EXPECT_EQ(player.urls, std::vector<std::string>{"/m/playing.mp3"});
@@ -59,7 +58,7 @@ TEST_F(Commands, DropOfAnEmptyFolderEmptiesTheListAndWhatPlaysGoesOn) {
 TEST_F(Commands, DropOfSeveralFilesListsThemAllInDropOrder) {
     dir.write("m/b.txt", "x");
     dir.write("m/a.mp3", "x");
-    commands.mediaDrop({path("m/b.txt"), path("m/a.mp3")});
+    commands().mediaDrop({path("m/b.txt"), path("m/a.mp3")});
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), lines({path("m/b.txt"), path("m/a.mp3")}));
     EXPECT_EQ(player.url(), workingList());
 }
@@ -67,7 +66,7 @@ TEST_F(Commands, DropOfSeveralFilesListsThemAllInDropOrder) {
 TEST_F(Commands, DropOfAHundredThousandItemsListsEveryOne) {
     std::vector<std::string> items;
     for (int i = 0; i < 100000; ++i) items.push_back("/m/歌曲 " + std::to_string(i) + ".mp3");
-    commands.mediaDrop(items);
+    commands().mediaDrop(items);
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), lines(items));
     EXPECT_EQ(player.url(), workingList());
 }
@@ -79,17 +78,17 @@ TEST_F(Commands, UnreadableFolderEndsTheDropAndKeepsTheWorkingList) {
     fs::permissions(dir / "locked", fs::perms::owner_exec);
     {
         test::UnprivilegedFiles asUser;
-        commands.mediaDrop({path("locked")});
+        commands().mediaDrop({path("locked")});
     }
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "/old/a.mp3\r\n");
     EXPECT_TRUE(player.urls.empty());
-    EXPECT_EQ(ensured, 0);  // nothing to play: the player window is not made for it
+    EXPECT_EQ(opened, 0);  // nothing to play: the player window is not made for it
 }
 
 TEST_F(Commands, WorkingListThatCannotBeWrittenIsNotPlayed) {
     // The playlist folder's place is taken by a file: an older list must not play instead.
     dir.write("Zephyr/playlist", "not a folder");
-    commands.mediaDrop({"/m/a.mp3", "/m/b.mp3"});
+    commands().mediaDrop({"/m/a.mp3", "/m/b.mp3"});
     EXPECT_TRUE(player.urls.empty());
     EXPECT_EQ(dir.read("Zephyr/playlist"), "not a folder");
 }
@@ -97,7 +96,7 @@ TEST_F(Commands, WorkingListThatCannotBeWrittenIsNotPlayed) {
 // ---- open ----
 
 TEST_F(Commands, OpenAsksForSeveralFilesWithTheListedFilter) {
-    commands.openFiles();  // cancelled
+    commands().openFiles();  // cancelled
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].kind, "openFiles");
     EXPECT_EQ(dialogs.asked[0].title, "打开多个文件");
@@ -110,7 +109,7 @@ TEST_F(Commands, OpenAsksForSeveralFilesWithTheListedFilter) {
 TEST_F(Commands, OpenOneFilePlaysItWithoutAList) {
     dir.write("Zephyr/playlist/playlist.m3u", "/old/a.mp3\r\n");
     dialogs.openAnswers.push_back({path("m/readme.txt")});  // the filter only guides
-    commands.openFiles();
+    commands().openFiles();
     EXPECT_EQ(player.urls, std::vector<std::string>{path("m/readme.txt")});
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "/old/a.mp3\r\n");
 }
@@ -118,15 +117,15 @@ TEST_F(Commands, OpenOneFilePlaysItWithoutAList) {
 TEST_F(Commands, OpenThreeFilesWritesThreeEntriesAndPlaysThem) {
     const std::vector<std::string> chosen{"/m/c.mp3", "/m/a.wma", "/m/b.flac"};
     dialogs.openAnswers.push_back(chosen);
-    commands.openFiles();
+    commands().openFiles();
     EXPECT_EQ(dir.read("Zephyr/playlist/playlist.m3u"), "/m/c.mp3\r\n/m/a.wma\r\n/m/b.flac\r\n");
     EXPECT_EQ(player.urls, std::vector<std::string>{workingList()});
 }
 
 TEST_F(Commands, OpenAddressAsksAndPlaysTheAnswerAsTyped) {
-    commands.openAddress();  // cancelled
+    commands().openAddress();  // cancelled
     dialogs.textAnswers.push_back(std::string());
-    commands.openAddress();  // empty
+    commands().openAddress();  // empty
     ASSERT_EQ(dialogs.asked.size(), 2u);
     EXPECT_EQ(dialogs.asked[0].kind, "askText");
     EXPECT_EQ(dialogs.asked[0].title, "打开 URL");
@@ -135,7 +134,7 @@ TEST_F(Commands, OpenAddressAsksAndPlaysTheAnswerAsTyped) {
     EXPECT_TRUE(ran.empty());
 
     dialogs.textAnswers.push_back(std::string(" http://radio.example/live?a=1&b=2 "));
-    commands.openAddress();
+    commands().openAddress();
     EXPECT_EQ(player.urls, std::vector<std::string>{" http://radio.example/live?a=1&b=2 "});
     EXPECT_EQ(ran, Effects{ClearLyricsEffect{true}}) << "the lyric line, the lyric list and the no-lyrics state";
 }
@@ -163,7 +162,7 @@ const SaveAsCase kSaveAsCases[] = {
 class SaveAs : public test::CommandsFixture, public ::testing::WithParamInterface<SaveAsCase> {
 protected:
     void setSource(const std::string& s) { GetParam().setSource(player, s); }
-    void run() { (commands.*GetParam().run)(); }
+    void run() { (commands().*GetParam().run)(); }
 };
 
 }  // namespace
@@ -250,7 +249,7 @@ TEST_F(Commands, SavePlayCopiesTheListUnderTheTypedNameAndSaysHowToPlayIt) {
     const auto source = dir.write("m/party.WPL", list);
     player.setUrl(source.string());
     dialogs.textAnswers.push_back(std::string("晚上"));
-    commands.savePlayingList();
+    commands().savePlayingList();
     ASSERT_EQ(askedKinds(), (std::vector<std::string>{"askText", "information"}));
     EXPECT_EQ(dialogs.asked[0].title, "保存播放列表");
     EXPECT_EQ(dialogs.asked[0].text, "请输入新的播放列表名");
@@ -263,13 +262,13 @@ TEST_F(Commands, SavePlayReplacesANamedListOfThatName) {
     dir.write("Zephyr/playlist/mix.m3u", "/old.mp3\r\n");
     player.setUrl(dir.write("m/now.m3u", "/new.mp3\r\n").string());
     dialogs.textAnswers.push_back(std::string("mix"));
-    commands.savePlayingList();
+    commands().savePlayingList();
     EXPECT_EQ(dir.read("Zephyr/playlist/mix.m3u"), "/new.mp3\r\n");
 }
 
 TEST_F(Commands, SavePlayOfAListFromTheWebOpensTheBrowserAndSavesNothing) {
     player.setUrl("ht://lists.example/top.m3u");
-    commands.savePlayingList();
+    commands().savePlayingList();
     EXPECT_EQ(browsed, std::vector<std::string>{"ht://lists.example/top.m3u"});
     EXPECT_TRUE(dialogs.asked.empty());
     EXPECT_FALSE(fs::exists(programFolder() / "playlist"));
@@ -277,9 +276,9 @@ TEST_F(Commands, SavePlayOfAListFromTheWebOpensTheBrowserAndSavesNothing) {
 
 TEST_F(Commands, SavePlayCancelledOrEmptyNameSavesNothing) {
     player.setUrl(dir.write("m/now.m3u", "/a.mp3\r\n").string());
-    commands.savePlayingList();
+    commands().savePlayingList();
     dialogs.textAnswers.push_back(std::string());
-    commands.savePlayingList();
+    commands().savePlayingList();
     EXPECT_EQ(askedKinds(), (std::vector<std::string>{"askText", "askText"}));
     EXPECT_FALSE(fs::exists(programFolder() / "playlist"));
 }
@@ -289,7 +288,7 @@ TEST_F(Commands, SavePlayFailureIsReportedNotCalledASuccess) {
     for (const char* name : {"../outside", "a/b", ".."}) {
         dialogs.asked.clear();
         dialogs.textAnswers.push_back(std::string(name));
-        commands.savePlayingList();
+        commands().savePlayingList();
         ASSERT_EQ(askedKinds(), (std::vector<std::string>{"askText", "information"})) << name;
         EXPECT_EQ(dialogs.asked[1].text.rfind("文件没有保存成功：", 0), 0u) << name;
     }
@@ -300,67 +299,14 @@ TEST_F(Commands, SavePlayFailureIsReportedNotCalledASuccess) {
     player.setUrl(path("m/gone.m3u"));
     dialogs.asked.clear();
     dialogs.textAnswers.push_back(std::string("kept"));
-    commands.savePlayingList();
+    commands().savePlayingList();
     ASSERT_EQ(askedKinds(), (std::vector<std::string>{"askText", "information"}));
     EXPECT_EQ(dialogs.asked[1].text,
               "文件没有保存成功：" + (programFolder() / "playlist/kept.m3u").string() + "\n找不到要保存的文件。");
 }
 
 TEST_F(Commands, SavePlayWithNothingOpenAsksNothing) {
-    commands.savePlayingList();
+    commands().savePlayingList();
     EXPECT_TRUE(dialogs.asked.empty());
 }
 
-// ---- play modes ----
-
-TEST_F(Commands, PlayModeItemsTurnTheModeStoreItAndFlipTheMark) {
-    const struct {
-        const char* mode;
-        player::PlayMode playMode;
-        const char* key;
-    } cases[] = {{"loop", player::PlayMode::Loop, "RPlay"}, {"shuffle", player::PlayMode::Shuffle, "RndPlay"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
-        ASSERT_EQ(settings::readSetting(settings::kSection, c.key), "");  // missing before
-        FlagCheckMark item;
-        commands.togglePlayMode(c.mode, item);
-        EXPECT_TRUE(item.checked());
-        EXPECT_TRUE(player.mode(c.playMode));
-        EXPECT_EQ(settings::readSetting(settings::kSection, c.key), "True");
-        commands.togglePlayMode(c.mode, item);
-        EXPECT_FALSE(item.checked());
-        EXPECT_FALSE(player.mode(c.playMode));
-        EXPECT_EQ(settings::readSetting(settings::kSection, c.key), "False");
-    }
-}
-
-TEST_F(Commands, PlayModesAreIndependent) {
-    FlagCheckMark repeat, shuffle;
-    commands.togglePlayMode("loop", repeat);
-    commands.togglePlayMode("shuffle", shuffle);
-    EXPECT_TRUE(player.mode(player::PlayMode::Loop));
-    EXPECT_TRUE(player.mode(player::PlayMode::Shuffle));
-    EXPECT_EQ(settings::readSetting(settings::kSection, "RPlay"), "True");
-    EXPECT_EQ(settings::readSetting(settings::kSection, "RndPlay"), "True");
-    commands.togglePlayMode("Loop", repeat);  // no such mode
-    EXPECT_TRUE(repeat.checked());
-    EXPECT_EQ(settings::readSetting(settings::kSection, "RPlay"), "True");
-}
-
-TEST_F(Commands, PlayModeToggleReadsTheMarkAfterThePlayerWindowIsMade) {
-    // The stored mode is on, but the window (which puts the mark on when it is
-    // made) does not exist yet: the click must turn the mode off.
-    settings::writeSetting(settings::kSection, "RPlay", "True");
-    FlagCheckMark item;
-    onCreate = [&] {
-        if (options.playMode(player::PlayMode::Loop)) {
-            item.setChecked(true);
-            player.setMode(player::PlayMode::Loop, true);
-        }
-    };
-    commands.togglePlayMode("loop", item);
-    EXPECT_EQ(ensured, 1);
-    EXPECT_FALSE(item.checked());
-    EXPECT_FALSE(player.mode(player::PlayMode::Loop));
-    EXPECT_EQ(settings::readSetting(settings::kSection, "RPlay"), "False");
-}

@@ -2,7 +2,7 @@
 #include "player/ui/PlayerWindow.h"
 
 #include "platform/MemoryTrim.h"
-#include "player/ui/PlayerWindowHolder.h"
+#include "player/PlayerSession.h"
 #include "support/RecordingMediaPlayer.h"
 #include "player/ui/MusicMenu.h"
 #include "player/ui/TransportBar.h"
@@ -62,10 +62,11 @@ protected:
     zephyr::test::ScopedWindir windir;
     zephyr::settings::Options options;
     RecordingMediaPlayer player;
+    zephyr::player::PlayerSession session{player, options};
     MusicMenu menu{[this] { return player.url(); }};
 
     // What the window lends from the box, and what it tells the rest of the
-    // program, in order ("check loop", "trim", "flag 1", "no lyrics", "closed", ...).
+    // program, in order ("trim", "flag 1", "no lyrics", "closed", ...).
     struct Around final : zephyr::platform::MemoryTrim {
         std::string opacity;
         int lyricLineHeight = 0;
@@ -73,22 +74,21 @@ protected:
         std::vector<std::string> calls;
         void trim() override { calls.push_back("trim"); }
     } host;
-    PlayerWindowHolder holder{player, menu, options, host, [this] {
-                                  return PlayerWindow::BoxLook{host.opacity, host.lyricLineHeight, {}};
+    PlayerWindowHolder holder{[this](const zephyr::skin::BoxLook& box) {
+                                  return new PlayerWindow(session, menu, options, host, box);
+                              },
+                              [this] {
+                                  return zephyr::skin::BoxLook{host.opacity, host.lyricLineHeight, {}};
                               }};
     QPointer<PlayerWindow> window;
 
     void SetUp() override {
-        // A mode the window turns on is what the play-mode menu items follow.
-        QObject::connect(&player, &zephyr::player::MediaPlayer::modeChanged, &player,
-                         [this](zephyr::player::PlayMode mode, bool on) {
-                             if (on) host.calls.push_back("check " + std::string(zephyr::player::playModeName(mode)));
-                         });
         QObject::connect(&holder, &PlayerWindowHolder::openChanged, &holder, [this](bool open) {
             host.open = open;
             host.calls.push_back(open ? "flag 1" : "flag 0");
         });
-        QObject::connect(&holder, &PlayerWindowHolder::made, &holder, [this](PlayerWindow& w) {
+        QObject::connect(&holder, &PlayerWindowHolder::made, &holder, [this] {
+            PlayerWindow& w = *holder.existing();
             QObject::connect(&w, &PlayerWindow::noLyrics, &holder, [this] { host.calls.push_back("no lyrics"); });
             QObject::connect(&w, &PlayerWindow::closedByUser, &holder, [this] { host.calls.push_back("closed"); });
         });
@@ -128,8 +128,9 @@ TEST_F(PlayerWindowTest, EveryElementAtItsPlace) {
         EXPECT_EQ(button(which)->size(), QSize(24, 20));
     EXPECT_EQ(button(FrameButton::Max)->toolTip(), QString::fromUtf8("全屏"));
 
-    EXPECT_EQ(w.Timer2().interval(), 500);
-    EXPECT_TRUE(w.Timer2().isActive());
+    EXPECT_EQ(w.tick().objectName(), "Timer2");
+    EXPECT_EQ(w.tick().interval(), 500);
+    EXPECT_TRUE(w.tick().isActive());
 }
 
 TEST_F(PlayerWindowTest, CreationWithNoSettings) {
@@ -146,34 +147,25 @@ TEST_F(PlayerWindowTest, CreationWithNoSettings) {
     EXPECT_EQ(player.videoWindow, 0u);
 }
 
+// The volume and the play modes are the player session's: the window leaves
+// them alone.
 TEST_F(PlayerWindowTest, CreationStepsFollowTheSettingsFile) {
     writeSetting("Option", "player.top", "1500");
     writeSetting("Option", "player.left", "3000");
     writeSetting("Option", "PlayerVolume", "80");
     writeSetting("Option", "RPlay", "True");
-    writeSetting("Option", "RndPlay", "true");
     writeSetting("Option", "bTopMost", "True");
     host.opacity = "200";
     host.lyricLineHeight = 16;
 
     auto& w = create();
     EXPECT_EQ(w.pos(), QPoint(200, 100));
-    EXPECT_EQ(player.volumeValue, 80);
-    EXPECT_TRUE(player.mode(zephyr::player::PlayMode::Loop));
-    EXPECT_FALSE(player.mode(zephyr::player::PlayMode::Shuffle));  // only the exact word "True"
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"check loop", "trim", "flag 1"}));
+    EXPECT_EQ(player.volumeValue, 50);
+    EXPECT_TRUE(player.modes.empty());
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"trim", "flag 1"}));
     EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->height(), 16);
     EXPECT_NEAR(w.windowOpacity(), 200 / 255.0, 0.01);
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-}
-
-TEST_F(PlayerWindowTest, StoredVolumeThatIsNoNumberIsIgnored) {
-    writeSetting("Option", "PlayerVolume", "loud");
-    writeSetting("Option", "RndPlay", "True");
-    create();
-    EXPECT_EQ(player.volumeValue, 50);
-    EXPECT_TRUE(player.mode(zephyr::player::PlayMode::Shuffle));
-    EXPECT_EQ(host.calls.front(), "check shuffle");
 }
 
 TEST_F(PlayerWindowTest, CloseButtonStoresAndDestroys) {
@@ -199,9 +191,9 @@ TEST_F(PlayerWindowTest, CloseButtonStoresAndDestroys) {
     const auto stop = std::find(player.calls.begin(), player.calls.end(), "stop");
     EXPECT_LT(release, stop) << "the video window is let go after the stop";
 
-    // Created again: the stored volume comes back.
-    player.volumeValue = 50;
+    // Created again: a fresh title line, the volume the player kept.
     create();
+    EXPECT_EQ(zephyr::test::named<QLabel>(*window, "Label1")->text(), "Music Player");
     EXPECT_EQ(player.volumeValue, 70);
     EXPECT_EQ(host.open, true);
 }

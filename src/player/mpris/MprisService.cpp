@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/mpris/MprisService.h"
+#include "player/mpris/MprisService.h"
 
-#include "platform/mpris/MprisAdaptors.h"
-#include "platform/mpris/MprisLog.h"
+#include "player/mpris/MprisAdaptors.h"
+#include "player/mpris/MprisLog.h"
 #include "player/MediaPlayer.h"
+#include "player/PlayerSession.h"
 #include "player/mpris/MprisRules.h"
 
 #include <QDBusConnectionInterface>
@@ -11,27 +12,27 @@
 #include <algorithm>
 #include <utility>
 
-namespace zephyr::platform::mpris {
+namespace zephyr::player::mpris {
 
 namespace rules = player::mpris;
-using player::PlayMode;
 
 namespace {
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
-MprisService::MprisService(player::MediaPlayer& player, MprisHooks hooks, QObject* parent)
+MprisService::MprisService(PlayerSession& session, MprisHooks hooks, QObject* parent)
     : QObject(parent),
-      player_(player),
+      session_(session),
+      player_(session.engine()),
       hooks_(std::move(hooks)),
       playerAdaptor_(new PlayerAdaptor(*this)) {
     new RootAdaptor(*this);
-    connect(&player_, &player::MediaPlayer::playStateChanged, this, &MprisService::announce);
-    connect(&player_, &player::MediaPlayer::mediaChanged, this, &MprisService::announce);
-    connect(&player_, &player::MediaPlayer::volumeChanged, this, &MprisService::announce);
-    connect(&player_, &player::MediaPlayer::modeChanged, this, &MprisService::announce);
-    connect(&player_, &player::MediaPlayer::fullScreenChanged, this, &MprisService::announce);
-    connect(&player_, &player::MediaPlayer::seeked, this, [this](double seconds) {
+    connect(&player_, &MediaPlayer::playStateChanged, this, &MprisService::announce);
+    connect(&player_, &MediaPlayer::mediaChanged, this, &MprisService::announce);
+    connect(&session_, &PlayerSession::volumeChanged, this, &MprisService::announce);
+    connect(&session_, &PlayerSession::modeChanged, this, &MprisService::announce);
+    connect(&player_, &MediaPlayer::fullScreenChanged, this, &MprisService::announce);
+    connect(&player_, &MediaPlayer::seeked, this, [this](double seconds) {
         if (bus_) emit playerAdaptor_->Seeked(rules::toMicroseconds(seconds));
     });
 }
@@ -106,12 +107,12 @@ bool MprisService::fullScreen() const { return player_.fullScreen(); }
 
 QString MprisService::playbackStatus() const { return text(rules::playbackStatus(player_.playState())); }
 
-QString MprisService::loopStatus() const { return text(rules::loopStatus(player_.mode(PlayMode::Loop))); }
+QString MprisService::loopStatus() const { return text(rules::loopStatus(session_.mode(PlayMode::Loop))); }
 
-bool MprisService::shuffle() const { return player_.mode(PlayMode::Shuffle); }
+bool MprisService::shuffle() const { return session_.mode(PlayMode::Shuffle); }
 
 QVariantMap MprisService::metadata() const {
-    const player::MediaInfo item = player_.media();
+    const MediaInfo item = player_.media();
     const rules::Metadata m = rules::metadataFor({item.source, item.title, item.artist, item.duration});
     QVariantMap map;
     map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(text(m.trackId))));
@@ -146,14 +147,12 @@ bool MprisService::canSeek() const { return rules::abilities(isOpen(), player_.m
 
 void MprisService::setLoopStatus(const QString& status) {
     const auto on = rules::loopWanted(status.toStdString());
-    if (on && hooks_.setMode) hooks_.setMode(PlayMode::Loop, *on);
+    if (on) session_.setMode(PlayMode::Loop, *on);
 }
 
-void MprisService::setShuffle(bool on) {
-    if (hooks_.setMode) hooks_.setMode(PlayMode::Shuffle, on);
-}
+void MprisService::setShuffle(bool on) { session_.setMode(PlayMode::Shuffle, on); }
 
-void MprisService::setVolume(double value) { player_.setVolume(rules::playerVolume(value)); }
+void MprisService::setVolume(double value) { session_.setVolume(rules::playerVolume(value)); }
 
 void MprisService::setRate(double rate) {
     if (rules::rateStep(rate) == rules::RateStep::Pause) pause();
@@ -169,40 +168,19 @@ void MprisService::quit() {
 
 // Calls that need an open item leave the player alone otherwise: playing
 // nothing would only load the engine.
-void MprisService::play() {
-    if (isOpen()) player_.play();
-}
-
-void MprisService::pause() {
-    if (isOpen()) player_.pause();
-}
-
-void MprisService::playPause() {
-    switch (rules::playPauseStep(player_.playState(), isOpen())) {
-    case rules::PlayPauseStep::Play: player_.play(); break;
-    case rules::PlayPauseStep::Pause: player_.pause(); break;
-    case rules::PlayPauseStep::Nothing: break;
-    }
-}
-
-void MprisService::stop() {
-    if (isOpen()) player_.stop();
-}
-
-void MprisService::next() {
-    if (isOpen()) player_.next();
-}
-
-void MprisService::previous() {
-    if (isOpen()) player_.previous();
-}
+void MprisService::play() { session_.busPlay(); }
+void MprisService::pause() { session_.busPause(); }
+void MprisService::playPause() { session_.busPlayPause(); }
+void MprisService::stop() { session_.busStop(); }
+void MprisService::next() { session_.busNext(); }
+void MprisService::previous() { session_.busPrevious(); }
 
 void MprisService::seek(qlonglong offset) {
     if (!isOpen()) return;
     const rules::SeekStep step = rules::seekBy(player_.position(), player_.media().duration, offset);
     switch (step.kind) {
     case rules::SeekStep::Kind::To: player_.seek(step.seconds); break;
-    case rules::SeekStep::Kind::Next: player_.next(); break;
+    case rules::SeekStep::Kind::Next: session_.next(); break;
     case rules::SeekStep::Kind::Nothing: break;
     }
 }
@@ -218,7 +196,7 @@ bool MprisService::openUri(const QString& uri) {
     if (uri.size() > static_cast<qsizetype>(rules::kMaxUriBytes)) return false;
     const auto address = rules::addressForUri(uri.toStdString());
     if (!address) return false;
-    if (hooks_.open) hooks_.open(*address);
+    session_.open(*address);
     return true;
 }
 
@@ -264,4 +242,4 @@ void MprisService::announceFor(const char* interface, const QVariantMap& now, QV
     bus_->send(signal);
 }
 
-}  // namespace zephyr::platform::mpris
+}  // namespace zephyr::player::mpris

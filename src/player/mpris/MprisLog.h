@@ -4,6 +4,6 @@
 // the player's name not being there.
 #include <QLoggingCategory>
 
-namespace zephyr::platform::mpris {
+namespace zephyr::player::mpris {
 Q_DECLARE_LOGGING_CATEGORY(lcMpris)
 }

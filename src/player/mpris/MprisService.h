@@ -2,9 +2,9 @@
 #pragma once
 // The player on the session bus as an MPRIS2 media player, so desktop media
 // keys, panels and playerctl can steer it. It reads the player live and
-// announces what changed when the player signals a change; what belongs to
-// the rest of the program (showing the window, the exit, the play modes with
-// their menu marks and settings, opening an address) it asks of its hooks.
+// announces what changed when the player signals a change. It steers the
+// player through its session, so modes and volume go where the menus' do;
+// showing the window and the exit it asks of its hooks.
 #include "core/PlayState.h"
 
 #include <QDBusConnection>
@@ -20,9 +20,10 @@
 
 namespace zephyr::player {
 class MediaPlayer;
+class PlayerSession;
 }
 
-namespace zephyr::platform::mpris {
+namespace zephyr::player::mpris {
 
 class PlayerAdaptor;
 
@@ -34,16 +35,12 @@ inline constexpr char kPlayerInterface[] = "org.mpris.MediaPlayer2.Player";
 struct MprisHooks {
     std::function<void()> raise;  // shows the player window
     std::function<void()> quit;   // the program's exit
-    // Turns a play mode on or off as the tray menu's item does.
-    std::function<void(player::PlayMode mode, bool on)> setMode;
-    // Plays a path or address.
-    std::function<void(const std::string& address)> open;
 };
 
 class MprisService : public QObject {
     Q_OBJECT
 public:
-    MprisService(player::MediaPlayer& player, MprisHooks hooks, QObject* parent = nullptr);
+    MprisService(PlayerSession& session, MprisHooks hooks, QObject* parent = nullptr);
     ~MprisService() override;
 
     // Takes the player's name on the bus. False, with one log line, when there
@@ -103,7 +100,8 @@ private:
     void announce();
     void announceFor(const char* interface, const QVariantMap& now, QVariantMap& sent);
 
-    player::MediaPlayer& player_;
+    PlayerSession& session_;
+    MediaPlayer& player_;  // the session's engine, for reading
     MprisHooks hooks_;
     PlayerAdaptor* playerAdaptor_;
     std::optional<QDBusConnection> bus_;
@@ -112,4 +110,4 @@ private:
     QVariantMap sentPlayer_;
 };
 
-}  // namespace zephyr::platform::mpris
+}  // namespace zephyr::player::mpris

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/mpris/MprisAdaptors.h"
+#include "player/mpris/MprisAdaptors.h"
 
-#include "platform/mpris/MprisService.h"
+#include "player/mpris/MprisService.h"
 #include "player/MediaAddress.h"
 #include "player/mpris/MprisRules.h"
 
-namespace zephyr::platform::mpris {
+namespace zephyr::player::mpris {
 
 namespace {
 QStringList listOf(std::span<const std::string_view> words) {
@@ -67,4 +67,4 @@ void PlayerAdaptor::OpenUri(const QString& Uri, const QDBusMessage& message) {
     service_.refuse(message, QStringLiteral("Zephyr does not play this address: ") + Uri);
 }
 
-}  // namespace zephyr::platform::mpris
+}  // namespace zephyr::player::mpris

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
-namespace zephyr::platform::mpris {
+namespace zephyr::player::mpris {
 
 class MprisService;
 
@@ -105,4 +105,4 @@ private:
     MprisService& service_;
 };
 
-}  // namespace zephyr::platform::mpris
+}  // namespace zephyr::player::mpris

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/mpris/MprisLog.h"
+#include "player/mpris/MprisLog.h"
 
-namespace zephyr::platform::mpris {
+namespace zephyr::player::mpris {
 Q_LOGGING_CATEGORY(lcMpris, "zephyr.mpris", QtInfoMsg)
 }

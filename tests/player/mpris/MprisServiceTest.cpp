@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's MPRIS2 object on a private session bus, driven by a client on a
-// connection of its own: calls reach the recording player, properties read
-// the player, changes are announced, and what belongs to the program goes to
-// the hooks.
-#include "platform/mpris/MprisService.h"
+// connection of its own: calls reach the recording player through the player
+// session, properties read the player, changes are announced, and what belongs
+// to the program goes to the hooks.
+#include "player/mpris/MprisService.h"
+#include "player/PlayerSession.h"
 #include "player/mpris/MprisRules.h"
 
 #include "support/LogCapture.h"
 #include "support/MprisClient.h"
 #include "support/PrivateSessionBus.h"
 #include "support/RecordingMediaPlayer.h"
+#include "support/ScratchDir.h"
+#include "settings/Options.h"
+#include "settings/Settings.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
@@ -18,7 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace zephyr;
-using platform::mpris::MprisService;
+using player::mpris::MprisService;
 using test::MprisClient;
 
 namespace {
@@ -33,13 +37,14 @@ protected:
         serviceSide = bus.connect();
         ASSERT_TRUE(serviceSide.isConnected());
         observer = bus.connect();
-        service = std::make_unique<MprisService>(player, platform::mpris::MprisHooks{
+        service = std::make_unique<MprisService>(session, player::mpris::MprisHooks{
             [this] { hooks.push_back("raise"); },
-            [this] { hooks.push_back("quit"); },
-            [this](player::PlayMode mode, bool on) {
-                hooks.push_back("setMode " + std::string(player::playModeName(mode)) + (on ? " 1" : " 0"));
-            },
-            [this](const std::string& address) { hooks.push_back("open " + address); }});
+            [this] { hooks.push_back("quit"); }});
+        // What the session tells the rest of the program.
+        QObject::connect(&session, &player::PlayerSession::modeChanged, &session, [this](player::PlayMode mode, bool on) {
+            hooks.push_back("mode " + std::string(player::playModeName(mode)) + (on ? " 1" : " 0"));
+        });
+        QObject::connect(&session, &player::PlayerSession::aboutToOpen, &session, [this] { hooks.push_back("open"); });
         ASSERT_TRUE(service->publish(serviceSide));
         client = std::make_unique<MprisClient>(bus.connect());
     }
@@ -66,11 +71,15 @@ protected:
         return observer.interface()->serviceOwner(kName).value() == c.baseService();
     }
 
-    static inline const QString kName = QString::fromLatin1(platform::mpris::kServiceName);
+    static inline const QString kName = QString::fromLatin1(player::mpris::kServiceName);
     test::PrivateSessionBus bus;
     QDBusConnection serviceSide{QString()};
     QDBusConnection observer{QString()};  // asks the bus who owns what
+    test::ScopedWindir windir;
+    settings::Options options;
     test::RecordingMediaPlayer player;
+    player::PlayerSession session{player, options};
+    // What reached the hooks and what the session announced.
     std::vector<std::string> hooks;
     std::unique_ptr<MprisService> service;
     std::unique_ptr<MprisClient> client;
@@ -188,8 +197,9 @@ TEST_F(MprisServiceTest, ChangesAreAnnouncedOnceAndOnlyWhatChanged) {
 
     player.setPlayState(player::PlayState::Paused);
     player.setVolume(80);
-    player.setMode(player::PlayMode::Loop, true);
-    player.setMode(player::PlayMode::Shuffle, true);
+    // The modes as the program switches them: through the session.
+    session.toggleMode(player::PlayMode::Loop);
+    session.toggleMode(player::PlayMode::Shuffle);
     player.positionSeconds = 33;        // not announced
     player.setPlayState(player::PlayState::Transitioning);
     player.setMedia({"/music/b.mp3", "", "B", 0, false});
@@ -220,12 +230,12 @@ TEST_F(MprisServiceTest, WritesAndProgramCalls) {
         {"Volume", 0.25, "setVolume 25", ""},
         {"Volume", 7.0, "setVolume 100", ""},
         {"Volume", -1.0, "setVolume 0", ""},
-        {"LoopStatus", QStringLiteral("Playlist"), "", "setMode loop 1"},
-        {"LoopStatus", QStringLiteral("Track"), "", "setMode loop 1"},
-        {"LoopStatus", QStringLiteral("None"), "", "setMode loop 0"},
+        {"LoopStatus", QStringLiteral("Playlist"), "setMode loop 1", "mode loop 1"},
+        {"LoopStatus", QStringLiteral("Track"), "", ""},  // repeat is on already
+        {"LoopStatus", QStringLiteral("None"), "setMode loop 0", "mode loop 0"},
         {"LoopStatus", QStringLiteral("Sometimes"), "", ""},
-        {"Shuffle", true, "", "setMode shuffle 1"},
-        {"Shuffle", false, "", "setMode shuffle 0"},
+        {"Shuffle", true, "setMode shuffle 1", "mode shuffle 1"},
+        {"Shuffle", false, "setMode shuffle 0", "mode shuffle 0"},
         // Only 1.0 is played; 0.0 means "pause" to the interface.
         {"Rate", 2.0, "", ""},
         {"Rate", 1.0, "", ""},
@@ -237,10 +247,12 @@ TEST_F(MprisServiceTest, WritesAndProgramCalls) {
         client->set(kPlayer, r.property, r.value);
         EXPECT_EQ(player.calls.empty() ? "" : player.calls.front(), r.call) << r.property;
         EXPECT_EQ(hooks.empty() ? "" : hooks.front(), r.hook) << r.property;
-        EXPECT_LE(player.calls.size() + hooks.size(), 1u) << r.property;
+        EXPECT_LE(player.calls.size(), 1u) << r.property;
+        EXPECT_LE(hooks.size(), 1u) << r.property;
     }
-    // The modes belong to the program, not to this object.
-    EXPECT_TRUE(player.modes.empty());
+    // The modes went through the session, which stores them as the menu's items do.
+    EXPECT_EQ(settings::readSetting(settings::kSection, "RPlay"), "False");
+    EXPECT_EQ(settings::readSetting(settings::kSection, "RndPlay"), "False");
     EXPECT_EQ(client->get(kPlayer, "Rate"), 1.0);
 
     // What the interface makes read-only cannot be written.
@@ -259,8 +271,8 @@ TEST_F(MprisServiceTest, WritesAndProgramCalls) {
     hooks.clear();
     client->call(kRoot, "Raise");
     client->call(kRoot, "Quit");
-    EXPECT_EQ(playerCall("OpenUri", {QStringLiteral("file:///music/x%20y.mp3")}), "");
-    EXPECT_EQ(hooks, (std::vector<std::string>{"raise", "quit", "open /music/x y.mp3"}));
+    EXPECT_EQ(playerCall("OpenUri", {QStringLiteral("file:///music/x%20y.mp3")}), "setUrl /music/x y.mp3");
+    EXPECT_EQ(hooks, (std::vector<std::string>{"raise", "quit", "open"}));
 
     hooks.clear();
     const QDBusMessage refused = client->call(kPlayer, "OpenUri", {QStringLiteral("fd://0")});
@@ -286,7 +298,8 @@ TEST_F(MprisServiceTest, AnOverlongAddressIsRefusedAndThePlayerStaysOnTheBus) {
     hooks.clear();
     EXPECT_EQ(client->call(kPlayer, "OpenUri", {uriOf(player::mpris::kMaxUriBytes)}).type(), QDBusMessage::ReplyMessage);
     ASSERT_EQ(hooks.size(), 1u);
-    EXPECT_EQ(hooks.front().size(), std::string("open /").size() + player::mpris::kMaxUriBytes - 8);
+    ASSERT_FALSE(player.urls.empty());
+    EXPECT_EQ(player.urls.back().size(), std::string("/").size() + player::mpris::kMaxUriBytes - 8);
 }
 
 // The bus takes the name away: said under zephyr.mpris, and taken back at
@@ -309,9 +322,12 @@ TEST_F(MprisServiceTest, ALostNameIsLoggedAndTakenAgain) {
 }
 
 TEST(MprisServiceWithoutBus, SaysSoOnceAndStaysQuiet) {
+    test::ScopedWindir windir;
+    settings::Options options;
     test::RecordingMediaPlayer player;
+    player::PlayerSession session{player, options};
     test::LogCapture log;
-    MprisService service(player, {});
+    MprisService service(session, {});
     EXPECT_FALSE(service.publish(QDBusConnection::sessionBus()));  // the test main leaves no session bus
     EXPECT_FALSE(service.published());
     player.setPlayState(player::PlayState::Playing);

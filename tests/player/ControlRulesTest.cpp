@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "player/ControlRules.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace zephyr::player;
+
+// Ctrl+P follows the classic control's states; the bar's button only knows
+// playing from not playing, so it also plays from the states the key leaves alone.
+TEST(ControlRules, PlayPauseOfTheKeysAndOfTheButtonByPlayState) {
+    struct Case {
+        PlayState state;
+        PlayPauseChoice key;
+        PlayPauseChoice button;
+    };
+    using C = PlayPauseChoice;
+    const std::vector<Case> cases = {
+        {PlayState::Stopped, C::Play, C::Play},          {PlayState::Paused, C::Play, C::Play},
+        {PlayState::Ready, C::Play, C::Play},            {PlayState::Playing, C::Pause, C::Pause},
+        {PlayState::Undefined, C::Nothing, C::Play},     {PlayState::Transitioning, C::Nothing, C::Play},
+        {PlayState::MediaEnded, C::Nothing, C::Play},    {PlayState{4}, C::Nothing, C::Play},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keyPlayPause(c.state), c.key) << static_cast<int>(c.state);
+        EXPECT_EQ(buttonPlayPause(c.state), c.button) << static_cast<int>(c.state);
+    }
+}
