@@ -22,8 +22,8 @@ using namespace zephyr;
 using player::PlayMode;
 using player::PlayState;
 using player::PlayerSession;
-using settings::ReadIni;
-using settings::WriteIni;
+using settings::readSetting;
+using settings::writeSetting;
 
 namespace {
 
