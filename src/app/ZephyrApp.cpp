@@ -78,7 +78,7 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
     session_.restore();
     connect(&playerWindows_, &player::ui::PlayerWindowHolder::made, this, [this] {
         player::ui::PlayerWindow& window = *playerWindows_.existing();
-        player::commands::connectPlayerCommands(musicMenu_, window, *playerCommands_);
+        player::ui::connectPlayerCommands(musicMenu_, window, *playerCommands_);
         connect(&window, &player::ui::PlayerWindow::noLyrics, &lyrics_, &lyrics::ui::LyricsFollower::showNoLyrics);
         connect(&window, &player::ui::PlayerWindow::closedByUser, this, [this] {
             controller_->clearLyricLine();

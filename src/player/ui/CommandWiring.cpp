@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace zephyr::player::commands {
+namespace zephyr::player::ui {
 
 void connectPlayerCommands(ui::MusicMenu& musicMenu, ui::PlayerWindow& window, PlayerCommands& commands) {
     PlayerCommands* c = &commands;
@@ -39,4 +39,4 @@ void ActionCheckMark::setChecked(bool on) {
     action_->setChecked(on);
 }
 
-}  // namespace zephyr::player::commands
+}  // namespace zephyr::player::ui

@@ -9,17 +9,17 @@
 class QAction;
 
 namespace zephyr::player::ui {
+
 class MusicMenu;
 class PlayerWindow;
-}  // namespace zephyr::player::ui
-
-namespace zephyr::player::commands {
+using commands::CheckMark;
+using commands::PlayerCommands;
 
 // The Music menu's open and save items and the window's drops (on the window
 // and its title line) run the commands. The connections last as long as the
 // window, so a window created again is connected once more without doubling
 // the menu's. `commands` must outlive the window.
-void connectPlayerCommands(ui::MusicMenu& musicMenu, ui::PlayerWindow& window, PlayerCommands& commands);
+void connectPlayerCommands(MusicMenu& musicMenu, PlayerWindow& window, PlayerCommands& commands);
 
 // The check mark of a menu item.
 class ActionCheckMark final : public CheckMark {
@@ -32,4 +32,4 @@ private:
     QPointer<QAction> action_;
 };
 
-}  // namespace zephyr::player::commands
+}  // namespace zephyr::player::ui

@@ -9,7 +9,7 @@
 namespace zephyr::tray {
 
 struct MainMenu::Marks {
-    std::map<Check, std::unique_ptr<player::commands::ActionCheckMark>> byItem;
+    std::map<Check, std::unique_ptr<player::ui::ActionCheckMark>> byItem;
 };
 
 MainMenu::MainMenu(QWidget* parent) : QMenu(QStringLiteral("SysPopup"), parent), marks_(std::make_unique<Marks>()) {
@@ -53,7 +53,7 @@ QAction* MainMenu::item(QMenu& menu, const char* name, const char* caption) {
 void MainMenu::checkItem(QMenu& menu, const char* name, const char* caption, Check which) {
     QAction* action = item(menu, name, caption);
     action->setCheckable(true);
-    marks_->byItem[which] = std::make_unique<player::commands::ActionCheckMark>(*action);
+    marks_->byItem[which] = std::make_unique<player::ui::ActionCheckMark>(*action);
     connect(action, &QAction::triggered, this, [this, action, which](bool checkedNow) {
         // Qt has already flipped the mark; the toggle decides from the one before.
         {

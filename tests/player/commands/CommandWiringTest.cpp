@@ -17,7 +17,7 @@
 #include <QTest>
 
 using namespace zephyr;
-using player::commands::connectPlayerCommands;
+using player::ui::connectPlayerCommands;
 using player::ui::MusicMenu;
 using player::ui::PlayerWindow;
 
