@@ -111,6 +111,7 @@ TEST(PngDecoder, BrokenFilesAreMissingPicturesQuietlyAndAllocateLittle) {
     badHeaderCrc[29] ^= 1;
     std::string badDataCrc = ok;
     badDataCrc[ok.find("IEND") - 5] ^= 1;
+    std::string hugeText = ok.substr(0, idat) + bytes({0x7F, 0, 0, 0}) + "tEXt" + "Comment";
     std::string badSignature = ok;
     badSignature[1] = 'Q';
 
@@ -124,6 +125,7 @@ TEST(PngDecoder, BrokenFilesAreMissingPicturesQuietlyAndAllocateLittle) {
         {"cut inside the header", ok.substr(0, 20)},
         {"cut before the data", ok.substr(0, idat)},
         {"cut inside the data", ok.substr(0, idat + 12)},
+        {"a text chunk claiming 2 GiB in a cut file", hugeText},
         {"header CRC wrong", badHeaderCrc},
         {"data CRC wrong", badDataCrc},
         {"60000 x 60000", withSize(ok, 60000, 60000)},

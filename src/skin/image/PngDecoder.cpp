@@ -18,7 +18,11 @@ std::uint32_t bigEndian(const unsigned char* p) {
 // whole before libpng reads a row) is not taken for it.
 constexpr std::size_t kMostDeflateExpansion = 1032;
 
-bool dataCanHoldPicture(const unsigned char* p, std::size_t n, std::uint32_t width, std::uint32_t height) {
+// Whether every chunk lies within the file, and its picture data can hold the
+// picture. libpng takes a chunk's memory as its length says before reading it,
+// so a chunk reaching past the end of a cut file is refused here instead.
+bool chunksFit(const unsigned char* p, std::size_t n, std::uint32_t width, std::uint32_t height) {
+    if (n < 8 + 12 + 13) return false;  // the signature and a whole header chunk
     // Bits a pixel from the header's bit depth and colour type.
     const unsigned depth = p[24];
     const unsigned colourType = p[25];
@@ -27,8 +31,9 @@ bool dataCanHoldPicture(const unsigned char* p, std::size_t n, std::uint32_t wid
     std::size_t compressed = 0;
     for (std::size_t at = 8; n - at >= 12;) {
         const std::size_t length = bigEndian(p + at);
+        if (std::memcmp(p + at + 4, "IEND", 4) == 0) break;  // nothing after it is read
         if (std::memcmp(p + at + 4, "IDAT", 4) == 0) compressed += length;
-        if (length > n - at - 12) break;
+        if (length > n - at - 12) return false;
         at += 12 + length;
     }
     return compressed >= pictureBytes / kMostDeflateExpansion;
@@ -54,11 +59,13 @@ std::optional<Image> decodePng(std::string_view bytes) {
     // message on the terminal), and the size is known before any pixel memory.
     const auto size = pngSize(bytes);
     if (!size) return std::nullopt;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (!chunksFit(p, bytes.size(), static_cast<std::uint32_t>(size->width), static_cast<std::uint32_t>(size->height)))
+        return std::nullopt;
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (!imageSizeAllowed(png.width, png.height) || !dataCanHoldPicture(p, bytes.size(), png.width, png.height)) {
+    if (!imageSizeAllowed(png.width, png.height)) {
         png_image_free(&png);
         return std::nullopt;
     }
