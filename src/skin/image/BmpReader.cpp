@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -148,7 +149,8 @@ std::optional<Image> readBmp(std::string_view bytes, PictureBudget& budget) {
     reader.setAutoDetectImageFormat(false);
     const QSize declared = reader.size();
     const int width = declared.width();
-    const int height = std::abs(declared.height());  // negative for top-down rows
+    // Negative for top-down rows; the most negative height is no picture.
+    const int height = declared.height() == std::numeric_limits<int>::min() ? 0 : std::abs(declared.height());
     if (!budget.take(ImageSize{width, height})) return std::nullopt;
     const auto layout = layoutOf(bytes);
     if (!layout || layout->width != width || layout->height != height || !holdsItsData(*layout, bytes.size()))

@@ -11,7 +11,8 @@
 namespace zephyr::skin {
 
 // Reads a whole .bmp file: every depth, palette, bit-field and RLE form Qt
-// reads, bottom-up and top-down rows.
+// reads (info headers of 40, 108 and 124 bytes and the old 12-byte one),
+// bottom-up and top-down rows.
 //
 // The size the header declares is paid for from `budget` before any pixel
 // memory is taken (and stays spent when the file then does not read), and the
@@ -21,7 +22,9 @@ namespace zephyr::skin {
 // picture get no memory.
 //
 // Pixels come out opaque unless the file has alpha; alpha that is zero in
-// every pixel is a writer that left it unset, and reads as opaque too.
+// every pixel is a writer that left it unset, and reads as opaque too. Palette
+// indices past the palette's end, and pixels RLE data skips or never reaches,
+// read as opaque black.
 // Missing image (nullopt): anything that is not a bitmap Qt reads, a picture
 // the budget cannot pay for, or data shorter than its header promises.
 std::optional<Image> readBmp(std::string_view bytes, PictureBudget& budget);
