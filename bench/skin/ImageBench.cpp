@@ -3,7 +3,7 @@
 // button tile (8-bit palette), the 340 x 100 PNG overlay with alpha, and
 // laying that overlay over the main bitmap.
 #include "skin/image/Blend.h"
-#include "skin/image/BmpDecoder.h"
+#include "skin/image/BmpReader.h"
 #include "skin/image/PngDecoder.h"
 
 #include <benchmark/benchmark.h>
@@ -106,7 +106,8 @@ const std::string& overlayPng() {
 
 void decodeEach(benchmark::State& state, const std::string& file, bool png) {
     for (auto _ : state) {
-        auto image = png ? decodePng(file) : decodeBmp(file);
+        PictureBudget budget(kSkinBudgetBytes);
+        auto image = png ? decodePng(file) : readBmp(file, budget);
         if (!image) std::abort();
         benchmark::DoNotOptimize(image->pixels.data());
     }
@@ -117,7 +118,8 @@ void BM_DecodeTile8(benchmark::State& state) { decodeEach(state, tile(), false);
 void BM_DecodeOverlayPng(benchmark::State& state) { decodeEach(state, overlayPng(), true); }
 
 void BM_BlendOverlayOverMainBitmap(benchmark::State& state) {
-    Image base = *decodeBmp(mainBitmap());
+    PictureBudget budget(kSkinBudgetBytes);
+    Image base = *readBmp(mainBitmap(), budget);
     const Image overlay = *decodePng(overlayPng());
     for (auto _ : state) {
         blendOver(base, overlay, 0, 0);

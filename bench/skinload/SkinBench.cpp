@@ -6,7 +6,7 @@
 #include "settings/AtomicFile.h"
 #include "skin/SkinCatalog.h"
 #include "skin/SkinLoading.h"
-#include "skin/image/BmpDecoder.h"
+#include "skin/image/BmpReader.h"
 #include "skin/image/PngDecoder.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingMediaPlayer.h"
@@ -41,7 +41,10 @@ void decodeAlone(benchmark::State& state) {
     for (auto _ : state) {
         // Each window reads the background and the button pictures again.
         for (int window = 0; window < 3; ++window)
-            for (const auto& b : bitmaps) benchmark::DoNotOptimize(skin::decodeBmp(b));
+            for (const auto& b : bitmaps) {
+                skin::PictureBudget budget(skin::kSkinBudgetBytes);
+                benchmark::DoNotOptimize(skin::readBmp(b, budget));
+            }
         for (const auto& o : overlays) benchmark::DoNotOptimize(skin::decodePng(o));
     }
     state.SetLabel(skin);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Windows bitmaps: any bytes either decode within the size limits or give no
-// picture; a picture's memory grows with its file (a run of RLE data gives at
-// most 255 pixels for two bytes); bytes after a decoded file change nothing.
+// Windows bitmaps as a skin's files are read: any bytes either read within the
+// side cap and the budget or give no picture; a picture's memory grows with
+// its file (a run of RLE data gives at most 255 pixels for two bytes); and the
+// same bytes always give the same pixels (none comes from memory left as it was).
 #include "FuzzCheck.h"
-#include "skin/image/BmpDecoder.h"
+#include "skin/image/BmpReader.h"
 
 #include <cstdint>
 #include <string>
@@ -12,13 +13,16 @@ using namespace zephyr::skin;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view file(reinterpret_cast<const char*>(data), size);
-    const auto image = decodeBmp(file);
+    PictureBudget budget(kSkinBudgetBytes);
+    const auto image = readBmp(file, budget);
     if (!image) return 0;
-    FUZZ_CHECK(imageSizeAllowed(image->width, image->height));
+    FUZZ_CHECK(image->width > 0 && image->height > 0 && image->width <= kMaxSkinPictureSide &&
+               image->height <= kMaxSkinPictureSide);
     FUZZ_CHECK(image->pixels.size() == static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
     FUZZ_CHECK(image->pixels.size() <= 128 * size);
-    // Only the last row's padding may be missing, and what follows the data is not read.
-    const auto longer = decodeBmp(std::string(file) + "\x01\x00\x00\x01");
-    FUZZ_CHECK(longer && longer->width == image->width && longer->pixels == image->pixels);
+    FUZZ_CHECK(budget.left() == kSkinBudgetBytes - 4 * image->pixels.size());
+    PictureBudget again(kSkinBudgetBytes);
+    const auto second = readBmp(file, again);
+    FUZZ_CHECK(second && second->pixels == image->pixels);
     return 0;
 }

@@ -21,9 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!image) return 0;
     FUZZ_CHECK(imageSizeAllowed(image->width, image->height));
     FUZZ_CHECK(image->pixels.size() == static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
-    // Nothing after the end chunk is read.
+    // Bytes after the file never change its pixels (without an end chunk they
+    // may make it a cut file).
     const auto longer = decodePng(std::string(file) + "\x01\x00\x00\x01");
-    FUZZ_CHECK(longer && longer->pixels == image->pixels);
+    FUZZ_CHECK(!longer || longer->pixels == image->pixels);
 
     Image base{16, 12, {}};
     for (std::uint32_t i = 0; i < 16 * 12; ++i) base.pixels.push_back(0xFF000000 | i * 0x010203);

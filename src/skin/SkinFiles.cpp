@@ -4,7 +4,7 @@
 #include "core/FindIgnoringCase.h"
 #include "settings/AtomicFile.h"
 #include "settings/Settings.h"
-#include "skin/image/BmpDecoder.h"
+#include "skin/image/BmpReader.h"
 #include "skin/image/PngDecoder.h"
 #include "text/Ascii.h"
 
@@ -48,9 +48,7 @@ std::optional<Image> FolderSkinFiles::picture(std::string_view name) const {
     if (!path) return std::nullopt;
     const auto bytes = settings::readWholeFile(*path, kMaxFileBytes);
     // Paid for before decoding, and spent even when decoding then fails.
-    const auto size = bytes ? bmpSize(*bytes) : std::nullopt;
-    if (!size || !budget_.take(*size)) return std::nullopt;
-    return decodeBmp(*bytes);
+    return bytes ? readBmp(*bytes, budget_) : std::nullopt;
 }
 
 std::optional<Image> FolderSkinFiles::overlay(std::string_view name) const {

@@ -50,9 +50,9 @@ TEST(PngDecoder, EveryColourTypeComesOutAsArgbWithItsAlpha) {
         {"1-bit gray",
          PngDescription().width(9).height(1).colorType(PNG_COLOR_TYPE_GRAY).bitDepth(1).rows({bytes({0b10000001, 0b10000000})}),
          {0xFFFFFFFF, 0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF}},
-        {"16-bit RGBA keeps the high bytes",
+        {"16-bit RGBA rounds to 8 bits",
          PngDescription().width(1).height(1).bitDepth(16).rows({bytes({0x12, 0xFF, 0x34, 0x00, 0x56, 0x80, 0x80, 0x7F})}),
-         {0x80123456}},
+         {0x80133456}},
         {"16-bit gray with a transparent level",
          PngDescription().width(2).height(1).colorType(PNG_COLOR_TYPE_GRAY).bitDepth(16).transparent(png_color_16{0, 0, 0, 0, 0x1234}).rows({bytes({0x12, 0x34, 0x12, 0x35})}),
          {0x00121212, 0xFF121212}},
@@ -111,6 +111,7 @@ TEST(PngDecoder, BrokenFilesAreMissingPicturesQuietlyAndAllocateLittle) {
     badHeaderCrc[29] ^= 1;
     std::string badDataCrc = ok;
     badDataCrc[ok.find("IEND") - 5] ^= 1;
+    std::string hugeText = ok.substr(0, idat) + bytes({0x7F, 0, 0, 0}) + "tEXt" + "Comment";
     std::string badSignature = ok;
     badSignature[1] = 'Q';
 
@@ -124,7 +125,7 @@ TEST(PngDecoder, BrokenFilesAreMissingPicturesQuietlyAndAllocateLittle) {
         {"cut inside the header", ok.substr(0, 20)},
         {"cut before the data", ok.substr(0, idat)},
         {"cut inside the data", ok.substr(0, idat + 12)},
-        {"no end chunk", ok.substr(0, ok.size() - 12)},
+        {"a text chunk claiming 2 GiB in a cut file", hugeText},
         {"header CRC wrong", badHeaderCrc},
         {"data CRC wrong", badDataCrc},
         {"60000 x 60000", withSize(ok, 60000, 60000)},

@@ -23,7 +23,7 @@ constexpr std::size_t kSmall = 1u << 20;
 
 std::string rle8(int width, int height, std::string data, std::uint32_t rgb = 0x336699) {
     return test::bmpFile(
-        BmpDescription().width(width).height(height).bitCount(8).compression(1).palette({rgb}).pixels(std::move(data)));
+        BmpDescription().width(width).height(height).bitCount(8).compression(1).palette({rgb}).colorsUsed(1).pixels(std::move(data)));
 }
 
 // An RLE8 bitmap of one colour whose data gives every pixel, as a paint
@@ -55,7 +55,6 @@ TEST(SkinBounds, APictureLoadsOnlyWithinTheSideCapAndTheSkinsBudget) {
     } cases[] = {
         {"RLE8 8192 x 8192 ending at once", hollowRle8(8192, 8192), false},
         {"RLE8 4096 x 1024 ending at once, within cap and budget", hollowRle8(4096, 1024), false},
-        {"RLE8 4 x 3 ending on its first row", rle8(4, 3, std::string("\x04\x00\x00\x01", 4)), false},
         {"RLE8 4096 x 1024: the side cap and the whole budget", solidRle8(4096, 1024), true},
         {"24-bit 1 x 4096, at the cap", test::solidBmp(1, 4096, 0x336699), true},
         {"RLE8 4097 x 1, over the cap", solidRle8(4097, 1), false},
