@@ -67,8 +67,8 @@ void PlayerSession::open(std::string_view address) {
 
 void PlayerSession::followMedia() {
     const MediaInfo media = engine_.media();
-    auto title = ui::tickLines(engine_.positionText(), engine_.durationText(), media.artist, media.title).titleLine;
-    if (!title) title = ui::unopenedTitleLine(engine_.playState(), media.source, engine_.url());
+    auto title = tickLines(engine_.positionText(), engine_.durationText(), media.artist, media.title).titleLine;
+    if (!title) title = unopenedTitleLine(engine_.playState(), media.source, engine_.url());
     // Nothing open: the line keeps what it shows.
     if (title) setTitleLine(QString::fromStdString(*title));
 }
