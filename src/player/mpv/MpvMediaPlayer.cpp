@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QMetaObject>
 #include <QObject>
+#include <QThread>
 
 #include <algorithm>
 #include <clocale>
@@ -118,7 +119,7 @@ MpvMediaPlayer::MpvMediaPlayer() : context_(std::make_unique<QObject>()) {
 
 MpvMediaPlayer::~MpvMediaPlayer() {
     if (!mpv_) return;
-    joinAppends();
+    stopAppendThread();
     // After this returns no callback runs any more; calls already queued die
     // with context_.
     mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
@@ -169,7 +170,7 @@ void MpvMediaPlayer::handleEvent(const mpv_event& event) {
         break;
     case MPV_EVENT_SHUTDOWN:
         // Something ended the core; stay silent from now on.
-        joinAppends();
+        stopAppendThread();
         mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
         mpv_terminate_destroy(mpv_);
         mpv_ = nullptr;
@@ -391,23 +392,33 @@ bool MpvMediaPlayer::sendLoadStep(const LoadStep& step, std::uint64_t replyTo) {
 // The batch's text goes to mpv on a thread of its own; its end comes back to
 // the interface's thread as the reply of an asynchronous command would.
 void MpvMediaPlayer::sendAppends(const LoadStep& step) {
-    joinAppends();
+    if (!appendThread_) {
+        appendThread_ = std::make_unique<QThread>();
+        appendContext_ = std::make_unique<QObject>();
+        appendContext_->moveToThread(appendThread_.get());
+        appendThread_->start();
+    }
     std::string text = mpvLoadCommands(step.entries, step.kind == LoadStep::Kind::AppendPlay ? "append-play" : "append");
-    appends_ = std::thread([this, mpv = mpv_, text = std::move(text), count = step.entries.size()] {
+    const auto send = [this, mpv = mpv_, text = std::move(text), count = step.entries.size()] {
         if (mpv_command_string(mpv, text.c_str()) < 0)
             qCWarning(lcPlayer) << "the engine refused" << count << "list entries";
         QMetaObject::invokeMethod(context_.get(), [this] { onAppendsDone(); }, Qt::QueuedConnection);
-    });
+    };
+    QMetaObject::invokeMethod(appendContext_.get(), send, Qt::QueuedConnection);
 }
 
 void MpvMediaPlayer::onAppendsDone() {
-    joinAppends();
     load_.answered();
     sendLoadSteps();
 }
 
-void MpvMediaPlayer::joinAppends() {
-    if (appends_.joinable()) appends_.join();
+// Waits for a batch under way; one not yet begun is dropped.
+void MpvMediaPlayer::stopAppendThread() {
+    if (!appendThread_) return;
+    appendThread_->quit();
+    appendThread_->wait();
+    appendContext_.reset();
+    appendThread_.reset();
 }
 
 // ---- controls ----

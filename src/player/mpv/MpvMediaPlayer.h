@@ -11,12 +11,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <mpv/client.h>
 
 class QObject;
+class QThread;
 
 namespace zephyr::player {
 
@@ -79,7 +79,7 @@ private:
     bool sendLoadStep(const LoadStep& step, std::uint64_t replyTo);
     void sendAppends(const LoadStep& step);
     void onAppendsDone();
-    void joinAppends();
+    void stopAppendThread();
     void command(std::initializer_list<const char*> args);
     void setFlag(const char* name, bool on);
     void setText(const char* name, const char* value);
@@ -119,7 +119,10 @@ private:
     ListLoad load_{kAppendBatch};
     // mpv runs a batch only as a call that waits for it; that wait is this
     // thread's, never the interface's. At most one batch is out at a time.
-    std::thread appends_;
+    // One thread for good, made with the first batch: a thread a batch would
+    // leave the memory of each behind.
+    std::unique_ptr<QThread> appendThread_;
+    std::unique_ptr<QObject> appendContext_;  // lives in appendThread_
     std::int64_t loadStartedMs_ = 0;
 
     int volume_ = 50;
