@@ -5,7 +5,8 @@
 // the peak is the whole process's, so run one engine case per process:
 //   bench_player_lists --benchmark_filter='EngineSetUrlList/100000/0/'
 // QT_LOGGING_RULES=zephyr.player.debug=true also prints how long the engine took
-// to receive every entry.
+// to receive every entry. EngineTakesWholeList gives that time as seen from
+// outside, against the time to read the same list in the same run.
 //
 // Lists longer than kMaxListEntries are cut, so the 1,000,000-entry runs should
 // cost about what the 100,000-entry ones do.
@@ -127,6 +128,52 @@ BENCHMARK(BM_EngineSetUrlList)
     ->ArgsProduct({{100'000, 1'000'000}, {0, 1}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// From setUrl until the whole list is in the engine. With shuffle on, the list
+// starts only once all of it is in and mixed, so the first sound marks the end.
+// The reference is reading the same list (file and parse), timed in the same
+// run; ratio is the one over the other.
+void BM_EngineTakesWholeList(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const auto list = scratch() / ("whole" + std::to_string(n) + ".m3u");
+    std::ofstream(list, std::ios::binary) << listText(n, silentWav().string());
+    auto player = loadMediaPlayerModule(QString::fromUtf8(ZEPHYR_MPV_MODULE));
+    if (!player) {
+        state.SkipWithError("engine module did not load");
+        return;
+    }
+    player->setMuted(true);
+    player->setMode(PlayMode::Shuffle, true);
+    double loadMs = 0, parseMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer parse;
+        parse.start();
+        const auto entries = readPlaylistFile(list.string());
+        parseMs += static_cast<double>(parse.nsecsElapsed()) / 1e6;
+        if (!entries || entries->size() != n) {
+            state.SkipWithError("the list did not read back");
+            return;
+        }
+
+        QElapsedTimer load;
+        load.start();
+        player->setUrl(list.string());
+        while (player->playState() != PlayState::Playing && load.elapsed() < 120'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double ms = static_cast<double>(load.nsecsElapsed()) / 1e6;
+        if (player->playState() != PlayState::Playing) {
+            state.SkipWithError("the list never started");
+            return;
+        }
+        loadMs += ms;
+        state.SetIterationTime(ms / 1000.0);
+        player->stop();
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["parse_ms"] = parseMs / runs;
+    state.counters["ratio"] = loadMs / parseMs;
+}
+BENCHMARK(BM_EngineTakesWholeList)->Arg(100'000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

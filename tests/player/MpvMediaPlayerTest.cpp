@@ -301,6 +301,21 @@ TEST_F(Engine, ListGoesOnPastEntriesThatCannotBeOpened) {
     EXPECT_TRUE(waitSource(path("short1.wav"), 90s));
 }
 
+TEST_F(Engine, ListEntryNamesReachTheEngineAsWritten) {
+    // Entries after the first go to the engine as command text: no character of
+    // a name may end it, run another command or be expanded.
+    const std::vector<std::string> names{"say \"hi\" ; quit.wav", "back\\slash ${path}.wav", "春天 'x'.wav"};
+    std::string text = "short1.wav\r\n";
+    for (const auto& name : names) {
+        std::filesystem::copy_file(path("short2.wav"), path(name), std::filesystem::copy_options::overwrite_existing);
+        text += name + "\r\n";
+    }
+    p().setUrl(media_->write("awkward.m3u", text).string());
+    ASSERT_TRUE(waitSource(path("short1.wav")));
+    for (const auto& name : names) ASSERT_TRUE(waitSource(path(name))) << name;
+    EXPECT_TRUE(waitState(PlayState::Stopped));
+}
+
 class EngineShuffle : public Engine, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(EngineShuffle, StopWhileAListLoadsHolds) {

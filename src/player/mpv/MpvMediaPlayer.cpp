@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/mpv/MpvMediaPlayer.h"
 
+#include "player/mpv/MpvCommandText.h"
+
 #include "player/MediaAddress.h"
 #include "player/PlaylistFile.h"
 #include "player/PlayerLog.h"
@@ -9,6 +11,7 @@
 #include <QDateTime>
 #include <QMetaObject>
 #include <QObject>
+#include <QThread>
 
 #include <algorithm>
 #include <clocale>
@@ -30,9 +33,6 @@ enum ObservedProperty : std::uint64_t {
 constexpr std::uint64_t kLoadStep = 100;
 
 using text::equalsIgnoringCase;
-
-// The name of an item without folder and extension (see itemName).
-std::string stemOf(const std::string& path) { return itemName(path); }
 
 // ALSA prints its own complaints on stderr when no sound card is there, before
 // mpv falls back to the silent output. Those are expected; keep the terminal clean.
@@ -119,6 +119,7 @@ MpvMediaPlayer::MpvMediaPlayer() : context_(std::make_unique<QObject>()) {
 
 MpvMediaPlayer::~MpvMediaPlayer() {
     if (!mpv_) return;
+    stopAppendThread();
     // After this returns no callback runs any more; calls already queued die
     // with context_.
     mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
@@ -163,12 +164,13 @@ void MpvMediaPlayer::handleEvent(const mpv_event& event) {
     case MPV_EVENT_IDLE: onIdle(); break;
     case MPV_EVENT_COMMAND_REPLY:
         if (event.reply_userdata == kLoadStep) {
-            loadInFlight_ = false;
-            sendLoadStep();
+            load_.answered();
+            sendLoadSteps();
         }
         break;
     case MPV_EVENT_SHUTDOWN:
         // Something ended the core; stay silent from now on.
+        stopAppendThread();
         mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
         mpv_terminate_destroy(mpv_);
         mpv_ = nullptr;
@@ -216,7 +218,7 @@ void MpvMediaPlayer::onStartFile() {
     fileLoaded_ = false;
     state_ = PlayState::Transitioning;
     path_ = readText("path");
-    stem_ = stemOf(path_);
+    stem_ = itemName(path_);
     lastPlaylistPos_ = readInt("playlist-pos", lastPlaylistPos_);
 }
 
@@ -226,7 +228,7 @@ void MpvMediaPlayer::onFileLoaded() {
     timePos_ = 0;
     if (const std::string path = readText("path"); !path.empty() && path != path_) {
         path_ = path;
-        stem_ = stemOf(path_);
+        stem_ = itemName(path_);
     }
     readMetadata();
     readTracks();
@@ -243,7 +245,7 @@ void MpvMediaPlayer::onEndFile(const mpv_event_end_file& end) {
 
 void MpvMediaPlayer::onIdle() {
     // The stop that opens a shuffled load: the list plays once all of it is in.
-    if (startWhenLoaded_) return;
+    if (!load_.idleCounts()) return;
     fileLoaded_ = false;
     timePos_ = 0;
     if (playedSinceSet_) {
@@ -345,56 +347,78 @@ void MpvMediaPlayer::setUrl(std::string_view url) {
     reportChanges();
 }
 
-// A new load drops what is left of the one before; a command of it still in
-// flight is answered before the new replace runs, which clears it away.
 void MpvMediaPlayer::startLoad(std::vector<std::string> entries) {
-    loading_ = std::move(entries);
-    loadSent_ = 0;
-    loadActive_ = true;
-    loadCleared_ = false;
-    loadMixed_ = false;
-    // With shuffle on, nothing plays until the list is in and mixed: else its
-    // first entry would start and then give way to the mixed first one.
-    startWhenLoaded_ = shuffle_ && loading_.size() > 1;
-    appendsPlay_ = !startWhenLoaded_;
+    load_.open(std::move(entries));
     loadStartedMs_ = QDateTime::currentMSecsSinceEpoch();
-    sendLoadStep();
+    sendLoadSteps();
 }
 
-void MpvMediaPlayer::sendLoadStep() {
-    while (mpv_ && loadActive_ && !loadInFlight_) {
-        if (!loadCleared_ && loadSent_ == 0 && (loading_.empty() || !appendsPlay_)) {
-            loadCleared_ = true;
-            sendLoadCommand({"stop"});
-        } else if (loadSent_ < loading_.size()) {
-            // The engine may fail entries faster than they arrive and go idle; an
-            // append then goes on playing, unless playing should wait.
-            const char* mode = loadSent_ == 0 && !loadCleared_ ? "replace" : appendsPlay_ ? "append-play" : "append";
-            sendLoadCommand({"loadfile", loading_[loadSent_++].c_str(), mode});
-        } else if (shuffle_ && !loadMixed_ && loading_.size() > 1) {
-            loadMixed_ = true;
-            sendLoadCommand({"playlist-shuffle"});
-        } else if (!shuffle_ && loadMixed_) {
-            // Shuffle went off while the list loaded.
-            loadMixed_ = false;
-            sendLoadCommand({"playlist-unshuffle"});
-        } else if (startWhenLoaded_) {
-            startWhenLoaded_ = false;
-            sendLoadCommand({"playlist-play-index", "0"});
-        } else {
-            loadActive_ = false;
-            qCDebug(lcPlayer) << loading_.size() << "entries handed to the engine in"
+void MpvMediaPlayer::sendLoadSteps() {
+    while (mpv_) {
+        const std::optional<LoadStep> step = load_.next();
+        if (!step) return;
+        if (step->kind == LoadStep::Kind::Finished) {
+            qCDebug(lcPlayer) << load_.size() << "entries handed to the engine in"
                               << QDateTime::currentMSecsSinceEpoch() - loadStartedMs_ << "ms";
-            std::vector<std::string>().swap(loading_);
+            return;
         }
+        // A command mpv refuses outright gets no reply; the load goes on without it.
+        if (!sendLoadStep(*step, kLoadStep)) load_.answered();
     }
 }
 
-// A command mpv refuses outright gets no reply; the load goes on without it.
-void MpvMediaPlayer::sendLoadCommand(std::initializer_list<const char*> args) {
-    std::vector<const char*> argv(args);
-    argv.push_back(nullptr);
-    loadInFlight_ = mpv_command_async(mpv_, kLoadStep, argv.data()) >= 0;
+bool MpvMediaPlayer::sendLoadStep(const LoadStep& step, std::uint64_t replyTo) {
+    if (!mpv_) return false;
+    using Kind = LoadStep::Kind;
+    const char* entry = step.entries.empty() ? "" : step.entries.front().c_str();
+    const auto send = [&](std::initializer_list<const char*> args) {
+        std::vector<const char*> argv(args);
+        argv.push_back(nullptr);
+        return mpv_command_async(mpv_, replyTo, argv.data()) >= 0;
+    };
+    switch (step.kind) {
+    case Kind::Clear: return send({"stop"});
+    case Kind::Replace: return send({"loadfile", entry, "replace"});
+    case Kind::Append:
+    case Kind::AppendPlay: sendAppends(step); return true;
+    case Kind::Shuffle: return send({"playlist-shuffle"});
+    case Kind::Unshuffle: return send({"playlist-unshuffle"});
+    case Kind::PlayFirst: return send({"playlist-play-index", "0"});
+    case Kind::Finished: break;
+    }
+    return false;
+}
+
+// The batch's text goes to mpv on a thread of its own; its end comes back to
+// the interface's thread as the reply of an asynchronous command would.
+void MpvMediaPlayer::sendAppends(const LoadStep& step) {
+    if (!appendThread_) {
+        appendThread_ = std::make_unique<QThread>();
+        appendContext_ = std::make_unique<QObject>();
+        appendContext_->moveToThread(appendThread_.get());
+        appendThread_->start();
+    }
+    std::string text = mpvLoadCommands(step.entries, step.kind == LoadStep::Kind::AppendPlay ? "append-play" : "append");
+    const auto send = [this, mpv = mpv_, text = std::move(text), count = step.entries.size()] {
+        if (mpv_command_string(mpv, text.c_str()) < 0)
+            qCWarning(lcPlayer) << "the engine refused" << count << "list entries";
+        QMetaObject::invokeMethod(context_.get(), [this] { onAppendsDone(); }, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(appendContext_.get(), send, Qt::QueuedConnection);
+}
+
+void MpvMediaPlayer::onAppendsDone() {
+    load_.answered();
+    sendLoadSteps();
+}
+
+// Waits for a batch under way; one not yet begun is dropped.
+void MpvMediaPlayer::stopAppendThread() {
+    if (!appendThread_) return;
+    appendThread_->quit();
+    appendThread_->wait();
+    appendContext_.reset();
+    appendThread_.reset();
 }
 
 // ---- controls ----
@@ -421,11 +445,9 @@ void MpvMediaPlayer::pause() {
 
 void MpvMediaPlayer::stop() {
     if (!mpv_) return;
-    // The rest of a list still loading joins it without playing.
-    appendsPlay_ = false;
-    if (startWhenLoaded_) {
-        // A shuffled list that has not started yet now never does.
-        startWhenLoaded_ = false;
+    // The rest of a list still loading joins it without playing; a shuffled
+    // list that has not started yet now never does.
+    if (load_.stop()) {
         onIdle();
         reportChanges();
     }
@@ -494,14 +516,13 @@ void MpvMediaPlayer::setMode(PlayMode mode, bool on) {
         if (changed) emit modeChanged(mode, on);
         return;
     }
-    if (shuffle_ == on) return;  // unshuffle can undo only one shuffle
-    shuffle_ = on;
-    // A list still loading is mixed, or not, once all of it is in.
-    if (!loadActive_) command({on ? "playlist-shuffle" : "playlist-unshuffle"});
+    if (load_.shuffle() == on) return;  // unshuffle can undo only one shuffle
+    // A list already in is mixed or put back at once; one still loading, once all of it is in.
+    if (const auto now = load_.setShuffle(on)) sendLoadStep(*now, 0);
     emit modeChanged(mode, on);
 }
 
-bool MpvMediaPlayer::mode(PlayMode mode) const { return mode == PlayMode::Loop ? loop_ : shuffle_; }
+bool MpvMediaPlayer::mode(PlayMode mode) const { return mode == PlayMode::Loop ? loop_ : load_.shuffle(); }
 
 void MpvMediaPlayer::setFullScreen(bool on) {
     if (fullScreen_ == on) return;

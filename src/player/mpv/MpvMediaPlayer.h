@@ -4,6 +4,7 @@
 // All calls come from the UI thread; mpv's events reach that thread through its
 // wakeup callback and a queued call, and the engine keeps what they report and
 // raises its signals there.
+#include "player/ListLoad.h"
 #include "player/MediaPlayer.h"
 
 #include <atomic>
@@ -15,6 +16,7 @@
 #include <mpv/client.h>
 
 class QObject;
+class QThread;
 
 namespace zephyr::player {
 
@@ -72,8 +74,12 @@ private:
     void reportChanges();
 
     void startLoad(std::vector<std::string> entries);
-    void sendLoadStep();
-    void sendLoadCommand(std::initializer_list<const char*> args);
+    void sendLoadSteps();
+    // False when mpv refused the command outright: no reply will come.
+    bool sendLoadStep(const LoadStep& step, std::uint64_t replyTo);
+    void sendAppends(const LoadStep& step);
+    void onAppendsDone();
+    void stopAppendThread();
     void command(std::initializer_list<const char*> args);
     void setFlag(const char* name, bool on);
     void setText(const char* name, const char* value);
@@ -104,24 +110,24 @@ private:
     std::string title_;
     bool hasVideo_ = false;
 
-    // What setUrl hands to the engine: a replace, then appends, then the mixing
-    // when shuffle is on. Sent one command at a time, each when the one before
-    // has been answered: mpv keeps no order among asynchronous calls, and
-    // waiting on each would hold up the interface on a long list.
-    std::vector<std::string> loading_;
-    std::size_t loadSent_ = 0;    // entries of loading_ sent so far
-    bool loadActive_ = false;     // steps are left, or one is in flight
-    bool loadInFlight_ = false;
-    bool loadCleared_ = false;    // the old list was closed with a stop
-    bool loadMixed_ = false;      // the load's entries have been shuffled
-    bool startWhenLoaded_ = false;  // entries went in without playing; start at the top at the end
-    bool appendsPlay_ = false;    // an append starts playing when the engine has run dry
+    // What setUrl hands to the engine, one step at a time. Appends go in
+    // batches, each run by mpv as one call, in order: a 100,000-entry list in
+    // 100 calls instead of 100,000 round trips. mpv's core spends a few
+    // microseconds on each entry and plays nothing meanwhile, so a batch
+    // stays small enough to hold it up for milliseconds only.
+    static constexpr std::size_t kAppendBatch = 1000;
+    ListLoad load_{kAppendBatch};
+    // mpv runs a batch only as a call that waits for it; that wait is this
+    // thread's, never the interface's. At most one batch is out at a time.
+    // One thread for good, made with the first batch: a thread a batch would
+    // leave the memory of each behind.
+    std::unique_ptr<QThread> appendThread_;
+    std::unique_ptr<QObject> appendContext_;  // lives in appendThread_
     std::int64_t loadStartedMs_ = 0;
 
     int volume_ = 50;
     bool muted_ = false;
     bool loop_ = false;
-    bool shuffle_ = false;
     bool fullScreen_ = false;
     std::uint64_t videoWindow_ = 0;
 };
