@@ -9,7 +9,7 @@
 
 namespace zephyr::skin {
 
-bool topMostFromSetting(std::string_view bTopMost) { return settings::isOn(bTopMost); }
+bool topMostFromSetting(std::string_view value) { return settings::isOn(value); }
 
 OpacityDecision decideOpacity(std::string_view opacityValue, FrameRole role) {
     OpacityDecision decision;

@@ -14,7 +14,7 @@ namespace zephyr::skin {
 using FrameRole = settings::WindowPlace;
 
 // Stay-on-top: only the exact text "True" in the stay-on-top setting keeps windows on top.
-bool topMostFromSetting(std::string_view bTopMost);
+bool topMostFromSetting(std::string_view value);
 
 // What applyOpacity applies. Values the program stores lie above 20 and below 256
 // (fractions as typed are rounded); anything else, empty included, means 180

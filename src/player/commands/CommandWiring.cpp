@@ -12,10 +12,10 @@
 
 namespace zephyr::player::commands {
 
-void connectPlayerCommands(ui::MusicMenu& mMusic, ui::PlayerWindow& window, PlayerCommands& commands) {
+void connectPlayerCommands(ui::MusicMenu& musicMenu, ui::PlayerWindow& window, PlayerCommands& commands) {
     PlayerCommands* c = &commands;
-    const auto on = [&window, &mMusic](void (ui::MusicMenu::*chosen)(), auto run) {
-        QObject::connect(&mMusic, chosen, &window, run);
+    const auto on = [&window, &musicMenu](void (ui::MusicMenu::*chosen)(), auto run) {
+        QObject::connect(&musicMenu, chosen, &window, run);
     };
     on(&ui::MusicMenu::openChosen, [c] { c->openFiles(); });
     on(&ui::MusicMenu::openUrlChosen, [c] { c->openAddress(); });

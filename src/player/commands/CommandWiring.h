@@ -22,7 +22,7 @@ namespace zephyr::player::commands {
 // and its title line) run the commands. The connections last as long as the
 // window, so a window created again is connected once more without doubling
 // the menu's. `commands` must outlive the window.
-void connectPlayerCommands(ui::MusicMenu& mMusic, ui::PlayerWindow& window, PlayerCommands& commands);
+void connectPlayerCommands(ui::MusicMenu& musicMenu, ui::PlayerWindow& window, PlayerCommands& commands);
 
 // A play-mode item of the tray menu ("loop" for RPlay, "shuffle" for RndPlay):
 // a click toggles the mode by the item's check mark as it was before the click.
