@@ -30,8 +30,8 @@ constexpr QRect kCover(1, 30, 598, 369);
 // The browser reaches past the window's left side and under the title and
 // bottom bars, so only the middle of the page shows between the panels.
 constexpr QRect kBrowser(-11, 15, 610, 387);
-constexpr QRect kMini(526, 1, 26, 21);
-constexpr QRect kClose(552, 1, 28, 21);
+constexpr QRect kMinimiseButton(526, 1, 26, 21);
+constexpr QRect kCloseButton(552, 1, 28, 21);
 
 // The panels in the order of their places above.
 enum Panel : std::size_t { TitleBar, LeftEdge, BottomBar, RightEdge, Cover };
@@ -150,18 +150,18 @@ void NewsWindow::buildFace() {
 
     using pictures::ButtonState;
     using pictures::Glyph;
-    minimiseNormal_ = pictures::button(Glyph::Minimise, ButtonState::Normal, kMini.size());
-    minimiseHover_ = pictures::button(Glyph::Minimise, ButtonState::Hover, kMini.size());
-    minimisePressed_ = pictures::button(Glyph::Minimise, ButtonState::Pressed, kMini.size());
-    closeNormal_ = pictures::button(Glyph::Close, ButtonState::Normal, kClose.size());
-    closeHover_ = pictures::button(Glyph::Close, ButtonState::Hover, kClose.size());
-    closePressed_ = pictures::button(Glyph::Close, ButtonState::Pressed, kClose.size());
-    minimiseButton_ = clickLabel(panels_[TitleBar], "Mini", QString(), kMini.topLeft());
-    minimiseButton_->setFixedSize(kMini.size());
+    minimiseNormal_ = pictures::button(Glyph::Minimise, ButtonState::Normal, kMinimiseButton.size());
+    minimiseHover_ = pictures::button(Glyph::Minimise, ButtonState::Hover, kMinimiseButton.size());
+    minimisePressed_ = pictures::button(Glyph::Minimise, ButtonState::Pressed, kMinimiseButton.size());
+    closeNormal_ = pictures::button(Glyph::Close, ButtonState::Normal, kCloseButton.size());
+    closeHover_ = pictures::button(Glyph::Close, ButtonState::Hover, kCloseButton.size());
+    closePressed_ = pictures::button(Glyph::Close, ButtonState::Pressed, kCloseButton.size());
+    minimiseButton_ = clickLabel(panels_[TitleBar], "Mini", QString(), kMinimiseButton.topLeft());
+    minimiseButton_->setFixedSize(kMinimiseButton.size());
     minimiseButton_->setPixmap(minimiseNormal_);
     minimiseButton_->setToolTip(QStringLiteral("最小化"));
-    closeButton_ = clickLabel(panels_[TitleBar], "Close1", QString(), kClose.topLeft());
-    closeButton_->setFixedSize(kClose.size());
+    closeButton_ = clickLabel(panels_[TitleBar], "Close1", QString(), kCloseButton.topLeft());
+    closeButton_->setFixedSize(kCloseButton.size());
     closeButton_->setPixmap(closeNormal_);
     closeButton_->setToolTip(QStringLiteral("关闭"));
     // Over one button the other goes back to its normal face.
