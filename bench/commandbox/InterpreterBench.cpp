@@ -60,7 +60,7 @@ void BM_Dispatch10000Lines(benchmark::State& state) {
             // Every fourth line comes in a mode, as the mode keys are used.
             if (i % 4 == 0) box.modeCaption = std::string(i % 8 == 0 ? kMusicModeCaption : kBaiduModeCaption);
             box.setLine(lines[i]);
-            benchmark::DoNotOptimize(interpreter.Confirm(box));
+            benchmark::DoNotOptimize(interpreter.confirm(box));
         }
     }
     state.counters["per_line"] = benchmark::Counter(static_cast<double>(lines.size()),
@@ -85,7 +85,7 @@ void BM_ConfirmToProcessVsDirectStart(benchmark::State& state) {
         BoxState box;
         box.modeCaption = std::string(kRunModeCaption);
         box.setLine("true --from-the-box");
-        for (const auto& effect : interpreter.Confirm(box))
+        for (const auto& effect : interpreter.confirm(box))
             if (const auto* run = std::get_if<RunCommandLineEffect>(&effect)) benchmark::DoNotOptimize(launcher.run(*run));
     };
     const auto startDirectly = [&] { benchmark::DoNotOptimize(QProcess::startDetached(program, {"--from-the-box"})); };

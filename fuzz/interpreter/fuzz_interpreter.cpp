@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (choice > 0) box.modeCaption = std::string(kModes[choice - 1]);
         box.setLine(line);
-        interpreter.Confirm(box);
+        interpreter.confirm(box);
         FUZZ_CHECK(box.line().empty());
     }
     return 0;

@@ -24,7 +24,7 @@ std::string replaceAll(std::string text, std::string_view what, std::string_view
 }
 }  // namespace
 
-LaunchEffect OpenUrl(std::string_view browserCommand, std::string_view address) {
+LaunchEffect launchForAddress(std::string_view browserCommand, std::string_view address) {
     const std::string command(browserCommand);
     if (command.find("%1") != std::string::npos)
         return RunCommandLineEffect{replaceAll(command, "%1", address), WindowStyle::Maximised};

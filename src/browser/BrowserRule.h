@@ -15,6 +15,6 @@ namespace zephyr::browser {
 // the address. The browser receives the address exactly as given, as one
 // argument: where it goes into the browser's command it is quoted for the
 // command line's word splitting.
-LaunchEffect OpenUrl(std::string_view browserCommand, std::string_view address);
+LaunchEffect launchForAddress(std::string_view browserCommand, std::string_view address);
 
 }  // namespace zephyr::browser

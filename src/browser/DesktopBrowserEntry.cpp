@@ -99,7 +99,7 @@ std::string execToBrowserCommand(std::string_view exec) {
     return trim(tidy);
 }
 
-std::string LoadBrowserCommand(const XdgFolders& folders) {
+std::string registeredBrowserCommand(const XdgFolders& folders) {
     const std::string entry = defaultBrowserEntry(folders);
     if (entry.empty() || entry.find('/') != std::string::npos) return {};
     for (const auto& dir : folders.dataDirs) {
@@ -111,6 +111,6 @@ std::string LoadBrowserCommand(const XdgFolders& folders) {
     return {};
 }
 
-std::string LoadBrowserCommand() { return LoadBrowserCommand(XdgFolders::fromEnvironment()); }
+std::string registeredBrowserCommand() { return registeredBrowserCommand(XdgFolders::fromEnvironment()); }
 
 }  // namespace zephyr::browser

@@ -27,7 +27,7 @@ std::string execLineOf(std::string_view desktopFileText);
 std::string execToBrowserCommand(std::string_view exec);
 
 // All of the above; "" when nothing is found.
-std::string LoadBrowserCommand(const XdgFolders& folders);
-std::string LoadBrowserCommand();
+std::string registeredBrowserCommand(const XdgFolders& folders);
+std::string registeredBrowserCommand();
 
 }  // namespace zephyr::browser

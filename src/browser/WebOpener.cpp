@@ -6,8 +6,8 @@
 
 namespace zephyr::browser {
 
-void WebOpener::lookUpBrowser() { browserCommand_ = LoadBrowserCommand(); }
+void WebOpener::lookUpBrowser() { browserCommand_ = registeredBrowserCommand(); }
 
-LaunchEffect WebOpener::launchFor(std::string_view address) const { return OpenUrl(browserCommand_, address); }
+LaunchEffect WebOpener::launchFor(std::string_view address) const { return launchForAddress(browserCommand_, address); }
 
 }  // namespace zephyr::browser

@@ -21,22 +21,22 @@ std::string CommandInterpreter::playlistFolder() const {
     return (std::filesystem::path(dataFolder_) / kPlaylistFolder).lexically_normal().string();
 }
 
-Effects CommandInterpreter::Confirm(BoxState& box) {
+Effects CommandInterpreter::confirm(BoxState& box) {
     Effects out;
     if (!box.line().empty()) {
-        Mode(box, out);
-        SetZephyr(box, out);
-        ZephyrLnk(box, out);
+        applyMode(box, out);
+        applyBoxCommand(box, out);
+        openNamedPlace(box, out);
         if (!box.line().empty()) {
-            if (readsAsNumber(box.line())) Numeral(box, out);
-            else Characters(box, out);
+            if (readsAsNumber(box.line())) openNumber(box, out);
+            else openLine(box, out);
         }
     }
     box.setLine("");
     return out;
 }
 
-void CommandInterpreter::Mode(BoxState& box, Effects& out) {
+void CommandInterpreter::applyMode(BoxState& box, Effects& out) {
     const std::string& mode = box.modeCaption;
     if (mode == kRunModeCaption) {
         if (isOneOf(box.lineTail(), kConsoleEndings)) out.push_back(OpenConsoleFileEffect{box.line()});
@@ -57,16 +57,16 @@ void CommandInterpreter::Mode(BoxState& box, Effects& out) {
     }
 }
 
-void CommandInterpreter::Numeral(const BoxState& box, Effects& out) {
+void CommandInterpreter::openNumber(const BoxState& box, Effects& out) {
     const std::size_t length = text::charCount(box.line());
     if (length >= 5 && length <= 10) out.push_back(OpenWebEffect{qqSpaceAddress(box.line())});
     else if (length == 11) out.push_back(OpenWebEffect{qqSpaceAddress("27" + text::dropChars(box.line(), 3))});
 }
 
-void CommandInterpreter::Characters(BoxState& box, Effects& out) {
+void CommandInterpreter::openLine(BoxState& box, Effects& out) {
     const std::string& tail = box.lineTail();
     if (isMediaEnding(tail)) {
-        AudioPlayer(box, out);
+        playLine(box, out);
     } else if (isOneOf(tail, kComponentEndings)) {
         out.push_back(RegisterComponentEffect{box.line()});
     } else if (isLocalPath(box.line())) {
@@ -76,7 +76,7 @@ void CommandInterpreter::Characters(BoxState& box, Effects& out) {
     }
 }
 
-void CommandInterpreter::AudioPlayer(BoxState& box, Effects& out) {
+void CommandInterpreter::playLine(BoxState& box, Effects& out) {
     out.push_back(ShowWindowEffect{AppWindow::Player});
     box.lyricLine.clear();
     out.push_back(ClearLyricsEffect{true});

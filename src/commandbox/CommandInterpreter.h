@@ -2,7 +2,7 @@
 #pragma once
 // The command interpreter behind the box's text box: one confirmed line, with
 // the box's mode, becomes an ordered list of effects for the windows to carry
-// out. Its steps keep the names the rest of the program knows them by.
+// out.
 #include "commandbox/BoxState.h"
 #include "commandbox/FileSystem.h"
 #include "core/Effects.h"
@@ -27,16 +27,22 @@ public:
 
     // Enter in the text box or a click on OK. Ends with the line empty; the
     // window then puts the focus back into the text box.
-    Effects Confirm(BoxState& box);
+    Effects confirm(BoxState& box);
 
-    // The steps of Confirm, each appending what it does.
-    void Mode(BoxState& box, Effects& out);
-    void SetZephyr(BoxState& box, Effects& out);
-    void ZephyrLnk(BoxState& box, Effects& out);
-    void Numeral(const BoxState& box, Effects& out);
-    void Characters(BoxState& box, Effects& out);
+    // The steps of confirm(), each appending what it does; a step that takes
+    // the line empties it, and the later steps then do nothing.
+    // The mode chosen by a key (run, search, music) decides what the line is.
+    void applyMode(BoxState& box, Effects& out);
+    // The box's own commands: transparency and Add (a named playlist).
+    void applyBoxCommand(BoxState& box, Effects& out);
+    // A folder word, a named playlist or a shortcut of the shortcut folder.
+    void openNamedPlace(BoxState& box, Effects& out);
+    // A line of digits names a QQ space.
+    void openNumber(const BoxState& box, Effects& out);
+    // Anything else by its ending: media, a component, a path or an address.
+    void openLine(BoxState& box, Effects& out);
     // Plays the line in the player window (also used by the hand-over).
-    void AudioPlayer(BoxState& box, Effects& out);
+    void playLine(BoxState& box, Effects& out);
 
     // A text handed over on the command line or by a second copy.
     Effects handOver(std::string_view handedOver, BoxState& box, const PlayerView& player);

@@ -26,7 +26,7 @@ Effects CommandInterpreter::handOver(std::string_view d, BoxState& box, const Pl
             box.setLine(longName.empty() ? std::string(d) : longName);
         }
         else box.setLine("http://" + std::string(d));
-        AudioPlayer(box, out);
+        playLine(box, out);
         box.setLine("");
     } else if (tail == kLyricEnding) {
         handOverLyrics(d, box, player, out);

@@ -10,7 +10,7 @@
 
 namespace zephyr::commandbox {
 
-void CommandInterpreter::SetZephyr(BoxState& box, Effects& out) {
+void CommandInterpreter::applyBoxCommand(BoxState& box, Effects& out) {
     if (box.line().empty()) return;
 
     if (isOneOf(box.lineHead(), kTransparencyPrefixes)) {
@@ -44,7 +44,7 @@ bool CommandInterpreter::addPlaylist(std::string_view name) {
     return files_.copyFile(folder + "/" + std::string(kWorkingPlaylist), folder + "/" + std::string(name) + ".m3u");
 }
 
-void CommandInterpreter::ZephyrLnk(BoxState& box, Effects& out) {
+void CommandInterpreter::openNamedPlace(BoxState& box, Effects& out) {
     if (box.line().empty()) return;
     const auto openFolder = [&](const std::string& folder) {
         if (!files_.createFolder(folder)) reportBoxProblem("folder cannot be made: " + folder);

@@ -7,25 +7,25 @@
 namespace zephyr::skin {
 
 enum class DragSurface {
-    BoxBody,         // command box window body
-    BoxModeCaption,  // Label4
-    BoxLyricLine,    // Label5
-    BoxIcon,         // Image2
+    BoxBody,  // command box window body
+    BoxModeCaption,
+    BoxLyricLine,
+    BoxIcon,
     PlayerBody,
-    PlayerTitle,     // Label1
-    PlayerIcon,      // Image1
+    PlayerTitle,
+    PlayerIcon,
     LyricsBody,
-    LyricsLine,      // Label1..Label4 of the lyrics window
+    LyricsLine,  // any of the lyrics window's lines, its title included
 };
 
 enum class PointerButton { Left, Right, Middle, Other };
 
 enum class FrameStep {
-    FocusCommandLine,  // keyboard focus to the box's Text5
-    SavePlace,            // store the window's place
+    FocusCommandLine,  // keyboard focus to the box's text box
+    SavePlace,         // store the window's place
     FocusWindow,       // keyboard focus to the window itself
     BoxMenu,           // the command-box menu "Zephyr" at the pointer
-    RedrawOkButton,    // repaint the box's Command1
+    RedrawOkButton,    // repaint the box's OK button
     MusicMenu,         // the "Music" menu at the pointer
 };
 

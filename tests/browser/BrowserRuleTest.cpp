@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 using namespace zephyr;
-using zephyr::browser::OpenUrl;
+using zephyr::browser::launchForAddress;
 
-TEST(OpenUrl, FirstMatchingRuleBuildsTheCommandLine) {
+TEST(AddressLaunch, FirstMatchingRuleBuildsTheCommandLine) {
     struct Case { const char* name; std::string command; std::string address; LaunchEffect expected; };
     const Case cases[] = {
         {"quoted %1 keeps switches", "\"/usr/bin/firefox\" -new-window \"%1\"", "http://a.example/x y",
@@ -22,10 +22,10 @@ TEST(OpenUrl, FirstMatchingRuleBuildsTheCommandLine) {
         {"empty command falls back", "", "notepad", OpenPathEffect{"notepad", WindowStyle::Normal}},
         {"address inserted unencoded", "", "http://s.example/s?wd=中 文", OpenPathEffect{"http://s.example/s?wd=中 文", WindowStyle::Normal}},
     };
-    for (const auto& c : cases) EXPECT_EQ(OpenUrl(c.command, c.address), c.expected) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(launchForAddress(c.command, c.address), c.expected) << c.name;
 }
 
-TEST(OpenUrl, TheBrowserGetsTheAddressAsOneUnchangedArgument) {
+TEST(AddressLaunch, TheBrowserGetsTheAddressAsOneUnchangedArgument) {
     // Whatever is typed, it can only ever be the address, where the command puts
     // it: never a switch or a second argument of the browser's command.
     const std::string addresses[] = {
@@ -48,7 +48,7 @@ TEST(OpenUrl, TheBrowserGetsTheAddressAsOneUnchangedArgument) {
             std::vector<std::string> expected = c.words;
             for (auto& word : expected)
                 if (const auto at = word.find('@'); at != std::string::npos) word.replace(at, 1, address);
-            const auto launch = std::get<RunCommandLineEffect>(OpenUrl(c.command, address));
+            const auto launch = std::get<RunCommandLineEffect>(launchForAddress(c.command, address));
             EXPECT_EQ(zephyr::process::splitWindowsCommandLine(launch.commandLine, "/home/u"), expected);
         }
     }

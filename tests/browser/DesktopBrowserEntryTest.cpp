@@ -35,18 +35,18 @@ TEST(DesktopBrowserEntry, LooksUpTheDefaultHandlerInConfigThenDataFolders) {
     folders.dataDirs = {dir / "data-home", dir / "data"};
     folders.desktopNames = {"xfce"};
 
-    EXPECT_EQ(LoadBrowserCommand(folders), "");  // nothing set up
+    EXPECT_EQ(registeredBrowserCommand(folders), "");  // nothing set up
 
     dir.write("data/applications/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=old.desktop\n");
     dir.write("data/applications/old.desktop", "[Desktop Entry]\nExec=old-browser %u\n");
-    EXPECT_EQ(LoadBrowserCommand(folders), "old-browser %1");
+    EXPECT_EQ(registeredBrowserCommand(folders), "old-browser %1");
 
     dir.write("config/mimeapps.list", "[Added Associations]\nx-scheme-handler/http=added.desktop\n"
                                       "[Default Applications]\nx-scheme-handler/http=missing.desktop;web.desktop;\n");
     dir.write("data-home/applications/web.desktop", "[Desktop Entry]\nExec=web --private %U\n");
     EXPECT_EQ(defaultBrowserEntry(folders), "missing.desktop");
-    EXPECT_EQ(LoadBrowserCommand(folders), "");  // the chosen entry does not exist: fall back
+    EXPECT_EQ(registeredBrowserCommand(folders), "");  // the chosen entry does not exist: fall back
 
     dir.write("config/xfce-mimeapps.list", "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
-    EXPECT_EQ(LoadBrowserCommand(folders), "web --private %1");
+    EXPECT_EQ(registeredBrowserCommand(folders), "web --private %1");
 }

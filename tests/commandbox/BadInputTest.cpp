@@ -40,7 +40,7 @@ TEST_F(InterpreterFixture, HugeControlAndBrokenLinesFollowTheSameRules) {
     }
     // A long Add name cannot be a file name: it fails and writes nothing.
     box.setLine("Add " + letters);
-    EXPECT_EQ(interpreter.Confirm(box).size(), 1u);
+    EXPECT_EQ(interpreter.confirm(box).size(), 1u);
     EXPECT_EQ(dir.names("Zephyr/playlist"), std::vector<std::string>{"playlist.m3u"});
 }
 

@@ -120,7 +120,7 @@ TEST_F(InterpreterFixture, TheMusicModeTailLastsUntilTheLineChanges) {
     box.modeCaption = std::string(commandbox::kMusicModeCaption);
     box.setLine("abc");
     Effects out;
-    interpreter.Mode(box, out);
+    interpreter.applyMode(box, out);
     EXPECT_EQ(box.lineTail(), ".mp3");
     EXPECT_EQ(box.line(), "abc");
     box.setLine("abc");

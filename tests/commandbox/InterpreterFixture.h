@@ -40,7 +40,7 @@ inline void PrintTo(const Effect& e, std::ostream* os) { *os << e; }
 
 namespace zephyr::test {
 
-// What AudioPlayer does for an address.
+// What playLine does for an address.
 inline Effects playEffects(const std::string& address) {
     return {ShowWindowEffect{AppWindow::Player}, ClearLyricsEffect{true}, SetPlayerUrlEffect{address}};
 }
@@ -61,7 +61,7 @@ protected:
     Effects confirm(const std::string& line, const std::string& mode = "") {
         box.modeCaption = mode;
         box.setLine(line);
-        return interpreter.Confirm(box);
+        return interpreter.confirm(box);
     }
 
     ScratchDir dir;

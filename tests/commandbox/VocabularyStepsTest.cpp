@@ -92,7 +92,7 @@ TEST_F(InterpreterFixture, AddRefusesNamesThatAreNotOneFileName) {
                                    std::string(300, 'n')}) {
         SCOPED_TRACE(name);
         box.setLine("Add " + name);
-        EXPECT_EQ(interpreter.Confirm(box), Effects{kAddFailed});
+        EXPECT_EQ(interpreter.confirm(box), Effects{kAddFailed});
     }
     // A link in the playlist folder is replaced, never written through.
     EXPECT_EQ(confirm("Add linked"), Effects{addSucceeded("linked")});

@@ -148,9 +148,9 @@ struct KeyCase {
 };
 void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
-class HotKey : public XServer, public ::testing::WithParamInterface<KeyCase> {};
+class GlobalHotKey : public XServer, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(HotKey, CountsPressesOfAltROnly) {
+TEST_P(GlobalHotKey, CountsPressesOfAltROnly) {
     const KeyCase& c = GetParam();
     X11DesktopInput input(name_);
     ASSERT_TRUE(input.isOpen());
@@ -172,7 +172,7 @@ TEST_P(HotKey, CountsPressesOfAltROnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, HotKey,
+    Keys, GlobalHotKey,
     ::testing::Values(KeyCase{"AltR", {}, {"key", "alt+r"}, 1}, KeyCase{"AltRTwice", {}, {"key", "alt+r", "alt+r"}, 2},
                       KeyCase{"WithNumLock", {"Num_Lock"}, {"key", "alt+r"}, 1},
                       KeyCase{"WithCapsLock", {"Caps_Lock"}, {"key", "alt+r"}, 1},

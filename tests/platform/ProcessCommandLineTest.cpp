@@ -31,7 +31,7 @@ protected:
     }
     fs::path home() const { return dir / "home"; }
     fs::path bin() const { return dir / "bin"; }
-    fs::path lnk() const { return dir / "Zephyr/lnk"; }
+    fs::path shortcutFolder() const { return dir / "Zephyr/lnk"; }
     std::string xdgOpen() const { return (bin() / "xdg-open").string(); }
     std::string wine() const { return (bin() / "wine").string(); }
 
@@ -137,17 +137,17 @@ TEST_F(CommandLineFixture, ProgramsAreFoundOnlyThroughTheSearchPath) {
 }
 
 TEST_F(CommandLineFixture, AMissingPathOpensTheShortcutBesideIt) {
-    fs::create_directories(lnk());
+    fs::create_directories(shortcutFolder());
     const fs::path song = dir.write("music/a song.mp3", "x");
-    fs::create_symlink(song, lnk() / "song.lnk");
-    fs::create_symlink("../../music", lnk() / "music.LNK");  // relative to the link's folder
+    fs::create_symlink(song, shortcutFolder() / "song.lnk");
+    fs::create_symlink("../../music", shortcutFolder() / "music.LNK");  // relative to the link's folder
     dir.write("Zephyr/lnk/tool.Lnk",
               "[Desktop Entry]\nType=Application\nName=Tool\nExec=\"my prog\" --open %U -x \\\\\\\\s \"a\\\\$b\"\n");
     dir.write("Zephyr/lnk/site.desktop", "# made by hand\n[Desktop Entry]\nType=Link\nURL=https://example.com/a b\n");
     dir.write("Zephyr/lnk/entry.desktop", "[Desktop Entry]\nExec=player\n");
     dir.write("Zephyr/lnk/loud.desktop", "[Desktop Entry]\nExec=player set Master 100%\n");
-    fs::create_symlink(dir.write("apps/p.desktop", "[Desktop Entry]\nExec=player %f\n"), lnk() / "app.lnk");
-    fs::create_symlink(dir / "gone.mp3", lnk() / "dangling.lnk");
+    fs::create_symlink(dir.write("apps/p.desktop", "[Desktop Entry]\nExec=player %f\n"), shortcutFolder() / "app.lnk");
+    fs::create_symlink(dir / "gone.mp3", shortcutFolder() / "dangling.lnk");
     dir.write("Zephyr/lnk/binary.lnk", std::string("L\0\0\0\x01\x14\x02\0", 8));
     dir.write("Zephyr/lnk/both.lnk", "[Desktop Entry]\nExec=player one\n");
     dir.write("Zephyr/lnk/both.desktop", "[Desktop Entry]\nExec=player two\n");
@@ -168,14 +168,14 @@ TEST_F(CommandLineFixture, AMissingPathOpensTheShortcutBesideIt) {
         {"loud", Words{player, "set", "Master", "100%"}},
         {"app", Words{player}},
         {"both", Words{player, "one"}},
-        {"real", Words{xdgOpen(), (lnk() / "real").string()}},
+        {"real", Words{xdgOpen(), (shortcutFolder() / "real").string()}},
         {"dangling", std::nullopt},
         {"binary", std::nullopt},
         {"nothing", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(translateCommandLine(kHandler + (lnk() / c.name).string(), ctx), c.expected);
+        EXPECT_EQ(translateCommandLine(kHandler + (shortcutFolder() / c.name).string(), ctx), c.expected);
     }
 }
 
@@ -195,15 +195,15 @@ std::string entryOfSize(std::size_t size, const std::string& exec) {
 }
 
 TEST_F(CommandLineFixture, AShortcutIsReadWholeOrNotAtAll) {
-    fs::create_directories(lnk());
+    fs::create_directories(shortcutFolder());
     const std::string exec = "player /keep/photos/2019-holiday/raw";
     dir.write("Zephyr/lnk/fits.desktop", entryOfSize(kMaxShortcutBytes, exec));
     dir.write("Zephyr/lnk/over.desktop", entryOfSize(kMaxShortcutBytes + 1, exec));
     dir.write("Zephyr/lnk/old-limit.desktop", entryOfSize(64 * 1024 + 4096, exec));
-    fs::create_symlink(dir.write("apps/big.desktop", entryOfSize(kMaxShortcutBytes + 1, exec)), lnk() / "linked.lnk");
+    fs::create_symlink(dir.write("apps/big.desktop", entryOfSize(kMaxShortcutBytes + 1, exec)), shortcutFolder() / "linked.lnk");
     dir.write("Zephyr/lnk/nul.desktop", std::string("[Desktop Entry]\nType=Link\nURL=http") + '\0' + "s://example.com/\n");
-    ASSERT_EQ(fs::file_size(lnk() / "fits.desktop"), kMaxShortcutBytes);
-    ASSERT_EQ(fs::file_size(lnk() / "over.desktop"), kMaxShortcutBytes + 1);
+    ASSERT_EQ(fs::file_size(shortcutFolder() / "fits.desktop"), kMaxShortcutBytes);
+    ASSERT_EQ(fs::file_size(shortcutFolder() / "over.desktop"), kMaxShortcutBytes + 1);
 
     const Words whole{(bin() / "player").string(), "/keep/photos/2019-holiday/raw"};
     struct Case {
@@ -222,9 +222,9 @@ TEST_F(CommandLineFixture, AShortcutIsReadWholeOrNotAtAll) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string why;
-        EXPECT_EQ(openPathArgv((lnk() / c.name).string(), ctx, &why), c.expected);
+        EXPECT_EQ(openPathArgv((shortcutFolder() / c.name).string(), ctx, &why), c.expected);
         EXPECT_EQ(why.find("larger than") != std::string::npos, c.refused) << why;
-        EXPECT_EQ(translateCommandLine(kHandler + (lnk() / c.name).string(), ctx), c.expected);
+        EXPECT_EQ(translateCommandLine(kHandler + (shortcutFolder() / c.name).string(), ctx), c.expected);
     }
 }
 

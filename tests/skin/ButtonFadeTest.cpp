@@ -136,12 +136,12 @@ TEST_P(ButtonFadeInputs, StateLevelAndReaction) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ButtonFadeInputs,
     ::testing::Values(
-        FadeCase{"EnterFadesToHoverFrom70", {}, In::PointerMoved, true, Reaction::StartFade, ButtonState::Hover, 70, true},
+        FadeCase{"EnterFadesToHoverFrom70", {}, In::PointerMoved, true, Reaction::StartStepping, ButtonState::Hover, 70, true},
         FadeCase{"MovingOnOverTheButtonChangesNothing", {In::PointerMoved}, In::PointerMoved, true, Reaction::None,
                  ButtonState::Hover, 70, true},
-        FadeCase{"PressFadesFrom10", {}, In::Pressed, true, Reaction::StartFade, ButtonState::Pressed, 10, true},
-        FadeCase{"SpaceDownFadesFrom50", {}, In::SpaceDown, true, Reaction::StartFade, ButtonState::Pressed, 50, true},
-        FadeCase{"FocusRedrawsAndFadesFrom0", {}, In::FocusChanged, true, Reaction::StartFade, ButtonState::Normal, 0,
+        FadeCase{"PressFadesFrom10", {}, In::Pressed, true, Reaction::StartStepping, ButtonState::Pressed, 10, true},
+        FadeCase{"SpaceDownFadesFrom50", {}, In::SpaceDown, true, Reaction::StartStepping, ButtonState::Pressed, 50, true},
+        FadeCase{"FocusRedrawsAndFadesFrom0", {}, In::FocusChanged, true, Reaction::StartStepping, ButtonState::Normal, 0,
                  true},
         // A running fade is not restarted: it goes on from the new level toward the new state.
         FadeCase{"PressDuringHoverFadeGoesOn", {In::PointerMoved}, In::Pressed, true, Reaction::None,
@@ -198,7 +198,7 @@ TEST(ButtonFadeSteps, LengthsFromEachStartLevel) {
             fade.take(in);
             runToEnd(fade);
         }
-        ASSERT_EQ(fade.take(c.input), Reaction::StartFade);
+        ASSERT_EQ(fade.take(c.input), Reaction::StartStepping);
         const FadeRun run = runToEnd(fade);
         EXPECT_EQ(run.steps, c.steps);
         EXPECT_EQ(run.first, c.first);
@@ -227,7 +227,7 @@ TEST(ButtonFadeSteps, MovingAfterAReleaseHoversAgain) {
     ButtonFade fade;
     for (In in : {In::PointerMoved, In::Pressed, In::Released}) fade.take(in);
     runToEnd(fade);
-    EXPECT_EQ(fade.take(In::PointerMoved), Reaction::StartFade);
+    EXPECT_EQ(fade.take(In::PointerMoved), Reaction::StartStepping);
     EXPECT_EQ(fade.state(), ButtonState::Hover);
 }
 

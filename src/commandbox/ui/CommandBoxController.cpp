@@ -114,7 +114,7 @@ void CommandBoxController::showLyricLine(const std::string& text) {
 
 void CommandBoxController::confirm() {
     const QScopedValueRollback keepKeyboard(lineKeepsKeyboard_, true);
-    const Effects effects = interpreter_.Confirm(state_);
+    const Effects effects = interpreter_.confirm(state_);
     runEffects_(effects);
     showState();
     view_.focusLine();

@@ -30,8 +30,11 @@ constexpr QRect kCover(1, 30, 598, 369);
 // The browser reaches past the window's left side and under the title and
 // bottom bars, so only the middle of the page shows between the panels.
 constexpr QRect kBrowser(-11, 15, 610, 387);
-constexpr QRect kMini(526, 1, 26, 21);
-constexpr QRect kClose(552, 1, 28, 21);
+constexpr QRect kMinimiseButton(526, 1, 26, 21);
+constexpr QRect kCloseButton(552, 1, 28, 21);
+
+// The panels in the order of their places above.
+enum Panel : std::size_t { TitleBar, LeftEdge, BottomBar, RightEdge, Cover };
 
 const QColor kProgramNameDimmed(216, 229, 243);
 const QColor kLinkBlue(15, 67, 144);
@@ -92,12 +95,12 @@ NewsWindow::NewsWindow(QUrl newsPage, std::string siteAddress, QWidget* parent)
     buildFace();
 
     // Load: the loading text's size and the rounded outline.
-    label1_->setFont(fontOf(label1_, 9, false));
-    label1_->adjustSize();
+    loadingText_->setFont(fontOf(loadingText_, 9, false));
+    loadingText_->adjustSize();
     setMask(pictures::roundedRegion(size(), 2));
     if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
 
-    timer1_->start();
+    startUpTimer_->start();
 }
 
 void NewsWindow::buildFace() {
@@ -106,182 +109,182 @@ void NewsWindow::buildFace() {
                                        pictures::bottomBar(kBottomBar.size()), pictures::edge(kRightEdge.size()),
                                        pictures::cover(kCover.size())};
 
-    miniUrl_ = new QWebEngineView(this);
-    miniUrl_->setObjectName(QStringLiteral("MiniUrl"));
-    miniUrl_->setGeometry(kBrowser);
-    miniUrl_->hide();
+    browser_ = new QWebEngineView(this);
+    browser_->setObjectName(QStringLiteral("MiniUrl"));
+    browser_->setGeometry(kBrowser);
+    browser_->hide();
     // The page is made before the window first shows: made on the first load,
     // its drawing surface would make Qt recreate the shown window (it blinks
     // and comes back under a new window id).
-    miniUrl_->page();
+    browser_->page();
     // The browser reports the end of the top-level document's load only (a
     // frame inside it finishing does not emit this), so each report is a
     // completed page, whether it loaded or ended in the browser's error page.
-    connect(miniUrl_, &QWebEngineView::loadFinished, this, &NewsWindow::pageCompleted);
-    loadGuard_ = new LoadGuard(*miniUrl_, this);
-    connect(miniUrl_, &QWebEngineView::loadStarted, loadGuard_, &LoadGuard::watch);
-    connect(miniUrl_, &QWebEngineView::loadFinished, loadGuard_, &LoadGuard::finished);
+    connect(browser_, &QWebEngineView::loadFinished, this, &NewsWindow::pageCompleted);
+    loadGuard_ = new LoadGuard(*browser_, this);
+    connect(browser_, &QWebEngineView::loadStarted, loadGuard_, &LoadGuard::watch);
+    connect(browser_, &QWebEngineView::loadFinished, loadGuard_, &LoadGuard::finished);
 
-    for (std::size_t i = 0; i < skin_.size(); ++i) {
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
         auto* panel = new QLabel(this);
         panel->setObjectName(QStringLiteral("Skin%1").arg(i));
         panel->setGeometry(places[i]);
         panel->setPixmap(faces[i]);
         panel->setMouseTracking(true);
         panel->installEventFilter(this);
-        skin_[i] = panel;
+        panels_[i] = panel;
     }
     // Stacking: the browser at the bottom, the bars over the edges' ends.
-    for (const std::size_t i : {1, 3, 4, 2, 0}) skin_[i]->raise();
+    for (const Panel p : {LeftEdge, RightEdge, Cover, BottomBar, TitleBar}) panels_[p]->raise();
 
     // Title bar.
-    label6_ = label(skin_[0], "Label6", QStringLiteral("青鸟"), {8, 8});
-    setColour(label6_, Qt::white);
-    label7_ = clickLabel(skin_[0], "Label7", QStringLiteral("云杉小站 - 电脑技术论坛"), {79, 8});
-    setColour(label7_, Qt::white);
-    label7_->setCursor(Qt::PointingHandCursor);
-    connect(label7_, &ClickLabel::hovered, this, [this] { label7_->setFont(fontOf(label7_, label7_->font().pointSize(), label7_->font().bold(), true)); });
-    connect(label7_, &ClickLabel::clicked, this, &NewsWindow::openSite);
-    title_ = label(skin_[0], "Title", QStringLiteral("Title"), {300, 8});
-    title_->hide();
+    programName_ = label(panels_[TitleBar], "Label6", QStringLiteral("青鸟"), {8, 8});
+    setColour(programName_, Qt::white);
+    siteLink_ = clickLabel(panels_[TitleBar], "Label7", QStringLiteral("云杉小站 - 电脑技术论坛"), {79, 8});
+    setColour(siteLink_, Qt::white);
+    siteLink_->setCursor(Qt::PointingHandCursor);
+    connect(siteLink_, &ClickLabel::hovered, this, [this] { siteLink_->setFont(fontOf(siteLink_, siteLink_->font().pointSize(), siteLink_->font().bold(), true)); });
+    connect(siteLink_, &ClickLabel::clicked, this, &NewsWindow::openSite);
+    pageTitle_ = label(panels_[TitleBar], "Title", QStringLiteral("Title"), {300, 8});
+    pageTitle_->hide();
 
     using pictures::ButtonState;
     using pictures::Glyph;
-    miniNor_ = pictures::button(Glyph::Minimise, ButtonState::Normal, kMini.size());
-    miniMove_ = pictures::button(Glyph::Minimise, ButtonState::Hover, kMini.size());
-    miniDown_ = pictures::button(Glyph::Minimise, ButtonState::Pressed, kMini.size());
-    closeNor_ = pictures::button(Glyph::Close, ButtonState::Normal, kClose.size());
-    closeMove_ = pictures::button(Glyph::Close, ButtonState::Hover, kClose.size());
-    closeDown_ = pictures::button(Glyph::Close, ButtonState::Pressed, kClose.size());
-    mini_ = clickLabel(skin_[0], "Mini", QString(), kMini.topLeft());
-    mini_->setFixedSize(kMini.size());
-    mini_->setPixmap(miniNor_);
-    mini_->setToolTip(QStringLiteral("最小化"));
-    close1_ = clickLabel(skin_[0], "Close1", QString(), kClose.topLeft());
-    close1_->setFixedSize(kClose.size());
-    close1_->setPixmap(closeNor_);
-    close1_->setToolTip(QStringLiteral("关闭"));
+    minimiseNormal_ = pictures::button(Glyph::Minimise, ButtonState::Normal, kMinimiseButton.size());
+    minimiseHover_ = pictures::button(Glyph::Minimise, ButtonState::Hover, kMinimiseButton.size());
+    minimisePressed_ = pictures::button(Glyph::Minimise, ButtonState::Pressed, kMinimiseButton.size());
+    closeNormal_ = pictures::button(Glyph::Close, ButtonState::Normal, kCloseButton.size());
+    closeHover_ = pictures::button(Glyph::Close, ButtonState::Hover, kCloseButton.size());
+    closePressed_ = pictures::button(Glyph::Close, ButtonState::Pressed, kCloseButton.size());
+    minimiseButton_ = clickLabel(panels_[TitleBar], "Mini", QString(), kMinimiseButton.topLeft());
+    minimiseButton_->setFixedSize(kMinimiseButton.size());
+    minimiseButton_->setPixmap(minimiseNormal_);
+    minimiseButton_->setToolTip(QStringLiteral("最小化"));
+    closeButton_ = clickLabel(panels_[TitleBar], "Close1", QString(), kCloseButton.topLeft());
+    closeButton_->setFixedSize(kCloseButton.size());
+    closeButton_->setPixmap(closeNormal_);
+    closeButton_->setToolTip(QStringLiteral("关闭"));
     // Over one button the other goes back to its normal face.
-    connect(mini_, &ClickLabel::hovered, this, [this] {
-        mini_->setPixmap(miniMove_);
-        close1_->setPixmap(closeNor_);
+    connect(minimiseButton_, &ClickLabel::hovered, this, [this] {
+        minimiseButton_->setPixmap(minimiseHover_);
+        closeButton_->setPixmap(closeNormal_);
     });
-    connect(close1_, &ClickLabel::hovered, this, [this] {
-        close1_->setPixmap(closeMove_);
-        mini_->setPixmap(miniNor_);
+    connect(closeButton_, &ClickLabel::hovered, this, [this] {
+        closeButton_->setPixmap(closeHover_);
+        minimiseButton_->setPixmap(minimiseNormal_);
     });
-    connect(mini_, &ClickLabel::pressed, this, [this] { mini_->setPixmap(miniDown_); });
-    connect(close1_, &ClickLabel::pressed, this, [this] { close1_->setPixmap(closeDown_); });
-    connect(mini_, &ClickLabel::clicked, this, [this] {
+    connect(minimiseButton_, &ClickLabel::pressed, this, [this] { minimiseButton_->setPixmap(minimisePressed_); });
+    connect(closeButton_, &ClickLabel::pressed, this, [this] { closeButton_->setPixmap(closePressed_); });
+    connect(minimiseButton_, &ClickLabel::clicked, this, [this] {
         showMinimized();
-        mini_->setPixmap(miniNor_);
+        minimiseButton_->setPixmap(minimiseNormal_);
     });
-    connect(close1_, &ClickLabel::clicked, this, [this] {
-        close1_->setPixmap(closeNor_);
+    connect(closeButton_, &ClickLabel::clicked, this, [this] {
+        closeButton_->setPixmap(closeNormal_);
         close();
     });
 
     // Bottom bar: the start-up timer.
-    timer1_ = new QTimer(skin_[2]);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(20);
-    timer1_->setSingleShot(true);
-    connect(timer1_, &QTimer::timeout, this, &NewsWindow::startUp);
+    startUpTimer_ = new QTimer(panels_[BottomBar]);
+    startUpTimer_->setObjectName(QStringLiteral("Timer1"));
+    startUpTimer_->setInterval(20);
+    startUpTimer_->setSingleShot(true);
+    connect(startUpTimer_, &QTimer::timeout, this, &NewsWindow::startUp);
 
     // Cover: the loading panel, the error panel and the fallback timer.
-    QWidget* cover = skin_[4];
-    label1_ = label(cover, "Label1", QStringLiteral("正在加载界面，请稍后…"), {232, 180});
-    gif1_ = new GifView(cover);
-    gif1_->setObjectName(QStringLiteral("GIF1"));
-    gif1_->setGeometry(228, 160, 140, 9);
+    QWidget* cover = panels_[Cover];
+    loadingText_ = label(cover, "Label1", QStringLiteral("正在加载界面，请稍后…"), {232, 180});
+    loadingAnimation_ = new GifView(cover);
+    loadingAnimation_->setObjectName(QStringLiteral("GIF1"));
+    loadingAnimation_->setGeometry(228, 160, 140, 9);
     if (QFile gif(QStringLiteral(":/news/loading.gif")); gif.open(QIODevice::ReadOnly)) {
-        gif1_->setGif(gif.readAll());
+        loadingAnimation_->setGif(gif.readAll());
     } else {
         qCWarning(lcNews) << "the loading animation is missing from the program";
     }
-    label2_ = label(cover, "Label2", QStringLiteral("该页面暂时无法显示"), {232, 167});
-    label3_ = label(cover, "Label3", QStringLiteral("你可以点击"), {232, 193});
-    label4_ = clickLabel(cover, "Label4", QStringLiteral("刷新"), {297, 193});
-    label4_->setCursor(Qt::PointingHandCursor);
-    connect(label4_, &ClickLabel::clicked, this, &NewsWindow::refresh);
-    label5_ = label(cover, "Label5", QStringLiteral("或稍后再试。"), {327, 193});
-    for (QLabel* l : {static_cast<QLabel*>(label2_), label3_, static_cast<QLabel*>(label4_), label5_}) l->hide();
+    cannotShowText_ = label(cover, "Label2", QStringLiteral("该页面暂时无法显示"), {232, 167});
+    youCanClickText_ = label(cover, "Label3", QStringLiteral("你可以点击"), {232, 193});
+    refreshLink_ = clickLabel(cover, "Label4", QStringLiteral("刷新"), {297, 193});
+    refreshLink_->setCursor(Qt::PointingHandCursor);
+    connect(refreshLink_, &ClickLabel::clicked, this, &NewsWindow::refresh);
+    tryLaterText_ = label(cover, "Label5", QStringLiteral("或稍后再试。"), {327, 193});
+    for (QLabel* l : {static_cast<QLabel*>(cannotShowText_), youCanClickText_, static_cast<QLabel*>(refreshLink_), tryLaterText_}) l->hide();
 
-    timer2_ = new QTimer(cover);
-    timer2_->setObjectName(QStringLiteral("Timer2"));
-    timer2_->setInterval(10000);
-    timer2_->setSingleShot(true);
-    connect(timer2_, &QTimer::timeout, this, &NewsWindow::fallback);
+    fallbackTimer_ = new QTimer(cover);
+    fallbackTimer_->setObjectName(QStringLiteral("Timer2"));
+    fallbackTimer_->setInterval(10000);
+    fallbackTimer_->setSingleShot(true);
+    connect(fallbackTimer_, &QTimer::timeout, this, &NewsWindow::fallback);
 }
 
-QString NewsWindow::pageTitleShown() const { return title_->text(); }
+QString NewsWindow::pageTitleShown() const { return pageTitle_->text(); }
 
 void NewsWindow::startUp() {
-    label6_->setFont(fontOf(label6_, 10, true));
-    label7_->setFont(fontOf(label7_, 10, true));
-    label2_->setFont(fontOf(label2_, 9, true));
-    label3_->setFont(fontOf(label3_, 9, false));
-    label4_->setFont(fontOf(label4_, 9, false, true));
-    setColour(label4_, kLinkBlue);
-    setColour(label6_, kProgramNameDimmed);
-    for (QLabel* l : {label2_, label3_, static_cast<QLabel*>(label4_), label5_, label6_, static_cast<QLabel*>(label7_)})
+    programName_->setFont(fontOf(programName_, 10, true));
+    siteLink_->setFont(fontOf(siteLink_, 10, true));
+    cannotShowText_->setFont(fontOf(cannotShowText_, 9, true));
+    youCanClickText_->setFont(fontOf(youCanClickText_, 9, false));
+    refreshLink_->setFont(fontOf(refreshLink_, 9, false, true));
+    setColour(refreshLink_, kLinkBlue);
+    setColour(programName_, kProgramNameDimmed);
+    for (QLabel* l : {cannotShowText_, youCanClickText_, static_cast<QLabel*>(refreshLink_), tryLaterText_, programName_, static_cast<QLabel*>(siteLink_)})
         l->adjustSize();
     web_.lookUpBrowser();
-    timer2_->start();
-    miniUrl_->show();
+    fallbackTimer_->start();
+    browser_->show();
     qCDebug(lcNews).noquote() << "loading" << newsPage_.toString();
-    miniUrl_->load(newsPage_);
+    browser_->load(newsPage_);
 }
 
 void NewsWindow::pageCompleted(bool ok) {
     qCDebug(lcNews) << "page completed, loaded:" << ok;
     const QPointer<NewsWindow> self(this);
-    miniUrl_->page()->toHtml([self](const QString& html) {
+    browser_->page()->toHtml([self](const QString& html) {
         if (self) self->titleRead(html);
     });
 }
 
 void NewsWindow::titleRead(const QString& html) {
     const QString title = QString::fromStdString(pageTitle(html.toStdString()));
-    title_->setText(title);
+    pageTitle_->setText(title);
     qCDebug(lcNews).noquote() << "page title:" << title;
     // No scroll bars beside the page; a page without a body just stays as it is.
-    miniUrl_->page()->runJavaScript(QStringLiteral("if (document.body) document.body.style.overflow = 'hidden';"));
+    browser_->page()->runJavaScript(QStringLiteral("if (document.body) document.body.style.overflow = 'hidden';"));
     if (title == QLatin1StringView(kNewsPageTitle.data(), static_cast<qsizetype>(kNewsPageTitle.size()))) uncover();
 }
 
 void NewsWindow::fallback() {
-    if (title_->text() != QLatin1StringView(kNewsPageTitle.data(), static_cast<qsizetype>(kNewsPageTitle.size()))) {
-        label1_->hide();
-        gif1_->hide();
-        for (QLabel* l : {label2_, label3_, static_cast<QLabel*>(label4_), label5_}) l->show();
+    if (pageTitle_->text() != QLatin1StringView(kNewsPageTitle.data(), static_cast<qsizetype>(kNewsPageTitle.size()))) {
+        loadingText_->hide();
+        loadingAnimation_->hide();
+        for (QLabel* l : {cannotShowText_, youCanClickText_, static_cast<QLabel*>(refreshLink_), tryLaterText_}) l->show();
         qCDebug(lcNews) << "error panel shown: no news page 10 s after the load began";
         loadGuard_->giveUp();
     } else {
         uncover();
     }
-    timer2_->stop();
+    fallbackTimer_->stop();
 }
 
 void NewsWindow::refresh() {
-    label1_->show();
-    gif1_->show();
-    for (QLabel* l : {label2_, label3_, static_cast<QLabel*>(label4_), label5_}) l->hide();
+    loadingText_->show();
+    loadingAnimation_->show();
+    for (QLabel* l : {cannotShowText_, youCanClickText_, static_cast<QLabel*>(refreshLink_), tryLaterText_}) l->hide();
     qCDebug(lcNews).noquote() << "refresh: loading" << newsPage_.toString();
-    miniUrl_->load(newsPage_);
-    timer2_->start();
+    browser_->load(newsPage_);
+    fallbackTimer_->start();
 }
 
 void NewsWindow::uncover() {
-    if (skin_[4]->isVisible()) qCDebug(lcNews) << "news page shown";
-    skin_[4]->hide();
-    setColour(label6_, Qt::white);
+    if (panels_[Cover]->isVisible()) qCDebug(lcNews) << "news page shown";
+    panels_[Cover]->hide();
+    setColour(programName_, Qt::white);
 }
 
 void NewsWindow::restoreNormal() {
-    mini_->setPixmap(miniNor_);
-    close1_->setPixmap(closeNor_);
-    if (label7_->font().underline()) label7_->setFont(fontOf(label7_, label7_->font().pointSize(), label7_->font().bold()));
+    minimiseButton_->setPixmap(minimiseNormal_);
+    closeButton_->setPixmap(closeNormal_);
+    if (siteLink_->font().underline()) siteLink_->setFont(fontOf(siteLink_, siteLink_->font().pointSize(), siteLink_->font().bold()));
 }
 
 void NewsWindow::openSite() {
@@ -290,7 +293,7 @@ void NewsWindow::openSite() {
 }
 
 bool NewsWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool panel = std::find(skin_.begin(), skin_.end(), watched) != skin_.end();
+    const bool panel = std::find(panels_.begin(), panels_.end(), watched) != panels_.end();
     if (!panel) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Form1, the news window: a fixed, borderless frame of five picture panels
+// The news window: a fixed, borderless frame of five picture panels
 // around an embedded browser that loads the news page. The page stays covered
 // until it proves to be the news page by its title; ten seconds after a load
 // starts, a page that has not done so gives way to a panel with a refresh link.
@@ -53,11 +53,11 @@ protected:
 
 private:
     void buildFace();
-    void startUp();               // Timer1
+    void startUp();               // 20 ms after the window is made
     void pageCompleted(bool ok);  // the browser finished loading the page
     void titleRead(const QString& html);
-    void fallback();              // Timer2
-    void refresh();               // "刷新"
+    void fallback();              // ten seconds after a load began
+    void refresh();               // a click on the refresh link
     void uncover();
     void restoreNormal();         // the mouse over a panel
     void openSite();
@@ -67,24 +67,27 @@ private:
     browser::WebOpener web_;
     platform::DetachedProcessLauncher launcher_;
 
-    std::array<QLabel*, 5> skin_{};
-    QWebEngineView* miniUrl_ = nullptr;
-    QLabel* label1_ = nullptr;
-    GifView* gif1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label3_ = nullptr;
-    ClickLabel* label4_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QLabel* label6_ = nullptr;
-    ClickLabel* label7_ = nullptr;
-    QLabel* title_ = nullptr;
-    ClickLabel* mini_ = nullptr;
-    ClickLabel* close1_ = nullptr;
-    QTimer* timer1_ = nullptr;
-    QTimer* timer2_ = nullptr;
+    // Title bar, left edge, bottom bar, right edge, and the cover over the page.
+    std::array<QLabel*, 5> panels_{};
+    QWebEngineView* browser_ = nullptr;
+    // The loading panel and the error panel, both on the cover.
+    QLabel* loadingText_ = nullptr;
+    GifView* loadingAnimation_ = nullptr;
+    QLabel* cannotShowText_ = nullptr;
+    QLabel* youCanClickText_ = nullptr;
+    ClickLabel* refreshLink_ = nullptr;
+    QLabel* tryLaterText_ = nullptr;
+    // The title bar.
+    QLabel* programName_ = nullptr;
+    ClickLabel* siteLink_ = nullptr;
+    QLabel* pageTitle_ = nullptr;  // hidden; the title of the last completed page
+    ClickLabel* minimiseButton_ = nullptr;
+    ClickLabel* closeButton_ = nullptr;
+    QTimer* startUpTimer_ = nullptr;
+    QTimer* fallbackTimer_ = nullptr;
     LoadGuard* loadGuard_ = nullptr;
 
-    QPixmap miniNor_, miniMove_, miniDown_, closeNor_, closeMove_, closeDown_;
+    QPixmap minimiseNormal_, minimiseHover_, minimisePressed_, closeNormal_, closeHover_, closePressed_;
 
     // A move by hand when the window system cannot move the window itself.
     bool dragging_ = false;

@@ -44,7 +44,7 @@ ButtonFade::Reaction ButtonFade::fadeTo(ButtonState state, int level, bool looks
     level_ = level;
     if (running_) return Reaction::None;
     running_ = true;
-    return Reaction::StartFade;
+    return Reaction::StartStepping;
 }
 
 int ButtonFade::step() {

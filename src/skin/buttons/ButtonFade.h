@@ -33,9 +33,9 @@ public:
 
     // What the button must do after an input.
     enum class Reaction {
-        None,       // nothing to show differently (or a running fade goes on toward the new look)
-        StartFade,  // start stepping every kStepMilliseconds
-        ShowNow,    // show the state's look at once; any fade has stopped
+        None,           // nothing to show differently (or a running fade goes on toward the new look)
+        StartStepping,  // step the fade every kStepMilliseconds
+        ShowNow,        // show the state's look at once; any fade has stopped
     };
     Reaction take(ButtonInput input);
 

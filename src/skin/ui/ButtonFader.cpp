@@ -111,7 +111,7 @@ void ButtonFader::react(Record& record, ButtonFade::Reaction reaction) {
         record.shown = QImage();
         record.button->update();
         return;
-    case ButtonFade::Reaction::StartFade:
+    case ButtonFade::Reaction::StartStepping:
         if (!record.timer) {
             record.timer = new QTimer(record.button);
             record.timer->setInterval(ButtonFade::kStepMilliseconds);

@@ -20,24 +20,24 @@ MainMenu::MainMenu(QWidget* parent) : QMenu(QStringLiteral("SysPopup"), parent),
     connect(item(*this, "Bluebird", "打开 青鸟"), &QAction::triggered, this, &MainMenu::newsChosen);
     addSeparator()->setObjectName(QStringLiteral("mSep2"));
 
-    QMenu* setting = addMenu(QString::fromUtf8("软件设置"));
-    setting->setObjectName(QStringLiteral("Setting"));
-    QMenu* playMode = setting->addMenu(QString::fromUtf8("音乐播放"));
-    playMode->setObjectName(QStringLiteral("PlayMode"));
-    checkItem(*playMode, "RPlay", "重复播放", Check::Repeat);
-    checkItem(*playMode, "RndPlay", "随机播放", Check::Shuffle);
-    checkItem(*playMode, "electricity", "省电模式", Check::PowerSaving);
-    QMenu* formSet = setting->addMenu(QString::fromUtf8("其它设置"));
-    formSet->setObjectName(QStringLiteral("FormSet"));
-    checkItem(*formSet, "FormTop", "窗口置顶", Check::StayOnTop);
-    checkItem(*formSet, "UpSpeed", "开启加速", Check::MemoryTrim);
-    connect(item(*setting, "Skin", "皮肤设置"), &QAction::triggered, this, &MainMenu::skinsChosen);
+    QMenu* settingsMenu = addMenu(QString::fromUtf8("软件设置"));
+    settingsMenu->setObjectName(QStringLiteral("Setting"));
+    QMenu* playingMenu = settingsMenu->addMenu(QString::fromUtf8("音乐播放"));
+    playingMenu->setObjectName(QStringLiteral("PlayMode"));
+    checkItem(*playingMenu, "RPlay", "重复播放", Check::Repeat);
+    checkItem(*playingMenu, "RndPlay", "随机播放", Check::Shuffle);
+    checkItem(*playingMenu, "electricity", "省电模式", Check::PowerSaving);
+    QMenu* otherMenu = settingsMenu->addMenu(QString::fromUtf8("其它设置"));
+    otherMenu->setObjectName(QStringLiteral("FormSet"));
+    checkItem(*otherMenu, "FormTop", "窗口置顶", Check::StayOnTop);
+    checkItem(*otherMenu, "UpSpeed", "开启加速", Check::MemoryTrim);
+    connect(item(*settingsMenu, "Skin", "皮肤设置"), &QAction::triggered, this, &MainMenu::skinsChosen);
 
-    QMenu* helpCenter = addMenu(QString::fromUtf8("帮助中心"));
-    helpCenter->setObjectName(QStringLiteral("HelpCenter"));
-    connect(item(*helpCenter, "Help", "帮助文档"), &QAction::triggered, this, &MainMenu::helpChosen);
-    connect(item(*helpCenter, "SiteUrl", "云杉小站"), &QAction::triggered, this, &MainMenu::siteChosen);
-    connect(item(*helpCenter, "mabout", "关于Zephyr..."), &QAction::triggered, this, &MainMenu::aboutChosen);
+    QMenu* helpMenu = addMenu(QString::fromUtf8("帮助中心"));
+    helpMenu->setObjectName(QStringLiteral("HelpCenter"));
+    connect(item(*helpMenu, "Help", "帮助文档"), &QAction::triggered, this, &MainMenu::helpChosen);
+    connect(item(*helpMenu, "SiteUrl", "云杉小站"), &QAction::triggered, this, &MainMenu::siteChosen);
+    connect(item(*helpMenu, "mabout", "关于Zephyr..."), &QAction::triggered, this, &MainMenu::aboutChosen);
     addSeparator()->setObjectName(QStringLiteral("mSep3"));
     connect(item(*this, "mExit", "退出程序"), &QAction::triggered, this, &MainMenu::exitChosen);
 }

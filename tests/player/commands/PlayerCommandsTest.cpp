@@ -159,7 +159,7 @@ const SaveAsCase kSaveAsCases[] = {
      &player::commands::PlayerCommands::savePlayingListAs},
 };
 
-class SaveAs : public test::CommandsFixture, public ::testing::WithParamInterface<SaveAsCase> {
+class SaveItemOrListAs : public test::CommandsFixture, public ::testing::WithParamInterface<SaveAsCase> {
 protected:
     void setSource(const std::string& s) { GetParam().setSource(player, s); }
     void run() { (commands().*GetParam().run)(); }
@@ -167,17 +167,17 @@ protected:
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Commands, SaveAs, ::testing::ValuesIn(kSaveAsCases),
+INSTANTIATE_TEST_SUITE_P(Commands, SaveItemOrListAs, ::testing::ValuesIn(kSaveAsCases),
                          [](const auto& c) { return std::string(c.param.name); });
 
-TEST_P(SaveAs, WebAddressOpensTheBrowserInstead) {
+TEST_P(SaveItemOrListAs, WebAddressOpensTheBrowserInstead) {
     setSource("Http://radio.example/list.asx");
     run();
     EXPECT_EQ(browsed, std::vector<std::string>{"Http://radio.example/list.asx"});
     EXPECT_TRUE(dialogs.asked.empty());
 }
 
-TEST_P(SaveAs, CopiesToTheChosenPathReplacingAFileThere) {
+TEST_P(SaveItemOrListAs, CopiesToTheChosenPathReplacingAFileThere) {
     const std::string bytes("RIFF\0\0junk\xff\n\r", 14);  // a byte copy, whatever the content
     const auto source = dir.write("m/歌 1.wav", bytes);
     dir.write("out/old.wav", "older");
@@ -195,7 +195,7 @@ TEST_P(SaveAs, CopiesToTheChosenPathReplacingAFileThere) {
     EXPECT_TRUE(browsed.empty());
 }
 
-TEST_P(SaveAs, CancelTheSourceItselfOrNothingCopiesNothing) {
+TEST_P(SaveItemOrListAs, CancelTheSourceItselfOrNothingCopiesNothing) {
     const auto source = dir.write("m/a.mp3", "song");
     setSource(source.string());
     dialogs.saveAnswers = {"a.mp3", source.string(), ""};  // cancelled, the source, empty
@@ -208,7 +208,7 @@ TEST_P(SaveAs, CancelTheSourceItselfOrNothingCopiesNothing) {
     EXPECT_EQ(dir.names("m"), std::vector<std::string>{"a.mp3"});
 }
 
-TEST_P(SaveAs, BareNameIsSavedBesideTheSource) {
+TEST_P(SaveItemOrListAs, BareNameIsSavedBesideTheSource) {
     const auto source = dir.write("m/a.mp3", "song");
     setSource(source.string());
     dialogs.saveAnswers.push_back("copy.mp3");
@@ -216,13 +216,13 @@ TEST_P(SaveAs, BareNameIsSavedBesideTheSource) {
     EXPECT_EQ(dir.read("m/copy.mp3"), "song");
 }
 
-TEST_P(SaveAs, NothingOpenAsksNothing) {
+TEST_P(SaveItemOrListAs, NothingOpenAsksNothing) {
     run();
     EXPECT_TRUE(dialogs.asked.empty());
     EXPECT_TRUE(browsed.empty());
 }
 
-TEST_P(SaveAs, FailedCopySaysWhy) {
+TEST_P(SaveItemOrListAs, FailedCopySaysWhy) {
     const auto source = dir.write("m/a.mp3", "song");
     setSource(source.string());
     dialogs.saveAnswers.push_back(path("no/such/folder/a2.mp3"));
