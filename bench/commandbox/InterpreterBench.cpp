@@ -31,8 +31,10 @@ const std::string& programFolder() {
         const fs::path dir = mkdtemp(pattern.data());
         fs::create_directories(dir / "lnk");
         fs::create_directories(dir / "playlist");
-        for (const char* name : {"playlist.m3u", "party.m3u", "morning.wpl"}) std::ofstream(dir / "playlist" / name) << "/m/a.mp3\r\n";
-        for (const char* name : {"mail.lnk", "editor.desktop", "terminal.lnk"}) std::ofstream(dir / "lnk" / name) << "x";
+        for (const char* name : {"playlist.m3u", "party.m3u", "morning.wpl"})
+            std::ofstream(dir / "playlist" / name) << "/m/a.mp3\r\n";
+        for (const char* name : {"mail.lnk", "editor.desktop", "terminal.lnk"})
+            std::ofstream(dir / "lnk" / name) << "x";
         return dir.string();
     }();
     return folder;
@@ -40,10 +42,26 @@ const std::string& programFolder() {
 
 std::vector<std::string> typedLines() {
     const std::vector<std::string> kinds = {
-        "/home/user/Music/a song.mp3", "http://radio.example/live.wma", "radio.example/live.asx", "/opt/x.ocx",
-        "/home/user/Documents", "12345678", "1234", "notepad", "party", "morning", "mail", "editor",
-        "www.example.com/page", "TM150", "TM20", "中文搜索词", "12345678901", "mms://media.example/live",
-        "something typed with spaces", "lnk",
+        "/home/user/Music/a song.mp3",
+        "http://radio.example/live.wma",
+        "radio.example/live.asx",
+        "/opt/x.ocx",
+        "/home/user/Documents",
+        "12345678",
+        "1234",
+        "notepad",
+        "party",
+        "morning",
+        "mail",
+        "editor",
+        "www.example.com/page",
+        "TM150",
+        "TM20",
+        "中文搜索词",
+        "12345678901",
+        "mms://media.example/live",
+        "something typed with spaces",
+        "lnk",
     };
     std::vector<std::string> lines;
     for (int i = 0; i < 10000; ++i) lines.push_back(kinds[static_cast<std::size_t>(i) % kinds.size()]);
@@ -63,8 +81,8 @@ void BM_Dispatch10000Lines(benchmark::State& state) {
             benchmark::DoNotOptimize(interpreter.confirm(box));
         }
     }
-    state.counters["per_line"] = benchmark::Counter(static_cast<double>(lines.size()),
-                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_line"] = benchmark::Counter(
+        static_cast<double>(lines.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Dispatch10000Lines)->Unit(benchmark::kMillisecond);
 
@@ -86,7 +104,8 @@ void BM_ConfirmToProcessVsDirectStart(benchmark::State& state) {
         box.modeCaption = std::string(kRunModeCaption);
         box.setLine("true --from-the-box");
         for (const auto& effect : interpreter.confirm(box))
-            if (const auto* run = std::get_if<RunCommandLineEffect>(&effect)) benchmark::DoNotOptimize(launcher.run(*run));
+            if (const auto* run = std::get_if<RunCommandLineEffect>(&effect))
+                benchmark::DoNotOptimize(launcher.run(*run));
     };
     const auto startDirectly = [&] { benchmark::DoNotOptimize(QProcess::startDetached(program, {"--from-the-box"})); };
     const auto timed = [](const auto& start) {

@@ -79,7 +79,8 @@ double peakResidentMegabytes() {
 }
 
 void BM_ParseM3u(benchmark::State& state) {
-    const std::string text = listText(static_cast<std::size_t>(state.range(0)), "/home/user/Music/Artist/Album/01 Song.mp3");
+    const std::string text =
+        listText(static_cast<std::size_t>(state.range(0)), "/home/user/Music/Artist/Album/01 Song.mp3");
     for (auto _ : state) benchmark::DoNotOptimize(parsePlaylist(text, PlaylistKind::M3u, "/home/user"));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
 }
@@ -87,7 +88,8 @@ BENCHMARK(BM_ParseM3u)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // Every line in the local encoding: each is decoded on its own.
 void BM_ParseM3uGb18030Lines(benchmark::State& state) {
-    const std::string text = listText(static_cast<std::size_t>(state.range(0)), "/home/user/Music/\xB8\xE8\xC7\xFA/01 \xB8\xE8.mp3");
+    const std::string text =
+        listText(static_cast<std::size_t>(state.range(0)), "/home/user/Music/\xB8\xE8\xC7\xFA/01 \xB8\xE8.mp3");
     for (auto _ : state) benchmark::DoNotOptimize(parsePlaylist(text, PlaylistKind::M3u, "/home/user"));
 }
 BENCHMARK(BM_ParseM3uGb18030Lines)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     const QString file = dir.filePath("song.mp3");
-    if (QProcess::execute("ffmpeg", {"-y", "-v", "error", "-nostdin", "-f", "lavfi", "-i", "sine=duration=30", file}) != 0) {
+    if (QProcess::execute("ffmpeg", {"-y", "-v", "error", "-nostdin", "-f", "lavfi", "-i", "sine=duration=30", file}) !=
+        0) {
         std::fprintf(stderr, "ffmpeg could not make the test file\n");
         return 1;
     }

@@ -33,11 +33,12 @@ std::string bmp(int width, int height, int bitCount, const std::vector<std::uint
     putLE(file, offset + static_cast<std::uint32_t>(pixels.size()), 4);
     putLE(file, 0, 4);
     putLE(file, offset, 4);
-    for (const std::uint32_t v : {40u, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)}) putLE(file, v, 4);
+    for (const std::uint32_t v : {40u, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)})
+        putLE(file, v, 4);
     putLE(file, 1, 2);
     putLE(file, static_cast<std::uint32_t>(bitCount), 2);
-    for (const std::uint32_t v : {0u, static_cast<std::uint32_t>(pixels.size()), 2835u, 2835u,
-                                  static_cast<std::uint32_t>(palette.size()), 0u})
+    for (const std::uint32_t v :
+         {0u, static_cast<std::uint32_t>(pixels.size()), 2835u, 2835u, static_cast<std::uint32_t>(palette.size()), 0u})
         putLE(file, v, 4);
     for (const auto colour : palette) putLE(file, colour, 4);
     return file + pixels;

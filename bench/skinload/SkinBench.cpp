@@ -65,12 +65,11 @@ BENCHMARK(loadSkin)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})->Unit(benchmark::kMi
 void switchAllThree(benchmark::State& state) {
     QTemporaryDir settingsFolder;
     qputenv("windir", settingsFolder.path().toLocal8Bit());
-    app::ZephyrApp zephyr(ProgramFolders::portable(kProgram), {std::make_unique<test::RecordingMediaPlayer>(),
-                                     std::make_unique<test::RecordingTray>(),
-                                     std::make_unique<test::RecordingProcessLauncher>(),
-                                     std::make_unique<test::RecordingDialogs>(),
-                                     std::make_unique<test::ScriptedDesktopInput>(),
-                                     std::make_unique<test::CountingMemoryTrim>()});
+    app::ZephyrApp zephyr(
+        ProgramFolders::portable(kProgram),
+        {std::make_unique<test::RecordingMediaPlayer>(), std::make_unique<test::RecordingTray>(),
+         std::make_unique<test::RecordingProcessLauncher>(), std::make_unique<test::RecordingDialogs>(),
+         std::make_unique<test::ScriptedDesktopInput>(), std::make_unique<test::CountingMemoryTrim>()});
     zephyr.applySkin("00");
     int i = 0;
     for (auto _ : state) {
@@ -91,10 +90,27 @@ long residentKb(const std::string& field) {
 // A 60-byte RLE8 bitmap that claims 8192 x 8192 and ends its data at once.
 std::string hollowBitmap() {
     std::string b = "BM";
-    const auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b += char((v >> (8 * i)) & 0xFF); };
-    const auto u16 = [&](std::uint32_t v) { b += char(v & 0xFF); b += char((v >> 8) & 0xFF); };
-    u32(60); u32(0); u32(58);
-    u32(40); u32(8192); u32(8192); u16(1); u16(8); u32(1); u32(2); u32(2835); u32(2835); u32(1); u32(0);
+    const auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b += char((v >> (8 * i)) & 0xFF);
+    };
+    const auto u16 = [&](std::uint32_t v) {
+        b += char(v & 0xFF);
+        b += char((v >> 8) & 0xFF);
+    };
+    u32(60);
+    u32(0);
+    u32(58);
+    u32(40);
+    u32(8192);
+    u32(8192);
+    u16(1);
+    u16(8);
+    u32(1);
+    u32(2);
+    u32(2835);
+    u32(2835);
+    u32(1);
+    u32(0);
     u32(0x336699);
     return b + std::string("\0\1", 2);
 }

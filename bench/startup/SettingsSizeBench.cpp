@@ -108,11 +108,11 @@ int main(int argc, char** argv) {
 
     const double reference = median(times[0]), processorReference = median(processor[0]);
     for (std::size_t i = 0; i < std::size(sizes); ++i)
-        std::printf("start-up to box shown, settings file of %5zu lines (median of %d): %.1f ms, ratio to 10 lines %.3f%s;"
-                    " processor time %.1f ms, ratio %.3f\n",
-                    lineCount(readFile(folders[i] / "Zephyr.dat")), rounds, median(times[i]),
-                    median(times[i]) / reference, i == 0 ? "" : " (target <= 1.05)", median(processor[i]),
-                    median(processor[i]) / processorReference);
+        std::printf(
+            "start-up to box shown, settings file of %5zu lines (median of %d): %.1f ms, ratio to 10 lines %.3f%s;"
+            " processor time %.1f ms, ratio %.3f\n",
+            lineCount(readFile(folders[i] / "Zephyr.dat")), rounds, median(times[i]), median(times[i]) / reference,
+            i == 0 ? "" : " (target <= 1.05)", median(processor[i]), median(processor[i]) / processorReference);
     XCloseDisplay(d);
     return 0;
 }

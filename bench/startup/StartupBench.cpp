@@ -89,11 +89,13 @@ int main() {
     }
     const double zs = median(zephyrStart), bs = median(bareStart), cs = median(controlsStart);
     const double zm = median(zephyrRss), bm = median(bareRss), cm = median(controlsRss);
-    std::printf("start-up to window shown (median of %d): Zephyr %.1f ms, bare Qt window %.1f ms, ratio %.2f (target <= 1.20)\n",
-                rounds, zs, bs, zs / bs);
+    std::printf(
+        "start-up to window shown (median of %d): Zephyr %.1f ms, bare Qt window %.1f ms, ratio %.2f (target <= 1.20)\n",
+        rounds, zs, bs, zs / bs);
     std::printf("   the same window with the box's controls: %.1f ms, Zephyr's ratio to it %.2f\n", cs, zs / cs);
-    std::printf("resident memory when idle (median):      Zephyr %.1f MiB, bare Qt window %.1f MiB, ratio %.2f (target <= 1.30)\n",
-                zm, bm, zm / bm);
+    std::printf(
+        "resident memory when idle (median):      Zephyr %.1f MiB, bare Qt window %.1f MiB, ratio %.2f (target <= 1.30)\n",
+        zm, bm, zm / bm);
     std::printf("   the same window with the box's controls: %.1f MiB, Zephyr's ratio to it %.2f\n", cm, zm / cm);
 
     // Hand-over: hide the box with its close button, then start a second copy
@@ -117,11 +119,11 @@ int main() {
         if (t >= 0) handover.push_back(t * 1000);
     }
     stop(running);
-    if (handover.empty())
-        std::printf("hand-over to action: not measured (the box did not hide and show again)\n");
+    if (handover.empty()) std::printf("hand-over to action: not measured (the box did not hide and show again)\n");
     else
-        std::printf("hand-over to action (median of %zu): %.1f ms (target < 60 ms; includes the 20 ms hand-over timer)\n",
-                    handover.size(), median(handover));
+        std::printf(
+            "hand-over to action (median of %zu): %.1f ms (target < 60 ms; includes the 20 ms hand-over timer)\n",
+            handover.size(), median(handover));
     XCloseDisplay(d);
     return 0;
 }

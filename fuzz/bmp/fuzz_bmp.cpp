@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!image) return 0;
     FUZZ_CHECK(image->width > 0 && image->height > 0 && image->width <= kMaxSkinPictureSide &&
                image->height <= kMaxSkinPictureSide);
-    FUZZ_CHECK(image->pixels.size() == static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
+    FUZZ_CHECK(image->pixels.size() ==
+               static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
     FUZZ_CHECK(image->pixels.size() <= 128 * size);
     FUZZ_CHECK(budget.left() == kSkinBudgetBytes - 4 * image->pixels.size());
     PictureBudget again(kSkinBudgetBytes);

@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::uint32_t p : frame.pixels) FUZZ_CHECK(p == 0 || p >> 24 == 0xFF);
     }
     const auto again = decodeGif(bytes);
-    FUZZ_CHECK(again && again->frames.size() == gif->frames.size() && again->frames.back().pixels == gif->frames.back().pixels);
+    FUZZ_CHECK(again && again->frames.size() == gif->frames.size() &&
+               again->frames.back().pixels == gif->frames.back().pixels);
     return 0;
 }

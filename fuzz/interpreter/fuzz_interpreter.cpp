@@ -17,9 +17,10 @@ namespace {
 class MemoryFileSystem final : public FileSystem {
 public:
     MemoryFileSystem() {
-        for (const char* p : {"/opt/Zephyr", "/opt/Zephyr/lnk", "/opt/Zephyr/lnk/qq.lnk", "/opt/Zephyr/lnk/Music.desktop",
-                              "/opt/Zephyr/playlist", "/opt/Zephyr/playlist/playlist.m3u", "/opt/Zephyr/playlist/old.m3u",
-                              "/home/user", "/home/user/song.mp3", "/home/user/song.lrc"})
+        for (const char* p :
+             {"/opt/Zephyr", "/opt/Zephyr/lnk", "/opt/Zephyr/lnk/qq.lnk", "/opt/Zephyr/lnk/Music.desktop",
+              "/opt/Zephyr/playlist", "/opt/Zephyr/playlist/playlist.m3u", "/opt/Zephyr/playlist/old.m3u", "/home/user",
+              "/home/user/song.mp3", "/home/user/song.lrc"})
             paths_.insert(p);
     }
     bool exists(const std::string& path) const override { return paths_.count(path) != 0; }
@@ -35,7 +36,8 @@ public:
         std::vector<std::string> names;
         const std::string prefix = folder + "/";
         for (const auto& p : paths_)
-            if (p.starts_with(prefix) && p.find('/', prefix.size()) == std::string::npos) names.push_back(p.substr(prefix.size()));
+            if (p.starts_with(prefix) && p.find('/', prefix.size()) == std::string::npos)
+                names.push_back(p.substr(prefix.size()));
         return names;
     }
 

@@ -17,14 +17,15 @@ namespace {
 
 // Gives `bytes` in pieces of uneven size, then the end or a failure.
 ReadSome pieces(std::string_view bytes, bool failAtEnd) {
-    return [bytes, failAtEnd, at = std::size_t{0}, step = std::size_t{1}](char* buffer, std::size_t size) mutable -> long {
-        if (at == bytes.size()) return failAtEnd ? -1 : 0;
-        const std::size_t n = std::min({size, bytes.size() - at, step});
-        bytes.copy(buffer, n, at);
-        at += n;
-        step = step * 7 % 4093 + 1;
-        return static_cast<long>(n);
-    };
+    return
+        [bytes, failAtEnd, at = std::size_t{0}, step = std::size_t{1}](char* buffer, std::size_t size) mutable -> long {
+            if (at == bytes.size()) return failAtEnd ? -1 : 0;
+            const std::size_t n = std::min({size, bytes.size() - at, step});
+            bytes.copy(buffer, n, at);
+            at += n;
+            step = step * 7 % 4093 + 1;
+            return static_cast<long>(n);
+        };
 }
 
 bool isPrefix(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
@@ -63,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (zephyr::text::charCount(*text) > kMaxShownChars) return false;
         return true;
     };
-    const long second = (static_cast<long>(data[0]) << 8 | static_cast<long>(position.empty() ? 0 : position[0] & 0xFF)) % 6100;
+    const long second =
+        (static_cast<long>(data[0]) << 8 | static_cast<long>(position.empty() ? 0 : position[0] & 0xFF)) % 6100;
     const ShownLines afterSeek = sheet.atOrBefore(second + 0.5);
     FUZZ_CHECK(shownFine(afterSeek));
     if (const auto at = sheet.match(zephyr::player::formatMinutesSeconds(static_cast<double>(second))))

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto image = decodePng(file);
     if (!image) return 0;
     FUZZ_CHECK(imageSizeAllowed(image->width, image->height));
-    FUZZ_CHECK(image->pixels.size() == static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
+    FUZZ_CHECK(image->pixels.size() ==
+               static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
     // Bytes after the file never change its pixels (without an end chunk they
     // may make it a cut file).
     const auto longer = decodePng(std::string(file) + "\x01\x00\x00\x01");

@@ -18,10 +18,10 @@ using namespace zephyr::skin;
 
 namespace {
 
-const char* const kSkinFiles[] = {"bkg.bmp", "Zephyr.bmp", "_.bmp",    "_down.bmp", "_move.bmp", "x.bmp",
-                                  "xdown.bmp", "xmove.bmp", "=.bmp",   "=down.bmp", "=move.bmp", "Nor.bmp",
-                                  "Move.bmp", "skin.ini",  "BKG.BMP",
-                                  "bkg@2x.bmp", "Zephyr@2x.bmp", "_@2x.bmp", "X@2X.BMP", "=move@2x.bmp"};
+const char* const kSkinFiles[] = {"bkg.bmp",    "Zephyr.bmp",    "_.bmp",     "_down.bmp", "_move.bmp",
+                                  "x.bmp",      "xdown.bmp",     "xmove.bmp", "=.bmp",     "=down.bmp",
+                                  "=move.bmp",  "Nor.bmp",       "Move.bmp",  "skin.ini",  "BKG.BMP",
+                                  "bkg@2x.bmp", "Zephyr@2x.bmp", "_@2x.bmp",  "X@2X.BMP",  "=move@2x.bmp"};
 const char* const kOtherFiles[] = {"title.png", "LrcShow.png", "title@2x.png", "LrcShow@2x.png"};
 
 const fs::path& program() {
@@ -32,7 +32,8 @@ const fs::path& program() {
 void checkWhole(const std::optional<Image>& image) {
     if (!image) return;
     FUZZ_CHECK(image->width <= kMaxSkinPictureSide && image->height <= kMaxSkinPictureSide);
-    FUZZ_CHECK(image->pixels.size() == static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
+    FUZZ_CHECK(image->pixels.size() ==
+               static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
 }
 
 }  // namespace

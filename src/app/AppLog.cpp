@@ -10,9 +10,9 @@ Q_LOGGING_CATEGORY(lcApp, "zephyr.app", QtInfoMsg)
 namespace {
 // In the order of the Effect variant.
 constexpr std::array<std::string_view, 15> kKindNames{
-    "open path",       "open help",        "register component", "open console file", "run command line",
-    "open web",        "message",          "show window",        "clear lyrics",      "apply opacity",
-    "set player url",  "load lyrics file", "move box controls",  "balloon",           "set clipboard"};
+    "open path",      "open help",        "register component", "open console file", "run command line",
+    "open web",       "message",          "show window",        "clear lyrics",      "apply opacity",
+    "set player url", "load lyrics file", "move box controls",  "balloon",           "set clipboard"};
 static_assert(kKindNames.size() == std::variant_size_v<Effect>, "every effect kind has a name");
 }  // namespace
 
@@ -20,9 +20,9 @@ std::string_view effectKindName(const Effect& effect) { return kKindNames.at(eff
 
 void warnUnhandled(const Effect& effect) {
     const std::string_view kind = effectKindName(effect);
-    qCWarning(lcApp).noquote() << "no part of the program carries out the effect \""
-                                      + QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size()))
-                                      + "\"; it was dropped";
+    qCWarning(lcApp).noquote() << "no part of the program carries out the effect \"" +
+                                      QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size())) +
+                                      "\"; it was dropped";
 }
 
 }  // namespace zephyr::app

@@ -60,13 +60,12 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
     controller_ = new commandbox::CommandBoxController(box_, session_, *dialogs_, folders_,
                                                        [this](const Effects& e) { effects_.run(e); });
     routeEffects();
-    playerCommands_ = std::make_unique<player::commands::PlayerCommands>(
-        folders_.dataFolder, *dialogs_, session_, [this](const Effects& e) { effects_.run(e); });
+    playerCommands_ = std::make_unique<player::commands::PlayerCommands>(folders_.dataFolder, *dialogs_, session_,
+                                                                         [this](const Effects& e) { effects_.run(e); });
     mpris_ = std::make_unique<player::mpris::MprisService>(
-        session_, player::mpris::MprisHooks{
-                      [this] { effects_.run({ShowWindowEffect{AppWindow::Player}}); },
-                      // After the call's answer has gone out.
-                      [this] { QTimer::singleShot(0, this, &ZephyrApp::exitProgram); }});
+        session_, player::mpris::MprisHooks{[this] { effects_.run({ShowWindowEffect{AppWindow::Player}}); },
+                                            // After the call's answer has gone out.
+                                            [this] { QTimer::singleShot(0, this, &ZephyrApp::exitProgram); }});
     // Whatever plays has the player window, hidden when nobody showed it: the
     // lyrics follow the song only while that window exists.
     connect(&session_, &player::PlayerSession::aboutToOpen, this, [this] { playerWindows_.window(); });
@@ -97,9 +96,8 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
             playerCommands_->mediaDrop(dropped);
         });
         connect(&window, &lyrics::ui::LyricsWindow::keyAction, this, &ZephyrApp::carryOut);
-        connect(&window, &lyrics::ui::LyricsWindow::titleWanted, this, [this, w = &window] {
-            w->showTitle(session_.titleLine());
-        });
+        connect(&window, &lyrics::ui::LyricsWindow::titleWanted, this,
+                [this, w = &window] { w->showTitle(session_.titleLine()); });
     });
     connect(&lyricsWindows_, &lyrics::ui::LyricsWindowHolder::openChanged, controller_,
             [this](bool open) { controller_->state().lyricsOpen = open; });
@@ -236,8 +234,9 @@ void ZephyrApp::loadBoxSkin() {
     const skin::SkinLook look = currentSkin(skin::LayoutWindow::CommandBox);
     box_.applySkin(look);
     if (look.complete) options_.setSkin(box_.skinName());
-    else qCWarning(skin::lcSkin).noquote() << "skin" << QString::fromStdString(box_.skinName())
-                                           << "did not load completely into the command box";
+    else
+        qCWarning(skin::lcSkin).noquote()
+            << "skin" << QString::fromStdString(box_.skinName()) << "did not load completely into the command box";
 }
 
 void ZephyrApp::applySkin(const std::string& name) {
@@ -251,7 +250,8 @@ void ZephyrApp::applySkin(const std::string& name) {
 }
 
 void ZephyrApp::startServices() {
-    if (!desktop_->grabHotKey()) qCInfo(tray::lcTray) << "the hot key Alt+R is not available; the rest works without it";
+    if (!desktop_->grabHotKey())
+        qCInfo(tray::lcTray) << "the hot key Alt+R is not available; the rest works without it";
     if (options_.memoryTrim()) {
         trimSchedule_.setOn(true);
         mainMenu_.checkMark(tray::MainMenu::Check::MemoryTrim).setChecked(true);
@@ -263,9 +263,7 @@ ZephyrApp::~ZephyrApp() { shutdown(); }
 
 bool ZephyrApp::listen(const std::filesystem::path& socketPath) { return server_.listen(socketPath); }
 
-std::string ZephyrApp::iconFile() const {
-    return (folders_.programFolder / "skin" / "other" / "run.ico").string();
-}
+std::string ZephyrApp::iconFile() const { return (folders_.programFolder / "skin" / "other" / "run.ico").string(); }
 
 void ZephyrApp::start(const std::string& commandLine) {
     // Each step stands alone: a missing file or setting only loses that step.
@@ -334,9 +332,7 @@ void ZephyrApp::routeEffects() {
         case AppWindow::Lyrics: lyricsWindows_.window().showWindow(); break;
         }
     });
-    effects_.carry<ClearLyricsEffect>([this](const ClearLyricsEffect& e) {
-        lyrics_.clear(e.noLyricsState);
-    });
+    effects_.carry<ClearLyricsEffect>([this](const ClearLyricsEffect& e) { lyrics_.clear(e.noLyricsState); });
     effects_.carry<ApplyOpacityEffect>([this](const ApplyOpacityEffect& e) {
         std::string& opacity = controller_->state().opacityValue;
         if (e.window == AppWindow::CommandBox) box_.frame().applyOpacity(opacity);
@@ -345,9 +341,8 @@ void ZephyrApp::routeEffects() {
     });
     effects_.carry<SetPlayerUrlEffect>([this](const SetPlayerUrlEffect& e) { session_.open(e.address); });
     effects_.carry<MoveBoxControlsEffect>([this](const MoveBoxControlsEffect& e) { box_.moveControls(e); });
-    effects_.carry<BalloonEffect>([this](const BalloonEffect& e) {
-        tray_->balloon(e.title, e.text, tray::BalloonIcon::Information);
-    });
+    effects_.carry<BalloonEffect>(
+        [this](const BalloonEffect& e) { tray_->balloon(e.title, e.text, tray::BalloonIcon::Information); });
     effects_.carry<SetClipboardEffect>([](const SetClipboardEffect& e) {
         QApplication::clipboard()->clear();
         QApplication::clipboard()->setText(QString::fromStdString(e.text));

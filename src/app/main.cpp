@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::unique_ptr<platform::InstanceGuard> guard;
-    std::vector<std::string> strings {std::string(commandbox::kCountString)};
+    std::vector<std::string> strings{std::string(commandbox::kCountString)};
     if (!commandLine.empty()) strings.push_back(commandbox::commandLineString(commandLine));
     auto decision = platform::handOverOrLead(*socketPath, strings);
     switch (decision.kind) {
@@ -78,14 +78,14 @@ int main(int argc, char** argv) {
 
     // An installed copy writes under the user's data folder instead of beside itself.
     const auto folders = programFoldersFor(QCoreApplication::applicationDirPath().toStdString());
-    app::ZephyrApp zephyr(folders, {std::make_unique<player::LazyMediaPlayer>(),
-                                    std::make_unique<tray::SystemTray>(platform::makeDesktopNotifications()),
-                                    std::make_unique<platform::DetachedProcessLauncher>(),
-                                    std::make_unique<platform::QtDialogs>(),
-                                    platform::makeDesktopInput(),
-                                    std::make_unique<platform::HeapTrim>()});
+    app::ZephyrApp zephyr(
+        folders, {std::make_unique<player::LazyMediaPlayer>(),
+                  std::make_unique<tray::SystemTray>(platform::makeDesktopNotifications()),
+                  std::make_unique<platform::DetachedProcessLauncher>(), std::make_unique<platform::QtDialogs>(),
+                  platform::makeDesktopInput(), std::make_unique<platform::HeapTrim>()});
     // A logout, a shutdown or `kill` ends the program as its tray menu's exit does.
-    QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &zephyr, &app::ZephyrApp::exitProgram);
+    QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &zephyr,
+                     &app::ZephyrApp::exitProgram);
     zephyr.listen(*socketPath);
     guard.reset();
 

@@ -44,13 +44,16 @@ XdgFolders XdgFolders::fromEnvironment() {
     XdgFolders f;
     const std::string home = env("HOME");
     const std::string configHome = env("XDG_CONFIG_HOME");
-    f.configDirs.emplace_back(configHome.empty() ? std::filesystem::path(home) / ".config" : std::filesystem::path(configHome));
+    f.configDirs.emplace_back(configHome.empty() ? std::filesystem::path(home) / ".config"
+                                                 : std::filesystem::path(configHome));
     const std::string configDirs = env("XDG_CONFIG_DIRS");
     for (const auto& d : split(configDirs.empty() ? "/etc/xdg" : configDirs, ':')) f.configDirs.emplace_back(d);
     const std::string dataHome = env("XDG_DATA_HOME");
-    f.dataDirs.emplace_back(dataHome.empty() ? std::filesystem::path(home) / ".local/share" : std::filesystem::path(dataHome));
+    f.dataDirs.emplace_back(dataHome.empty() ? std::filesystem::path(home) / ".local/share"
+                                             : std::filesystem::path(dataHome));
     const std::string dataDirs = env("XDG_DATA_DIRS");
-    for (const auto& d : split(dataDirs.empty() ? "/usr/local/share:/usr/share" : dataDirs, ':')) f.dataDirs.emplace_back(d);
+    for (const auto& d : split(dataDirs.empty() ? "/usr/local/share:/usr/share" : dataDirs, ':'))
+        f.dataDirs.emplace_back(d);
     for (auto name : split(env("XDG_CURRENT_DESKTOP"), ':')) {
         for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         f.desktopNames.push_back(name);
@@ -76,9 +79,7 @@ std::string defaultBrowserEntry(const XdgFolders& folders) {
     return {};
 }
 
-std::string execLineOf(std::string_view desktopFileText) {
-    return process::desktopEntryValue(desktopFileText, "Exec");
-}
+std::string execLineOf(std::string_view desktopFileText) { return process::desktopEntryValue(desktopFileText, "Exec"); }
 
 std::string execToBrowserCommand(std::string_view exec) {
     std::string out;

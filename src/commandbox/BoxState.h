@@ -22,11 +22,11 @@ public:
     const std::string& lineTail() const { return tail_; }
     void overrideLineTail(std::string_view tail) { tail_ = std::string(tail); }
 
-    std::string modeCaption;     // "" or one of the four mode captions
-    std::string lyricLine;       // the box's lyric line
-    std::string opacityValue;    // as typed or stored, e.g. "180"
-    bool playerOpen = false;     // the player window exists
-    bool lyricsOpen = false;     // the lyrics window exists
+    std::string modeCaption;   // "" or one of the four mode captions
+    std::string lyricLine;     // the box's lyric line
+    std::string opacityValue;  // as typed or stored, e.g. "180"
+    bool playerOpen = false;   // the player window exists
+    bool lyricsOpen = false;   // the lyrics window exists
 
 private:
     std::string line_;

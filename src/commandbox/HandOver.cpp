@@ -24,8 +24,7 @@ Effects CommandInterpreter::handOver(std::string_view d, BoxState& box, const Pl
             // and the player's title still says what was asked for.
             const std::string longName = longFileName(d, files_, home_);
             box.setLine(longName.empty() ? std::string(d) : longName);
-        }
-        else box.setLine("http://" + std::string(d));
+        } else box.setLine("http://" + std::string(d));
         playLine(box, out);
         box.setLine("");
     } else if (tail == kLyricEnding) {

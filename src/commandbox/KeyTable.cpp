@@ -52,8 +52,17 @@ CharacterHandling characterHandling(int code) {
     switch (code) {
     case 13: return CharacterHandling::Confirm;
     case 1: return CharacterHandling::SelectAll;
-    case 2: case 4: case 6: case 7: case 9: case 12: case 14: case 15: case 16: case 18: case 19:
-        return CharacterHandling::Swallow;
+    case 2:
+    case 4:
+    case 6:
+    case 7:
+    case 9:
+    case 12:
+    case 14:
+    case 15:
+    case 16:
+    case 18:
+    case 19: return CharacterHandling::Swallow;
     default: return CharacterHandling::Edit;
     }
 }

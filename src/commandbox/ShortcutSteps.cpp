@@ -30,8 +30,7 @@ void CommandInterpreter::applyBoxCommand(BoxState& box, Effects& out) {
         if (addPlaylist(name))
             out.push_back(MessageEffect{std::string(kAddSucceededBefore) + name + std::string(kAddSucceededAfter),
                                         std::string(kProgramTitle)});
-        else
-            out.push_back(MessageEffect{std::string(kAddFailed), std::string(kProgramTitle)});
+        else out.push_back(MessageEffect{std::string(kAddFailed), std::string(kProgramTitle)});
         box.setLine("");
     }
 }

@@ -16,9 +16,8 @@ inline constexpr std::string_view kMusicModeCaption = "- 音乐播放";
 
 // Line tails (last four characters) of media files and playlists.
 inline constexpr std::array<std::string_view, 27> kMediaEndings = {
-    ".mp3", ".Mp3", ".MP3", ".wma", ".Wma", ".WMA", ".mid", ".Mid", ".MID",
-    ".wav", ".Wav", ".WAV", ".wpl", ".Wpl", ".WPL", ".m3u", ".M3u", ".M3U",
-    ".asx", ".Asx", ".ASX", ".ape", ".Ape", ".APE", "flac", "Flac", "FLAC",
+    ".mp3", ".Mp3", ".MP3", ".wma", ".Wma", ".WMA", ".mid", ".Mid", ".MID", ".wav", ".Wav", ".WAV", ".wpl", ".Wpl",
+    ".WPL", ".m3u", ".M3u", ".M3U", ".asx", ".Asx", ".ASX", ".ape", ".Ape", ".APE", "flac", "Flac", "FLAC",
 };
 inline constexpr std::array<std::string_view, 6> kComponentEndings = {".ocx", ".Ocx", ".OCX", ".dll", ".Dll", ".DLL"};
 inline constexpr std::array<std::string_view, 3> kConsoleEndings = {".msc", ".Msc", ".MSC"};
@@ -31,7 +30,8 @@ inline constexpr std::string_view kLyricEnding = ".lrc";
 inline constexpr std::array<std::string_view, 3> kTransparencyPrefixes = {"TM", "tm", "Tm"};
 inline constexpr std::array<std::string_view, 3> kAddPrefixes = {"Add ", "add ", "ADD "};
 inline constexpr std::array<std::string_view, 3> kShortcutFolderWords = {"Lnk", "lnk", "LNK"};
-inline constexpr std::array<std::string_view, 4> kPlaylistFolderWords = {"PlayList", "Playlist", "playlist", "PLAYLIST"};
+inline constexpr std::array<std::string_view, 4> kPlaylistFolderWords = {"PlayList", "Playlist", "playlist",
+                                                                         "PLAYLIST"};
 // Shortcut files beside the typed name, in the order they are tried.
 inline constexpr std::array<std::string_view, 4> kShortcutEndings = {".lnk", ".LNK", ".Lnk", ".desktop"};
 
@@ -39,9 +39,9 @@ inline constexpr std::string_view kShortcutFolder = "lnk";
 using zephyr::kPlaylistFolder;
 using zephyr::kWorkingPlaylist;
 
-using zephyr::kProgramTitle;
-using zephyr::kAddSucceededBefore;
 using zephyr::kAddSucceededAfter;
+using zephyr::kAddSucceededBefore;
+using zephyr::kProgramTitle;
 inline constexpr std::string_view kAddFailed = "哎呀！添加失败！未找到源播放列表或创建播放列表时被拒绝！";
 inline constexpr std::string_view kHintTitle = "提示：";
 inline constexpr std::string_view kLyricsLoaded = "歌词已成功下载并载入！";

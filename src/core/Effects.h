@@ -137,10 +137,10 @@ struct SetClipboardEffect {
     bool operator==(const SetClipboardEffect&) const = default;
 };
 
-using Effect = std::variant<OpenPathEffect, OpenHelpEffect, RegisterComponentEffect, OpenConsoleFileEffect,
-                            RunCommandLineEffect, OpenWebEffect, MessageEffect, ShowWindowEffect,
-                            ClearLyricsEffect, ApplyOpacityEffect, SetPlayerUrlEffect, LoadLyricsFileEffect,
-                            MoveBoxControlsEffect, BalloonEffect, SetClipboardEffect>;
+using Effect =
+    std::variant<OpenPathEffect, OpenHelpEffect, RegisterComponentEffect, OpenConsoleFileEffect, RunCommandLineEffect,
+                 OpenWebEffect, MessageEffect, ShowWindowEffect, ClearLyricsEffect, ApplyOpacityEffect,
+                 SetPlayerUrlEffect, LoadLyricsFileEffect, MoveBoxControlsEffect, BalloonEffect, SetClipboardEffect>;
 using Effects = std::vector<Effect>;
 
 }  // namespace zephyr

@@ -41,7 +41,8 @@ CopyOutcome copyFileReplacing(const fs::path& from, const fs::path& to) {
     if (fs::exists(target)) {
         if (fs::equivalent(from, to, ec) && !ec) return {true, {}};
         if (fs::is_directory(target)) return failed(reasonFor(std::make_error_code(std::errc::is_a_directory)));
-        if (::faccessat(AT_FDCWD, to.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) return failed("目标文件是只读的。");
+        if (::faccessat(AT_FDCWD, to.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+            return failed("目标文件是只读的。");
     }
 
     // A fresh name beside the target, so the final step is a rename within one folder.

@@ -29,8 +29,6 @@ constexpr bool isOneOf(std::string_view text, const std::array<std::string_view,
 }
 
 // A path on this machine: it begins with "/" or "~/" (the home folder).
-inline bool isLocalPath(std::string_view text) {
-    return text.substr(0, 1) == "/" || text.substr(0, 2) == "~/";
-}
+inline bool isLocalPath(std::string_view text) { return text.substr(0, 1) == "/" || text.substr(0, 2) == "~/"; }
 
 }  // namespace zephyr

@@ -62,7 +62,7 @@ namespace {
 
 struct ReadBytes {
     std::optional<std::string> bytes;  // none when over kMaxLyricFileBytes
-    bool failed = false;                // a read failed before the end
+    bool failed = false;               // a read failed before the end
 };
 
 ReadBytes readAll(const ReadSome& readSome) {

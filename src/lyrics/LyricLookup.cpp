@@ -67,15 +67,13 @@ LyricLookup lookUpLyrics(std::string_view source, std::string_view storedMusicPa
 
 std::optional<std::string> musicPathAfter(const LyricLookup& lookup, std::string_view storedMusicPath) {
     switch (lookup.outcome) {
-        case LookupOutcome::Load:
-            return lookup.base;
-        case LookupOutcome::AlreadyLoaded:
-            return std::nullopt;
-        case LookupOutcome::NotLocal:
-        case LookupOutcome::NoLyrics:
-            // Written only when it changes: the check runs every ten seconds.
-            if (storedMusicPath == kMusicPathAfterClearing) return std::nullopt;
-            return std::string(kMusicPathAfterClearing);
+    case LookupOutcome::Load: return lookup.base;
+    case LookupOutcome::AlreadyLoaded: return std::nullopt;
+    case LookupOutcome::NotLocal:
+    case LookupOutcome::NoLyrics:
+        // Written only when it changes: the check runs every ten seconds.
+        if (storedMusicPath == kMusicPathAfterClearing) return std::nullopt;
+        return std::string(kMusicPathAfterClearing);
     }
     return std::nullopt;
 }

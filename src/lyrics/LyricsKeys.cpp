@@ -15,18 +15,12 @@ struct KeyRow {
 
 // In the order the rows are tried: the first one held wins.
 constexpr std::array kRows{
-    KeyRow{true, keycode::Right, LyricsKeyAction::Next},
-    KeyRow{true, keycode::P, LyricsKeyAction::PlayPause},
-    KeyRow{true, keycode::Left, LyricsKeyAction::Previous},
-    KeyRow{true, keycode::Up, LyricsKeyAction::VolumeUp},
-    KeyRow{true, keycode::Down, LyricsKeyAction::VolumeDown},
-    KeyRow{true, keycode::I, LyricsKeyAction::ShowPlayer},
-    KeyRow{true, keycode::R, LyricsKeyAction::ShowBox},
-    KeyRow{true, keycode::X, LyricsKeyAction::ShowBox},
-    KeyRow{true, keycode::O, LyricsKeyAction::OpenFiles},
-    KeyRow{true, keycode::U, LyricsKeyAction::OpenAddress},
-    KeyRow{true, keycode::S, LyricsKeyAction::SaveItemAs},
-    KeyRow{false, keycode::F1, LyricsKeyAction::Help},
+    KeyRow{true, keycode::Right, LyricsKeyAction::Next},      KeyRow{true, keycode::P, LyricsKeyAction::PlayPause},
+    KeyRow{true, keycode::Left, LyricsKeyAction::Previous},   KeyRow{true, keycode::Up, LyricsKeyAction::VolumeUp},
+    KeyRow{true, keycode::Down, LyricsKeyAction::VolumeDown}, KeyRow{true, keycode::I, LyricsKeyAction::ShowPlayer},
+    KeyRow{true, keycode::R, LyricsKeyAction::ShowBox},       KeyRow{true, keycode::X, LyricsKeyAction::ShowBox},
+    KeyRow{true, keycode::O, LyricsKeyAction::OpenFiles},     KeyRow{true, keycode::U, LyricsKeyAction::OpenAddress},
+    KeyRow{true, keycode::S, LyricsKeyAction::SaveItemAs},    KeyRow{false, keycode::F1, LyricsKeyAction::Help},
 };
 
 constexpr std::array<int, kRows.size()> kKeys = [] {

@@ -172,8 +172,8 @@ std::optional<GifAnimation> decodeGif(std::string_view bytes) {
             // The background the frame goes back to is the page under the
             // picture, as browsers show it: transparent.
             for (int y = r.top; y < r.bottom; ++y)
-                std::fill_n(canvas.begin() + static_cast<std::ptrdiff_t>(y) * animation.width + r.left, r.right - r.left,
-                            0u);
+                std::fill_n(canvas.begin() + static_cast<std::ptrdiff_t>(y) * animation.width + r.left,
+                            r.right - r.left, 0u);
         } else if (control.DisposalMode == DISPOSE_PREVIOUS) {
             canvas = std::move(before);
         }

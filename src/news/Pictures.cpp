@@ -61,7 +61,8 @@ QPixmap button(Glyph glyph, ButtonState state, QSize size) {
     const QRectF face = QRectF(pixmap.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     if (state != ButtonState::Normal) {
         QColor fill = glyph == Glyph::Close ? QColor(0xe0, 0x4b, 0x3a) : QColor(255, 255, 255, 70);
-        if (state == ButtonState::Pressed) fill = glyph == Glyph::Close ? QColor(0xb0, 0x30, 0x24) : QColor(0, 0, 0, 60);
+        if (state == ButtonState::Pressed)
+            fill = glyph == Glyph::Close ? QColor(0xb0, 0x30, 0x24) : QColor(0, 0, 0, 60);
         painter.setPen(QPen(QColor(255, 255, 255, 110), 1));
         painter.setBrush(fill);
         painter.drawRoundedRect(face, 3, 3);

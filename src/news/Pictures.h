@@ -7,10 +7,10 @@
 
 namespace zephyr::news::pictures {
 
-QPixmap titleBar(QSize size);    // blue, light enough at the top for the white text to read
-QPixmap edge(QSize size);        // the one-pixel frame beside the page
+QPixmap titleBar(QSize size);  // blue, light enough at the top for the white text to read
+QPixmap edge(QSize size);      // the one-pixel frame beside the page
 QPixmap bottomBar(QSize size);
-QPixmap cover(QSize size);       // white, over the page until it is accepted
+QPixmap cover(QSize size);  // white, over the page until it is accepted
 
 enum class Glyph { Minimise, Close };
 enum class ButtonState { Normal, Hover, Pressed };

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Bluebird"));
 
     QString newsPage = QStringLiteral(BLUEBIRD_NEWS_URL);
-    if (const char* wanted = std::getenv("BLUEBIRD_NEWS_URL"); wanted && *wanted) newsPage = QString::fromLocal8Bit(wanted);
+    if (const char* wanted = std::getenv("BLUEBIRD_NEWS_URL"); wanted && *wanted)
+        newsPage = QString::fromLocal8Bit(wanted);
 
     zephyr::news::NewsWindow window(QUrl(newsPage), BLUEBIRD_SITE_URL);
     window.show();

@@ -28,8 +28,7 @@ MediaPlayer* LazyMediaPlayer::engine() {
     engine_ = loadMediaPlayerModule(modulePath(), &whyNot);
     if (!engine_) {
         // The user asked to play; nothing plays and nothing says why, so say it here.
-        qCWarning(lcPlayer) << "media engine" << modulePath() << "not loaded:" << whyNot
-                            << "- the player stays silent";
+        qCWarning(lcPlayer) << "media engine" << modulePath() << "not loaded:" << whyNot << "- the player stays silent";
         return nullptr;
     }
 

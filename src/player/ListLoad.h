@@ -73,9 +73,9 @@ public:
 private:
     std::size_t batch_;
     std::vector<std::string> entries_;
-    std::size_t sent_ = 0;          // entries handed over so far
+    std::size_t sent_ = 0;  // entries handed over so far
     std::size_t size_ = 0;
-    bool active_ = false;           // steps are left, or one is out
+    bool active_ = false;  // steps are left, or one is out
     bool stepOut_ = false;
     bool cleared_ = false;          // the old list was closed with a stop
     bool mixed_ = false;            // the list's entries have been shuffled

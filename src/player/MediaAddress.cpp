@@ -26,8 +26,8 @@ std::string urlScheme(std::string_view address) {
 }
 
 std::span<const std::string_view> playableSchemes() {
-    static constexpr std::array<std::string_view, 12> schemes{
-        "http", "https", "ftp", "file", "mms", "mmsh", "mmst", "rtsp", "rtsps", "rtmp", "rtmps", "rtmpt"};
+    static constexpr std::array<std::string_view, 12> schemes{"http", "https", "ftp",   "file", "mms",   "mmsh",
+                                                              "mmst", "rtsp",  "rtsps", "rtmp", "rtmps", "rtmpt"};
     return schemes;
 }
 

@@ -21,8 +21,8 @@ namespace zephyr::player {
 struct MediaInfo {
     std::string source{};  // the full path or address of the item
     std::string artist{};
-    std::string title{};   // the tagged title, else the item's name
-    double duration = 0;   // seconds
+    std::string title{};  // the tagged title, else the item's name
+    double duration = 0;  // seconds
     bool hasVideo = false;
     bool operator==(const MediaInfo&) const = default;
 };

@@ -29,7 +29,9 @@ std::optional<std::string> unopenedTitleLine(PlayState playState, std::string_vi
     return name;
 }
 
-bool fullScreenAllowed(PlayState playState) { return playState == PlayState::Playing || playState == PlayState::Paused; }
+bool fullScreenAllowed(PlayState playState) {
+    return playState == PlayState::Playing || playState == PlayState::Paused;
+}
 
 bool isPlaylistAddress(std::string_view url) {
     static constexpr std::array<std::string_view, 9> kEndings{".m3u", ".M3u", ".M3U", ".asx", ".Asx",

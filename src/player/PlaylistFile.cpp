@@ -170,9 +170,15 @@ void scanAttribute(std::string_view text, std::string_view tag, std::string_view
             while (i < n && isSpace(text[i])) ++i;
             if (i >= n) return;
             const char c = text[i];
-            if (c == '>') { ++i; break; }
+            if (c == '>') {
+                ++i;
+                break;
+            }
             if (c == '<') break;  // a tag that never closed; start over at the next one
-            if (c == '/' || c == '=') { ++i; continue; }
+            if (c == '/' || c == '=') {
+                ++i;
+                continue;
+            }
             std::size_t k = i;
             while (k < n && isNameChar(text[k])) ++k;
             const std::string_view name = text.substr(i, k - i);
@@ -232,12 +238,14 @@ std::optional<PlaylistKind> playlistKindOf(std::string_view path) {
     return std::nullopt;
 }
 
-std::vector<std::string> parsePlaylist(std::string_view bytes, PlaylistKind kind, const fs::path& listFolder, bool* cut) {
+std::vector<std::string> parsePlaylist(std::string_view bytes, PlaylistKind kind, const fs::path& listFolder,
+                                       bool* cut) {
     EntryList entries(listFolder);
     if (kind == PlaylistKind::M3u) {
         // Only a byte-order mark is looked for: the lines decode one by one, and
         // those past the cap are never looked at.
-        if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) m3uEntries(text::decodeToUtf8(bytes), entries);
+        if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+            m3uEntries(text::decodeToUtf8(bytes), entries);
         else m3uEntries(bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes, entries);
     } else {
         const std::string text = text::decodeToUtf8(bytes);

@@ -23,8 +23,7 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path,
 // (created when missing, provided its folder exists). A file we may not write
 // (no write bit for its owner when we are the owner or root) is left alone.
 // On failure, `problem` (when given) says why.
-bool replaceFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                           std::string* problem = nullptr);
+bool replaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* problem = nullptr);
 
 // Removes temporary files that writes killed half-way left beside `path` (or
 // beside the file its link leads to): regular files of ours named like the

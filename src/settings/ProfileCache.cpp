@@ -79,7 +79,8 @@ std::shared_ptr<const CachedProfile> cachedProfile(const std::filesystem::path& 
     Entry& entry = c.slot(path);
     // The same bytes again (a recent file read once more, a touch) keep their document.
     if (!(entry.profile && entry.profile->bytes() == *bytes))
-        entry.profile = std::make_shared<const CachedProfile>(CachedProfile{ProfileDocument::parse(std::move(*bytes)), {}});
+        entry.profile =
+            std::make_shared<const CachedProfile>(CachedProfile{ProfileDocument::parse(std::move(*bytes)), {}});
     entry.stamp = read;
     entry.settled = changesAfterwardShow(read, readStart);
     entry.lastUse = ++c.uses;

@@ -197,7 +197,8 @@ void ProfileDocument::buildIndex() {
                 break;
             }
             // The first line of a key wins.
-            if (k.hash == hash && k.section == *section && equalsIgnoringCase(keyLine(textOf(lines_[k.line]))->key, kv->key))
+            if (k.hash == hash && k.section == *section &&
+                equalsIgnoringCase(keyLine(textOf(lines_[k.line]))->key, kv->key))
                 break;
         }
     }

@@ -80,7 +80,7 @@ private:
     }
 
     text::Encoding encoding_ = text::Encoding::Utf8;  // never Gb18030: that is decided per line
-    std::string source_;  // the file as read
+    std::string source_;                              // the file as read
     std::vector<Line> lines_;
     std::vector<std::string> ownTexts_;
     // The first section of each name: its number by its name in ASCII lower

@@ -23,12 +23,8 @@ DragPlan planDrag(DragSurface surface, PointerButton button) {
         break;
     case DragSurface::PlayerBody:
     case DragSurface::LyricsBody:
-    case DragSurface::LyricsLine:
-        plan.after = {S::SavePlace};
-        break;
-    case DragSurface::PlayerTitle:
-        plan.after = {S::SavePlace, S::FocusWindow};
-        break;
+    case DragSurface::LyricsLine: plan.after = {S::SavePlace}; break;
+    case DragSurface::PlayerTitle: plan.after = {S::SavePlace, S::FocusWindow}; break;
     case DragSurface::PlayerIcon:
         // The icon moves the window without storing the new place.
         if (menuButton) plan.after = {S::MusicMenu};

@@ -16,11 +16,11 @@
 namespace zephyr::skin {
 
 struct SkinEntry {
-    std::string folder;  // the folder the entry was read from
-    std::string title;   // "AppTitle"
-    std::string tip;     // "AppTip"
-    std::string appExe;  // "AppExe": the skin name that choosing the tile makes current
-    std::string appUrl;  // "AppUrl": kept, unused
+    std::string folder;           // the folder the entry was read from
+    std::string title;            // "AppTitle"
+    std::string tip;              // "AppTip"
+    std::string appExe;           // "AppExe": the skin name that choosing the tile makes current
+    std::string appUrl;           // "AppUrl": kept, unused
     std::optional<Image> normal;  // "Nor.bmp"
     std::optional<Image> hover;   // "Move.bmp"
     // Their double-size twins ("Nor@2x.bmp", "Move@2x.bmp") for scaled screens,

@@ -43,7 +43,8 @@ DoubleLook loadDoubles(LayoutWindow window, const SkinLook& look, const SkinFile
     auto& broken = doubles.broken;
     button(files, doubles.mini, look.mini, "_.bmp", "_down.bmp", "_move.bmp", broken);
     button(files, doubles.close, look.close, "x.bmp", "xdown.bmp", "xmove.bmp", broken);
-    if (look.layout == LayoutKind::Framed) button(files, doubles.max, look.max, "=.bmp", "=down.bmp", "=move.bmp", broken);
+    if (look.layout == LayoutKind::Framed)
+        button(files, doubles.max, look.max, "=.bmp", "=down.bmp", "=move.bmp", broken);
 
     const char* backgroundName = look.layout == LayoutKind::Framed ? "bkg.bmp" : "Zephyr.bmp";
     auto doubled = doublePicture(files, look.background, backgroundName, broken);

@@ -58,7 +58,10 @@ std::optional<std::string> runIconv(std::string_view in, Encoding from, bool len
         out.append(buffer, static_cast<std::size_t>(dst - buffer));
         if (r != static_cast<std::size_t>(-1)) continue;
         if (errno == E2BIG) continue;
-        if (!lenient) { ok = false; break; }
+        if (!lenient) {
+            ok = false;
+            break;
+        }
         // EILSEQ or EINVAL (truncated tail): replace one unit and go on. A UTF-16
         // unit is two bytes; skipping one would read every later unit off by a byte.
         out += replacementCharacter(to);

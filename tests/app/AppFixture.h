@@ -44,8 +44,8 @@ protected:
         launcher = l.get();
         dialogs = d.get();
         app = std::make_unique<app::ZephyrApp>(ProgramFolders{programFolder, dataFolder},
-                                               app::ZephyrApp::Parts{std::move(p), std::move(t), std::move(l), std::move(d),
-                                                                     std::move(desk), std::move(m)});
+                                               app::ZephyrApp::Parts{std::move(p), std::move(t), std::move(l),
+                                                                     std::move(d), std::move(desk), std::move(m)});
     }
     // Starts the program object and lets its start-up run to the end.
     void startApp(const std::string& commandLine = "") {

@@ -86,7 +86,12 @@ TEST_F(Box, ThePlayerShownByTheLineLeavesTheKeyboardThere) {
         bool leavesKeyboard;
     };
     const Case cases[] = {
-        {"a media line", [&] { type("song.mp3"); enter(); }, true},
+        {"a media line",
+         [&] {
+             type("song.mp3");
+             enter();
+         },
+         true},
         {"Ctrl+I", [&] { ctrl(Qt::Key_I); }, true},
         {"the box menu", [&] { test::named<QAction>(app->boxMenu(), "OpenMusic")->trigger(); }, false},
     };
@@ -119,7 +124,7 @@ TEST_F(Box, PlayerKeysDriveThePlayer) {
     ctrl(Qt::Key_S);
     EXPECT_TRUE(player->muted());
     EXPECT_EQ(player->calls, (std::vector<std::string>{"pause", "play", "next", "previous", "setVolume 60",
-                                                     "setVolume 50", "setVolume 40", "setMuted 1"}));
+                                                       "setVolume 50", "setVolume 40", "setMuted 1"}));
     EXPECT_TRUE(test::named<QLineEdit>(box(), "Text5")->text().isEmpty());
 }
 
@@ -188,13 +193,15 @@ TEST_F(Box, DoubleClickCopiesTheLineAndSaysSo) {
 }
 
 TEST_F(Box, DropsOnEveryTargetPutTheFirstPathInTheLine) {
-    QWidget* targets[] = {&box(), test::named<QLineEdit>(box(), "Text5"), test::named<QLabel>(box(), "Label4"), test::named<QLabel>(box(), "Label5")};
+    QWidget* targets[] = {&box(), test::named<QLineEdit>(box(), "Text5"), test::named<QLabel>(box(), "Label4"),
+                          test::named<QLabel>(box(), "Label5")};
     for (QWidget* target : targets) {
         test::named<QLineEdit>(box(), "Text5")->clear();
-        EXPECT_TRUE(test::dropFiles(target, target->rect().center(),
-                                    {"/music/first one.mp3", "/music/b.mp3", "/music/c.mp3"}))
+        EXPECT_TRUE(
+            test::dropFiles(target, target->rect().center(), {"/music/first one.mp3", "/music/b.mp3", "/music/c.mp3"}))
             << target->objectName().toStdString();
-        EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "/music/first one.mp3") << target->objectName().toStdString();
+        EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "/music/first one.mp3")
+            << target->objectName().toStdString();
     }
     EXPECT_TRUE(player->urls.empty()) << "a drop is not confirmed";
 }
@@ -203,7 +210,9 @@ TEST_F(Box, DropsWithoutFilesAreRefusedAndChangeNothing) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box()));
     type("keep");
     const test::FilelessDrops drops;
-    QWidget* targets[] = {test::named<QLineEdit>(box(), "Text5"), test::named<QLabel>(box(), "Label4"), test::named<QLabel>(box(), "Label5"), test::named<QPushButton>(box(), "Command1"), test::named<QLabel>(box(), "Image2"), &box()};
+    QWidget* targets[] = {test::named<QLineEdit>(box(), "Text5"), test::named<QLabel>(box(), "Label4"),
+                          test::named<QLabel>(box(), "Label5"),   test::named<QPushButton>(box(), "Command1"),
+                          test::named<QLabel>(box(), "Image2"),   &box()};
     for (QWidget* target : targets) {
         for (const QMimeData* data : {&drops.text, &drops.link}) {
             SCOPED_TRACE(target->objectName().toStdString() + " / " + data->formats().join(' ').toStdString());
@@ -361,7 +370,8 @@ TEST_F(Box, ASeekShowsTheLineOfTheNewPlaceAtOnce) {
 
 TEST_F(Box, TheLyricsWindowBeforeAnyMusicShowsThePlayersTitle) {
     ctrl(Qt::Key_L);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->lyricsWindows().existing() && app->lyricsWindows().existing()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return app->lyricsWindows().existing() && app->lyricsWindows().existing()->isVisible(); }, 2000));
     auto* title = test::named<QLabel>(*app->lyricsWindows().existing(), "Label4");
     EXPECT_TRUE(QTest::qWaitFor([&] { return title->text() == "Music Player"; }, 2000));
     // The title comes from the player session: no player window is made to read it.
@@ -370,7 +380,8 @@ TEST_F(Box, TheLyricsWindowBeforeAnyMusicShowsThePlayersTitle) {
 }
 
 TEST_F(Box, MiniAndCloseHideTheBox) {
-    for (auto* button : {static_cast<QWidget*>(test::named<skin::ImageButton>(box(), "mini")), static_cast<QWidget*>(test::named<skin::ImageButton>(box(), "close1"))}) {
+    for (auto* button : {static_cast<QWidget*>(test::named<skin::ImageButton>(box(), "mini")),
+                         static_cast<QWidget*>(test::named<skin::ImageButton>(box(), "close1"))}) {
         box().showBox();
         ASSERT_TRUE(box().isVisible());
         QTest::mouseClick(button, Qt::LeftButton);

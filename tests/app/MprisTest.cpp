@@ -40,7 +40,11 @@ TEST_F(MprisApp, ModeWritesGoThroughTheMenuToggles) {
     settings::writeSetting("Option", "RPlay", "False");
     settings::writeSetting("Option", "RndPlay", "False");
     start();
-    struct Step { const char* property; QVariant value; bool loop, shuffle; };
+    struct Step {
+        const char* property;
+        QVariant value;
+        bool loop, shuffle;
+    };
     // Writing what is already on must not flip it, as a toggle would.
     const Step steps[] = {
         {"LoopStatus", QStringLiteral("Playlist"), true, false},
@@ -84,7 +88,8 @@ TEST_F(MprisApp, RaiseOpenUriAndQuit) {
     EXPECT_TRUE(app->playerWindow().isVisible());
 
     const auto song = scratch.write("music/a b.mp3", "not really a song");
-    client->call(kPlayer, "OpenUri", {QStringLiteral("file://") + QString::fromStdString(song.parent_path().string()) + "/a%20b.mp3"});
+    client->call(kPlayer, "OpenUri",
+                 {QStringLiteral("file://") + QString::fromStdString(song.parent_path().string()) + "/a%20b.mp3"});
     EXPECT_EQ(player->urls, std::vector<std::string>{song.string()});
 
     ASSERT_TRUE(nameOnBus());

@@ -73,7 +73,8 @@ TEST_F(Skins, TheChooserAppliesASkinToAllThreeWindowsInOrder) {
         EXPECT_EQ(faceColour(*window), qRgb(0x44, 0x55, 0x66)) << window->objectName().toStdString();
         EXPECT_EQ(test::named<skin::ImageButton>(*window, "close1")->pos(), QPoint(301, 0)) << "compact places";
     }
-    EXPECT_FALSE(test::named<skin::ImageButton>(playerWindow, "Max")->isVisibleTo(&playerWindow)) << "no full-screen button";
+    EXPECT_FALSE(test::named<skin::ImageButton>(playerWindow, "Max")->isVisibleTo(&playerWindow))
+        << "no full-screen button";
     // The caption stands on the title's baseline.
     const auto* caption = test::named<QLabel>(app->box(), "Label4");
     const int ascent = QFontMetrics(caption->font()).ascent();

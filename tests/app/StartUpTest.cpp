@@ -69,7 +69,8 @@ TEST_F(StartUp, FocusGoesToTheLineShortlyAfterStart) {
 TEST_F(StartUp, OwnCommandLineIsHandedOverWithoutQuotes) {
     makeApp();
     startApp("\"/music/a b.txt\"");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return test::named<QLineEdit>(app->box(), "Text5")->text() == "/music/a b.txt"; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return test::named<QLineEdit>(app->box(), "Text5")->text() == "/music/a b.txt"; }, 2000));
     EXPECT_TRUE(app->handoverInbox().pendingText().empty());
 }
 
@@ -90,7 +91,8 @@ TEST_F(StartUp, ACommandLineAfterCountCancelsTheBalloon) {
     // The hand-over timer fires and starts the balloon timer; the command line comes after.
     ASSERT_TRUE(QTest::qWaitFor([&] { return app->handoverInbox().balloonPending(); }, 1000));
     app->execute("CommandLine=\"/tmp/x y.txt\"");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return test::named<QLineEdit>(app->box(), "Text5")->text() == "/tmp/x y.txt"; }, 1000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return test::named<QLineEdit>(app->box(), "Text5")->text() == "/tmp/x y.txt"; }, 1000));
     EXPECT_FALSE(app->handoverInbox().balloonPending());
     QTest::qWait(1500);
     EXPECT_TRUE(tray->balloons.empty());

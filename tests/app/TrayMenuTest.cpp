@@ -33,15 +33,18 @@ protected:
 
 TEST_F(TrayMenu, EveryItemHasItsCaptionAndPlace) {
     start();
-    struct Row { const char* name; const char* parent; const char* caption; };
+    struct Row {
+        const char* name;
+        const char* parent;
+        const char* caption;
+    };
     const Row rows[] = {
-        {"mShow", "mSysPopup", "打开 Zephyr"},      {"OpenPlayer", "mSysPopup", "打开 Music Player"},
-        {"Bluebird", "mSysPopup", "打开 青鸟"},
-        {"RPlay", "PlayMode", "重复播放"},          {"RndPlay", "PlayMode", "随机播放"},
-        {"electricity", "PlayMode", "省电模式"},    {"FormTop", "FormSet", "窗口置顶"},
-        {"UpSpeed", "FormSet", "开启加速"},         {"Skin", "Setting", "皮肤设置"},
-        {"Help", "HelpCenter", "帮助文档"},
-        {"SiteUrl", "HelpCenter", "云杉小站"},      {"mabout", "HelpCenter", "关于Zephyr..."},
+        {"mShow", "mSysPopup", "打开 Zephyr"},  {"OpenPlayer", "mSysPopup", "打开 Music Player"},
+        {"Bluebird", "mSysPopup", "打开 青鸟"}, {"RPlay", "PlayMode", "重复播放"},
+        {"RndPlay", "PlayMode", "随机播放"},    {"electricity", "PlayMode", "省电模式"},
+        {"FormTop", "FormSet", "窗口置顶"},     {"UpSpeed", "FormSet", "开启加速"},
+        {"Skin", "Setting", "皮肤设置"},        {"Help", "HelpCenter", "帮助文档"},
+        {"SiteUrl", "HelpCenter", "云杉小站"},  {"mabout", "HelpCenter", "关于Zephyr..."},
         {"mExit", "mSysPopup", "退出程序"},
     };
     for (const auto& r : rows) {
@@ -57,7 +60,8 @@ TEST_F(TrayMenu, EveryItemHasItsCaptionAndPlace) {
     // In order, separators included.
     QStringList top;
     for (QAction* a : app->mainMenu().actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(top.join('|'), QString::fromUtf8("打开 Zephyr|打开 Music Player|-|打开 青鸟|-|软件设置|帮助中心|-|退出程序"));
+    EXPECT_EQ(top.join('|'),
+              QString::fromUtf8("打开 Zephyr|打开 Music Player|-|打开 青鸟|-|软件设置|帮助中心|-|退出程序"));
 }
 
 TEST_F(TrayMenu, ARightPressOnTheIconOpensItAtThePointer) {
@@ -69,9 +73,15 @@ TEST_F(TrayMenu, ARightPressOnTheIconOpensItAtThePointer) {
 }
 
 TEST_F(TrayMenu, CheckMarksAreRebuiltFromTheSettingsAtStart) {
-    struct Case { const char* key; const char* item; };
-    const Case cases[] = {{"RPlay", "RPlay"}, {"RndPlay", "RndPlay"}, {"electricity", "electricity"},
-                          {"bTopMost", "FormTop"}, {"UpSpeed", "UpSpeed"}};
+    struct Case {
+        const char* key;
+        const char* item;
+    };
+    const Case cases[] = {{"RPlay", "RPlay"},
+                          {"RndPlay", "RndPlay"},
+                          {"electricity", "electricity"},
+                          {"bTopMost", "FormTop"},
+                          {"UpSpeed", "UpSpeed"}};
     for (const auto& c : cases) {
         test::ScopedWindir fresh;
         writeSetting("Option", c.key, "True");
@@ -91,9 +101,15 @@ TEST_F(TrayMenu, CheckMarksAreRebuiltFromTheSettingsAtStart) {
 
 TEST_F(TrayMenu, EachToggleWritesTrueOrFalseAndMovesItsMark) {
     start();
-    struct Case { const char* item; const char* key; };
-    const Case cases[] = {{"RPlay", "RPlay"}, {"RndPlay", "RndPlay"}, {"electricity", "electricity"},
-                          {"FormTop", "bTopMost"}, {"UpSpeed", "UpSpeed"}};
+    struct Case {
+        const char* item;
+        const char* key;
+    };
+    const Case cases[] = {{"RPlay", "RPlay"},
+                          {"RndPlay", "RndPlay"},
+                          {"electricity", "electricity"},
+                          {"FormTop", "bTopMost"},
+                          {"UpSpeed", "UpSpeed"}};
     for (const auto& c : cases) {
         choose(c.item);
         EXPECT_TRUE(checked(c.item)) << c.item;
@@ -184,7 +200,8 @@ TEST_F(TrayMenu, TheAboutBoxIsOneNonModalWindowWhoseLinksOpenInTheBrowser) {
     EXPECT_EQ(test::named<QLabel>(*about, "Mail")->toolTip(), QString::fromUtf8("点击进入"));
     const auto* license = test::named<QLabel>(*about, "License");
     EXPECT_EQ(license->text(), QString::fromUtf8("许可证：GPL-3.0-or-later"));
-    EXPECT_EQ(license->toolTip(), QString::fromUtf8("本程序按 GNU 通用公共许可证第 3 版或更高版本发布，不提供任何担保。"));
+    EXPECT_EQ(license->toolTip(),
+              QString::fromUtf8("本程序按 GNU 通用公共许可证第 3 版或更高版本发布，不提供任何担保。"));
     // The fixed box still has room for every line in full.
     for (const auto* label : about->findChildren<QLabel*>()) {
         EXPECT_GE(label->height(), label->minimumSizeHint().height()) << label->objectName().toStdString();

@@ -9,14 +9,14 @@ using namespace zephyr::browser;
 using zephyr::test::ScratchDir;
 
 TEST(DesktopBrowserEntry, FieldCodesBecomeThePlaceholder) {
-    struct Case { std::string exec; std::string command; };
+    struct Case {
+        std::string exec;
+        std::string command;
+    };
     const Case cases[] = {
-        {"firefox %u", "firefox %1"},
-        {"chromium --new-window %U", "chromium --new-window %1"},
-        {"browser %i %c %k %u", "browser %1"},
-        {"\"/opt/my browser/run\" \"%u\"", "\"/opt/my browser/run\" \"%1\""},
-        {"run 100%% %f", "run 100%"},
-        {"plain", "plain"},
+        {"firefox %u", "firefox %1"},          {"chromium --new-window %U", "chromium --new-window %1"},
+        {"browser %i %c %k %u", "browser %1"}, {"\"/opt/my browser/run\" \"%u\"", "\"/opt/my browser/run\" \"%1\""},
+        {"run 100%% %f", "run 100%"},          {"plain", "plain"},
     };
     for (const auto& c : cases) EXPECT_EQ(execToBrowserCommand(c.exec), c.command) << c.exec;
 }
@@ -41,8 +41,9 @@ TEST(DesktopBrowserEntry, LooksUpTheDefaultHandlerInConfigThenDataFolders) {
     dir.write("data/applications/old.desktop", "[Desktop Entry]\nExec=old-browser %u\n");
     EXPECT_EQ(registeredBrowserCommand(folders), "old-browser %1");
 
-    dir.write("config/mimeapps.list", "[Added Associations]\nx-scheme-handler/http=added.desktop\n"
-                                      "[Default Applications]\nx-scheme-handler/http=missing.desktop;web.desktop;\n");
+    dir.write("config/mimeapps.list",
+              "[Added Associations]\nx-scheme-handler/http=added.desktop\n"
+              "[Default Applications]\nx-scheme-handler/http=missing.desktop;web.desktop;\n");
     dir.write("data-home/applications/web.desktop", "[Desktop Entry]\nExec=web --private %U\n");
     EXPECT_EQ(defaultBrowserEntry(folders), "missing.desktop");
     EXPECT_EQ(registeredBrowserCommand(folders), "");  // the chosen entry does not exist: fall back

@@ -35,11 +35,28 @@ TEST(BoxText, NumbersAreTheDecimalFormsTypedAsOne) {
         std::optional<double> value;
     };
     const std::vector<Case> cases = {
-        {"0", 0.0},          {"12345678", 12345678.0}, {" 150", 150.0}, {"150 ", 150.0}, {"+150", 150.0},
-        {"-21", -21.0},      {"150.5", 150.5},         {".5", 0.5},     {"5.", 5.0},     {"", std::nullopt},
-        {" ", std::nullopt}, {".", std::nullopt},      {"+", std::nullopt}, {"1e2", std::nullopt},
-        {"0x1A", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"1,000", std::nullopt},
-        {"1.2.3", std::nullopt}, {"--1", std::nullopt}, {"1 2", std::nullopt}, {"\t1", std::nullopt},
+        {"0", 0.0},
+        {"12345678", 12345678.0},
+        {" 150", 150.0},
+        {"150 ", 150.0},
+        {"+150", 150.0},
+        {"-21", -21.0},
+        {"150.5", 150.5},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {".", std::nullopt},
+        {"+", std::nullopt},
+        {"1e2", std::nullopt},
+        {"0x1A", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1,000", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"--1", std::nullopt},
+        {"1 2", std::nullopt},
+        {"\t1", std::nullopt},
         {"１２３", std::nullopt},  // full-width digits are not this locale's digits
         {std::string("12\0", 3), std::nullopt},
     };

@@ -73,7 +73,8 @@ TEST_F(InterpreterFixture, EndingsAndPrefixesMatchOnlyTheirListedSpellings) {
 
 TEST_F(InterpreterFixture, ModesActOnceOnTheNextLine) {
     using namespace zephyr::commandbox;
-    const std::string run_(kRunModeCaption), baidu(kBaiduModeCaption), google(kGoogleModeCaption), music(kMusicModeCaption);
+    const std::string run_(kRunModeCaption), baidu(kBaiduModeCaption), google(kGoogleModeCaption),
+        music(kMusicModeCaption);
     struct ModeCase {
         std::string mode;
         std::string line;

@@ -114,17 +114,25 @@ TEST_F(InterpreterFixture, HandedOverLyricsLoadOnlyWhilePlaying) {
     const Effects clearedOnly{ClearLyricsEffect{false}, kLyricsLayout};
     const std::vector<Case> cases = {
         {lyrics, kNothingPlays, {MessageEffect{"只有在播放音乐时才可以载入歌词哦！", "提示："}}},
-        {lyrics, {player::PlayState::Paused, root + "/Music/b.flac"}, {MessageEffect{"只有在播放音乐时才可以载入歌词哦！", "提示："}}},
+        {lyrics,
+         {player::PlayState::Paused, root + "/Music/b.flac"},
+         {MessageEffect{"只有在播放音乐时才可以载入歌词哦！", "提示："}}},
         // The copy goes beside the song, named by the song less its last four characters.
         {lyrics, {player::PlayState::Playing, root + "/Music/b.flac"}, loaded(lyrics, root + "/Music/b..lrc")},
-        {root + "/lyrics/SONG.lrc", {player::PlayState::Playing, root + "/Music/a.mp3"}, loaded(lyrics, root + "/Music/a.lrc")},
+        {root + "/lyrics/SONG.lrc",
+         {player::PlayState::Playing, root + "/Music/a.mp3"},
+         loaded(lyrics, root + "/Music/a.lrc")},
         // The song's own lyric file needs no copy; a stream has no folder for one.
-        {root + "/Music/a.lrc", {player::PlayState::Playing, root + "/Music/a.mp3"}, loaded(root + "/Music/a.lrc", std::nullopt)},
+        {root + "/Music/a.lrc",
+         {player::PlayState::Playing, root + "/Music/a.mp3"},
+         loaded(root + "/Music/a.lrc", std::nullopt)},
         {lyrics, {player::PlayState::Playing, "http://radio.example/x.mp3"}, loaded(lyrics, std::nullopt)},
         {lyrics, {player::PlayState::Playing, ""}, loaded(lyrics, std::nullopt)},
         // A lyric file that cannot be read: the lyrics are cleared, nothing loads, no balloon.
         {root + "/Lyrics/gone.lrc", {player::PlayState::Playing, root + "/Music/a.mp3"}, clearedOnly},
-        {root + "/Lyrics", {player::PlayState::Playing, root + "/Music/a.mp3"}, {ShowWindowEffect{AppWindow::CommandBox}}},
+        {root + "/Lyrics",
+         {player::PlayState::Playing, root + "/Music/a.mp3"},
+         {ShowWindowEffect{AppWindow::CommandBox}}},
         {"radio.example/a.lrc", {player::PlayState::Playing, root + "/Music/a.mp3"}, clearedOnly},
     };
     for (const auto& c : cases) {

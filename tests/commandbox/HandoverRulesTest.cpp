@@ -6,7 +6,10 @@
 using namespace zephyr::commandbox;
 
 TEST(HandoverRules, OnlyAnExactCommandLinePrefixCarriesText) {
-    struct Case { std::string execute; std::optional<std::string> text; };
+    struct Case {
+        std::string execute;
+        std::optional<std::string> text;
+    };
     const Case cases[] = {
         {"Count", std::nullopt},
         {"CommandLine=\"/music/a b.mp3\"", "/music/a b.mp3"},

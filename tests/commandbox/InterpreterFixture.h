@@ -24,7 +24,9 @@ inline std::ostream& operator<<(std::ostream& os, const Effect& e) {
         void operator()(const ClearLyricsEffect& x) { os << "clear-lyrics(" << x.noLyricsState << ")"; }
         void operator()(const ApplyOpacityEffect& x) { os << "opacity(" << int(x.window) << ", " << x.value << ")"; }
         void operator()(const SetPlayerUrlEffect& x) { os << "url(" << x.address << ")"; }
-        void operator()(const LoadLyricsFileEffect& x) { os << "load-lyrics(" << x.path << ", copy to " << x.copyTo << ")"; }
+        void operator()(const LoadLyricsFileEffect& x) {
+            os << "load-lyrics(" << x.path << ", copy to " << x.copyTo << ")";
+        }
         void operator()(const MoveBoxControlsEffect& x) {
             os << "move(" << x.textLeft << "," << x.textTop << "," << x.buttonLeft << "," << x.buttonTop << ")";
         }

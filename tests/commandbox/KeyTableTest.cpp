@@ -44,16 +44,18 @@ TEST(KeyTable, TheFirstMatchingRowActs) {
         {{true, {}}, A::None},
         {{false, {}}, A::None},
     };
-    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(keyTableAction(cases[i].keyboard), cases[i].expected) << "case " << i;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(keyTableAction(cases[i].keyboard), cases[i].expected) << "case " << i;
 }
 
 TEST(KeyTable, ModeKeysSwitchStraightBetweenModes) {
     BoxState box;
-    const std::string music(kMusicModeCaption), run(kRunModeCaption), baidu(kBaiduModeCaption), google(kGoogleModeCaption);
+    const std::string music(kMusicModeCaption), run(kRunModeCaption), baidu(kBaiduModeCaption),
+        google(kGoogleModeCaption);
     const std::vector<std::pair<BoxKeyAction, std::string>> steps = {
-        {A::ToggleMusicMode, music}, {A::ToggleMusicMode, ""},  {A::ToggleMusicMode, music}, {A::ToggleRunMode, run},
-        {A::ToggleBaiduMode, baidu}, {A::ToggleBaiduMode, ""},  {A::ToggleGoogleMode, google}, {A::ToggleRunMode, run},
-        {A::ToggleRunMode, ""},
+        {A::ToggleMusicMode, music},   {A::ToggleMusicMode, ""},    {A::ToggleMusicMode, music},
+        {A::ToggleRunMode, run},       {A::ToggleBaiduMode, baidu}, {A::ToggleBaiduMode, ""},
+        {A::ToggleGoogleMode, google}, {A::ToggleRunMode, run},     {A::ToggleRunMode, ""},
     };
     for (const auto& [action, caption] : steps) {
         EXPECT_TRUE(applyModeKey(action, box));

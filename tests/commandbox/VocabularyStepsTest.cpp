@@ -27,10 +27,17 @@ TEST_F(InterpreterFixture, TransparencyCommandSetsTheOpacityOfOpenWindows) {
     const std::vector<Case> cases = {
         {"TM150", false, false, {ApplyOpacityEffect{W::CommandBox, "150"}}, "150"},
         {"tm21", true, false, {ApplyOpacityEffect{W::CommandBox, "21"}, ApplyOpacityEffect{W::Player, "21"}}, "21"},
-        {"Tm255", true, true,
-         {ApplyOpacityEffect{W::CommandBox, "255"}, ApplyOpacityEffect{W::Player, "255"}, ApplyOpacityEffect{W::Lyrics, "255"}},
+        {"Tm255",
+         true,
+         true,
+         {ApplyOpacityEffect{W::CommandBox, "255"}, ApplyOpacityEffect{W::Player, "255"},
+          ApplyOpacityEffect{W::Lyrics, "255"}},
          "255"},
-        {"TM 150", false, true, {ApplyOpacityEffect{W::CommandBox, " 150"}, ApplyOpacityEffect{W::Lyrics, " 150"}}, " 150"},
+        {"TM 150",
+         false,
+         true,
+         {ApplyOpacityEffect{W::CommandBox, " 150"}, ApplyOpacityEffect{W::Lyrics, " 150"}},
+         " 150"},
         // Not transparency commands: the line goes on like any other word.
         {"TM20", true, true, openWeb("TM20"), "180"},
         {"TM256", true, true, openWeb("TM256"), "180"},
@@ -54,7 +61,8 @@ TEST_F(InterpreterFixture, AddSavesTheWorkingPlaylistUnderAName) {
     dir.write("Zephyr/playlist/playlist.m3u", "/m/a.mp3\r\n/m/b.mp3\r\n");
     EXPECT_EQ(confirm("Add party"), Effects{addSucceeded("party")});
     EXPECT_EQ(dir.read("Zephyr/playlist/party.m3u"), "/m/a.mp3\r\n/m/b.mp3\r\n");
-    EXPECT_EQ(confirm("party"), (Effects{ShowWindowEffect{AppWindow::Player}, SetPlayerUrlEffect{playlists() + "/party.m3u"}}));
+    EXPECT_EQ(confirm("party"),
+              (Effects{ShowWindowEffect{AppWindow::Player}, SetPlayerUrlEffect{playlists() + "/party.m3u"}}));
 
     // A copy of that moment: it does not follow the working playlist.
     dir.write("Zephyr/playlist/playlist.m3u", "/m/c.mp3\r\n");
@@ -88,8 +96,8 @@ TEST_F(InterpreterFixture, AddRefusesNamesThatAreNotOneFileName) {
     const fs::path outside = dir / "outside";
     fs::create_directories(outside);
     fs::create_symlink(outside / "target.m3u", dir / "Zephyr/playlist/linked.m3u");
-    for (const std::string& name : std::vector<std::string>{"../evil", "sub/inner", "/tmp/abs", ".", "..", "", std::string("a\0b", 3),
-                                   std::string(300, 'n')}) {
+    for (const std::string& name : std::vector<std::string>{"../evil", "sub/inner", "/tmp/abs", ".", "..", "",
+                                                            std::string("a\0b", 3), std::string(300, 'n')}) {
         SCOPED_TRACE(name);
         box.setLine("Add " + name);
         EXPECT_EQ(interpreter.confirm(box), Effects{kAddFailed});
@@ -99,7 +107,8 @@ TEST_F(InterpreterFixture, AddRefusesNamesThatAreNotOneFileName) {
     EXPECT_FALSE(fs::is_symlink(dir / "Zephyr/playlist/linked.m3u"));
     EXPECT_FALSE(fs::exists(outside / "target.m3u"));
     std::vector<std::string> names;
-    for (const auto& e : fs::recursive_directory_iterator(dir.path())) names.push_back(fs::relative(e.path(), dir.path()).string());
+    for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+        names.push_back(fs::relative(e.path(), dir.path()).string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Zephyr", "Zephyr/playlist", "Zephyr/playlist/linked.m3u",
                                                "Zephyr/playlist/playlist.m3u", "Zephyr/playlist/sub", "outside"}));
@@ -126,8 +135,7 @@ TEST_F(InterpreterFixture, FolderWordsOpenAndCreateTheirFolders) {
         EXPECT_EQ(confirm(c.line), c.expected);
         if (std::holds_alternative<OpenPathEffect>(c.expected.front()))
             EXPECT_TRUE(fs::is_directory(std::get<OpenPathEffect>(c.expected.front()).path));
-        else
-            EXPECT_FALSE(fs::exists(dir / "Zephyr"));
+        else EXPECT_FALSE(fs::exists(dir / "Zephyr"));
     }
 }
 

@@ -19,7 +19,8 @@ struct Routed : ::testing::Test {
     void SetUp() override {
         router.carry<MessageEffect>([this](const MessageEffect& e) { done.push_back("message " + e.text); });
         router.carry<BalloonEffect>([this](const BalloonEffect& e) { done.push_back("balloon " + e.text); });
-        router.carry<SetClipboardEffect>([this](const SetClipboardEffect& e) { done.push_back("clipboard " + e.text); });
+        router.carry<SetClipboardEffect>(
+            [this](const SetClipboardEffect& e) { done.push_back("clipboard " + e.text); });
         router.onUnhandled([this](const Effect& e) { unhandled.push_back(e.index()); });
     }
 };

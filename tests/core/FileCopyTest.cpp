@@ -24,7 +24,8 @@ protected:
 TEST_F(FileCopy, CopiesAndReplacesWithTheSourcesBytesAndMode) {
     const std::string bytes("ID3\0\x01\xff song", 12);
     const auto from = dir.write("a.mp3", bytes);
-    fs::permissions(from, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(from,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     dir.write("out/old.mp3", "old content that is longer than the new one");
 
     for (const char* target : {"out/new.mp3", "out/old.mp3"}) {

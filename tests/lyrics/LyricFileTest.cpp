@@ -94,7 +94,8 @@ TEST(LyricFile, WhatIsNoLyricFileReadsAsNone) {
         {"folder", dir.write("folder.lrc/inside", "x").parent_path()},
         {"over 4 MB", dir.write("big.lrc", big)},
         // Nobody ever writes into it: opening it to read would wait for ever.
-        {"pipe", [&] {
+        {"pipe",
+         [&] {
              const auto fifo = dir / "pipe.lrc";
              EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
              return fifo;
@@ -144,7 +145,8 @@ TEST(LyricFile, AReadFailingHalfWayKeepsTheCompleteLinesSoFar) {
         {"cut inside a line", "[00:01]one\r\n[00:02]tw", {"[00:01]one"}},
         {"cut after a line end", "[00:01]one\r\n", {"[00:01]one"}},
         {"cut before any end", "[00:01]on", {}},
-        {"UTF-16 cut inside a character", "\xFF\xFE" + text::encodeFromUtf8("a\nb", text::Encoding::Utf16LE) + "c",
+        {"UTF-16 cut inside a character",
+         "\xFF\xFE" + text::encodeFromUtf8("a\nb", text::Encoding::Utf16LE) + "c",
          {"a"}},
     };
     for (const auto& c : cases) EXPECT_EQ(readLyricLines(failingAfter(c.before)), c.lines) << c.name;

@@ -105,11 +105,8 @@ TEST(LyricLookup, ALoadedSongIsNotReadAgain) {
         const char* stored;
         LookupOutcome outcome;
     } cases[] = {
-        {"/Hell", LookupOutcome::AlreadyLoaded},
-        {"/hell", LookupOutcome::Load},  // exact: letter case counts
-        {"/Hell ", LookupOutcome::Load},
-        {"Close", LookupOutcome::Load},
-        {"", LookupOutcome::Load},
+        {"/Hell", LookupOutcome::AlreadyLoaded}, {"/hell", LookupOutcome::Load},  // exact: letter case counts
+        {"/Hell ", LookupOutcome::Load},         {"Close", LookupOutcome::Load}, {"", LookupOutcome::Load},
     };
     for (const auto& c : cases) {
         CountingProbe files;
@@ -147,7 +144,8 @@ TEST(LyricLookup, MusicPathFollowsTheListAndIsWrittenOnlyWhenItChanges) {
 }
 
 TEST(LyricLookup, TicksLookOnlyAtTheStartOfASongOrWhilePlaying) {
-    for (const char* position : {"00:00", "00:01", "00:02", "00:03"}) EXPECT_TRUE(startTickLooksUp(position)) << position;
+    for (const char* position : {"00:00", "00:01", "00:02", "00:03"})
+        EXPECT_TRUE(startTickLooksUp(position)) << position;
     for (const char* position : {"", "00:04", "01:00", "10:00", "00:0", "00:00 "})
         EXPECT_FALSE(startTickLooksUp(position)) << position;
 

@@ -77,8 +77,24 @@ TEST(LyricMatcher, TheSheetAnswersAsAWalkOverEveryLine) {
         "no colon",
     };
     const std::string positions[] = {
-        "00:01", "0:01", "00:0", "01:0", "00:", ":", "::", ":00", "1:0", "100:01", "00:01.00]", "no colon",
-        "colon", std::string(":\0b", 3), std::string("a:\0", 3), "words: with", "[", "x",
+        "00:01",
+        "0:01",
+        "00:0",
+        "01:0",
+        "00:",
+        ":",
+        "::",
+        ":00",
+        "1:0",
+        "100:01",
+        "00:01.00]",
+        "no colon",
+        "colon",
+        std::string(":\0b", 3),
+        std::string("a:\0", 3),
+        "words: with",
+        "[",
+        "x",
     };
     const LyricSheet sheet(lines);
     for (const auto& position : positions) EXPECT_EQ(sheet.match(position), matchPosition(lines, position)) << position;
@@ -127,8 +143,8 @@ TEST(LyricMatcher, AfterASeekTheLineOfTheLatestSecondAtOrBeforeShows) {
 // between them, the line of the last such second.
 TEST(LyricMatcher, TheLineAfterASeekIsWhatPlayingThereWouldShow) {
     const std::vector<std::string> lines = {
-        "[00:03]a", "[00:03.50]b", "x[01:00]y[00:30]z", "[100:05]hundred", "time 00:45 in the words",
-        "[00:59.99]c", "[0:09]d", ":00:", "[00:99]e", "[01:00:07]f",
+        "[00:03]a", "[00:03.50]b", "x[01:00]y[00:30]z", "[100:05]hundred", "time 00:45 in the words", "[00:59.99]c",
+        "[0:09]d",  ":00:",        "[00:99]e",          "[01:00:07]f",
     };
     const LyricSheet sheet(lines);
     ShownLines showing;

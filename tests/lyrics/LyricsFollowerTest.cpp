@@ -64,8 +64,9 @@ protected:
     CountingProbe files;
     Effects boxMoves;
     std::string boxLine = "untouched";
-    LyricsFollower follower{player, options, windows, files, dir.path().string(),
-                            [this](const Effects& e) { boxMoves.insert(boxMoves.end(), e.begin(), e.end()); }};
+    LyricsFollower follower{player, options, windows, files, dir.path().string(), [this](const Effects& e) {
+                                boxMoves.insert(boxMoves.end(), e.begin(), e.end());
+                            }};
 };
 
 const char* kSong =
@@ -91,11 +92,11 @@ TEST_F(Follower, ASongWithLyricsShowsItsLinesInTime) {
         const char* after;
     } cases[] = {
         {"00:01", "", "first line", "chorus"},
-        {"00:12", "first line", "chorus", ""},   // "Hello [world]" shows what follows its last "]"
-        {"00:13", "first line", "chorus", ""},   // between tags: the last line stays
+        {"00:12", "first line", "chorus", ""},  // "Hello [world]" shows what follows its last "]"
+        {"00:13", "first line", "chorus", ""},  // between tags: the last line stays
         {"01:30", "first line", "chorus", ""},
         {"00:20", "chorus", "", "after an hour"},
-        {"61:23", "", "after an hour", ""},      // past an hour the minutes count on
+        {"61:23", "", "after an hour", ""},  // past an hour the minutes count on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);

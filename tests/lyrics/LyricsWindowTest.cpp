@@ -44,9 +44,7 @@ protected:
         return *window;
     }
     void TearDown() override { holder.destroy(); }
-    void click(FrameButton which) {
-        QTest::mouseClick(window->frame().button(which), Qt::LeftButton, {}, {5, 5});
-    }
+    void click(FrameButton which) { QTest::mouseClick(window->frame().button(which), Qt::LeftButton, {}, {5, 5}); }
     QLabel* label(const char* name) const { return named<QLabel>(*window, name); }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -106,7 +104,8 @@ TEST_F(LyricsWindowTest, EveryElementAtItsPlace) {
         EXPECT_EQ(label(name)->alignment() & Qt::AlignHorizontal_Mask,
                   std::string(name) == "Label4" ? Qt::AlignLeft : Qt::AlignHCenter);
     }
-    for (auto which : {FrameButton::Mini, FrameButton::Close}) EXPECT_EQ(w.frame().button(which)->size(), QSize(24, 20));
+    for (auto which : {FrameButton::Mini, FrameButton::Close})
+        EXPECT_EQ(w.frame().button(which)->size(), QSize(24, 20));
     EXPECT_EQ(w.frame().button(FrameButton::Max), nullptr);
     EXPECT_EQ(w.titleTick().objectName(), "Timer1");
     EXPECT_EQ(w.titleTick().interval(), 500);
@@ -207,10 +206,8 @@ TEST_F(LyricsWindowTest, KeyPressesAreJudgedByTheTable) {
         SCOPED_TRACE(QKeySequence(press.key | press.modifiers).toString().toStdString());
         host.actions.clear();
         QTest::keyClick(&w, press.key, press.modifiers);
-        if (press.expected)
-            EXPECT_EQ(host.actions, std::vector<LyricsKeyAction>{*press.expected});
-        else
-            EXPECT_TRUE(host.actions.empty());
+        if (press.expected) EXPECT_EQ(host.actions, std::vector<LyricsKeyAction>{*press.expected});
+        else EXPECT_TRUE(host.actions.empty());
     }
 }
 

@@ -9,9 +9,9 @@
 #include <iterator>
 
 using namespace zephyr::news;
+using zephyr::news::testing::frameAt;
 using zephyr::news::testing::Rgb;
 using zephyr::news::testing::TestFrame;
-using zephyr::news::testing::frameAt;
 using zephyr::news::testing::writeGif;
 
 namespace {
@@ -72,7 +72,8 @@ TEST(GifDecoder, InterlacedRowsComeOutInOrder) {
     for (int y = 0; y < 16; ++y) f.indices.push_back(static_cast<std::uint8_t>(y));
     const auto gif = decodeGif(writeGif(1, 16, ramp, {f}));
     ASSERT_TRUE(gif);
-    for (int y = 0; y < 16; ++y) EXPECT_EQ(gif->frames[0].pixels[static_cast<std::size_t>(y)], 0xFF000000u | (y * 16u) << 16) << y;
+    for (int y = 0; y < 16; ++y)
+        EXPECT_EQ(gif->frames[0].pixels[static_cast<std::size_t>(y)], 0xFF000000u | (y * 16u) << 16) << y;
 }
 
 TEST(GifDecoder, FramePastThePictureIsCutAtItsEdges) {
@@ -99,7 +100,8 @@ TEST(GifDecoder, IndexPastThePaletteDrawsNothing) {
 }
 
 TEST(GifDecoder, FramesUpToTheLimitAreKept) {
-    const auto gif = decodeGif(writeGif(1, 1, kPalette, std::vector<TestFrame>(kGifMaxFrames, frameAt(0, 0, 1, 1, {1}))));
+    const auto gif =
+        decodeGif(writeGif(1, 1, kPalette, std::vector<TestFrame>(kGifMaxFrames, frameAt(0, 0, 1, 1, {1}))));
     ASSERT_TRUE(gif);
     EXPECT_EQ(gif->frames.size(), static_cast<std::size_t>(kGifMaxFrames));
 }
@@ -121,18 +123,42 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"Empty", [] { return std::string(); }},
         BrokenCase{"HeaderOnly", [] { return std::string("GIF89a"); }},
         BrokenCase{"NotAGif", [] { return std::string("\x89PNG\r\n\x1a\n0000000000000", 21); }},
-        BrokenCase{"CutInTheFrame", [] { const auto g = smallGif(); return g.substr(0, g.size() - 6); }},
-        BrokenCase{"NoTrailer", [] { const auto g = smallGif(); return g.substr(0, g.size() - 1); }},
-        BrokenCase{"UnknownBlock", [] { auto g = smallGif(); g.back() = '\x42'; return g + ";"; }},
+        BrokenCase{"CutInTheFrame",
+                   [] {
+                       const auto g = smallGif();
+                       return g.substr(0, g.size() - 6);
+                   }},
+        BrokenCase{"NoTrailer",
+                   [] {
+                       const auto g = smallGif();
+                       return g.substr(0, g.size() - 1);
+                   }},
+        BrokenCase{"UnknownBlock",
+                   [] {
+                       auto g = smallGif();
+                       g.back() = '\x42';
+                       return g + ";";
+                   }},
         BrokenCase{"NoFrames", [] { return writeGif(2, 2, kPalette, {}); }},
         BrokenCase{"NoPaletteAnywhere", [] { return handMadeGif(false); }},
         BrokenCase{"PictureTooWide", [] { return writeGif(kGifMaxSide + 1, 1, kPalette, {frameAt(0, 0, 1, 1, {1})}); }},
-        BrokenCase{"FrameTooTall", [] { return writeGif(1, 1, kPalette, {frameAt(0, 0, 1, kGifMaxSide + 1, std::vector<std::uint8_t>(kGifMaxSide + 1, 1))}); }},
+        BrokenCase{"FrameTooTall",
+                   [] {
+                       return writeGif(
+                           1, 1, kPalette,
+                           {frameAt(0, 0, 1, kGifMaxSide + 1, std::vector<std::uint8_t>(kGifMaxSide + 1, 1))});
+                   }},
         BrokenCase{"TooManyFrames",
-                   [] { return writeGif(1, 1, kPalette, std::vector<TestFrame>(kGifMaxFrames + 1, frameAt(0, 0, 1, 1, {1}))); }},
+                   [] {
+                       return writeGif(1, 1, kPalette,
+                                       std::vector<TestFrame>(kGifMaxFrames + 1, frameAt(0, 0, 1, 1, {1})));
+                   }},
         // Three tiny frames on the largest picture would make 48 M pixels of frames.
         BrokenCase{"TooManyPixelsInAll",
-                   [] { return writeGif(kGifMaxSide, kGifMaxSide, kPalette, std::vector<TestFrame>(3, frameAt(0, 0, 1, 1, {1}))); }}),
+                   [] {
+                       return writeGif(kGifMaxSide, kGifMaxSide, kPalette,
+                                       std::vector<TestFrame>(3, frameAt(0, 0, 1, 1, {1})));
+                   }}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(GifDecoder, ShippedLoadingAnimationPlays) {

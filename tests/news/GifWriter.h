@@ -20,7 +20,7 @@ struct TestFrame {
     int delayCs = 10;
     int transparent = -1;
     bool interlaced = false;
-    std::vector<Rgb> palette;           // local palette; empty: the global one
+    std::vector<Rgb> palette;  // local palette; empty: the global one
     bool controlBlock = true;
 };
 

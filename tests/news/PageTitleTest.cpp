@@ -37,13 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"BlanksAround", "<title> Bluebird </title>", " Bluebird ", false},
         TitleCase{"LineBreakInside", "<title>Bluebird\n</title>", "Bluebird\n", false},
         TitleCase{"LowerCase", "<title>bluebird</title>", "bluebird", false},
-        TitleCase{"Empty", "<title></title>", "", false},
-        TitleCase{"NothingAtAll", "", "", false},
+        TitleCase{"Empty", "<title></title>", "", false}, TitleCase{"NothingAtAll", "", "", false},
         // The first closing tag ends it, the first opening tag before that starts it.
         TitleCase{"NestedJunk", "<title>a<title>Bluebird</title>b</title>", "a<title>Bluebird", false},
         TitleCase{"ClosingBeforeOpening", "</title><title>Bluebird</title>", "", false},
         TitleCase{"SecondTitleIgnored", "<title>Bluebird</title><title>Other</title>", "Bluebird", true},
-        TitleCase{"AttributesAreNotTheTag", "<title lang=\"en\">Bluebird</title>", "<title lang=\"en\">Bluebird", false},
+        TitleCase{"AttributesAreNotTheTag", "<title lang=\"en\">Bluebird</title>", "<title lang=\"en\">Bluebird",
+                  false},
         TitleCase{"Utf8AroundIt", "<title>青鸟</title>", "青鸟", false}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -119,7 +119,8 @@ protected:
         tool.setProcessEnvironment(environment);
         tool.start("xdotool", arguments);
         ASSERT_TRUE(tool.waitForFinished(20000)) << arguments.join(' ').toStdString();
-        ASSERT_EQ(tool.exitCode(), 0) << arguments.join(' ').toStdString() << ": " << tool.readAllStandardError().toStdString();
+        ASSERT_EQ(tool.exitCode(), 0) << arguments.join(' ').toStdString() << ": "
+                                      << tool.readAllStandardError().toStdString();
     }
 
     // Every event the server sent `input` before now has been handled: the

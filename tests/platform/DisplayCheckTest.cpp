@@ -18,14 +18,14 @@ TEST(DisplayCheck, OnlyX11NeedsAnXDisplay) {
         bool needs;
     };
     const Case cases[] = {
-        {"", true},                // Qt's default
+        {"", true},  // Qt's default
         {"xcb", true},
-        {"xcb:nograb", true},      // options after the name
+        {"xcb:nograb", true},  // options after the name
         {"xcb;xcb", true},
         {";", true},
         {"offscreen", false},
         {"wayland", false},
-        {"wayland;xcb", false},    // Qt tries Wayland first
+        {"wayland;xcb", false},  // Qt tries Wayland first
         {"vnc:size=800x600", false},
         {"minimal", false},
     };

@@ -111,9 +111,7 @@ protected:
 TEST_F(HandoverChannel, ExecuteStringsArriveInOrderAndAreAcknowledged) {
     ASSERT_TRUE(server.listen(path));
 
-    const bool ok = onClientThread([&] {
-        return sendAll(path, {"Count", "CommandLine=\"/tmp/a b.mp3\""});
-    });
+    const bool ok = onClientThread([&] { return sendAll(path, {"Count", "CommandLine=\"/tmp/a b.mp3\""}); });
     EXPECT_TRUE(ok);
     EXPECT_EQ(received, (std::vector<std::string>{"Count", "CommandLine=\"/tmp/a b.mp3\""}));
 }
@@ -175,7 +173,7 @@ TEST_F(HandoverChannel, AnotherUsersConnectionIsRefused) {
         // Only plain system calls here: this is a fork of a threaded process.
         if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un addr {};
+        sockaddr_un addr{};
         addr.sun_family = AF_UNIX;
         std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
         if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) _exit(4);
@@ -317,7 +315,7 @@ private:
             highest = std::max(highest, std::stoi(e.path().filename().string()));
         return highest;
     }
-    rlimit saved_ {};
+    rlimit saved_{};
     std::vector<int> held_;
 };
 }  // namespace
@@ -400,7 +398,7 @@ TEST(SecondCopy, ItLeadsOnlyWhenNothingListensAndTheLockIsItsOwn) {
         {"a copy still starting, holding the lock", Other::Starting, Kind::Failed},
         {"no other copy and no lock to be had", Other::NoLockFile, Kind::First},
     };
-    const Bounds bounds {300, 300, 300};
+    const Bounds bounds{300, 300, 300};
     for (const Case& c : cases) {
         ScratchDir dir;
         const auto path = dir / "Zephyr.FormDDE";
@@ -417,7 +415,9 @@ TEST(SecondCopy, ItLeadsOnlyWhenNothingListensAndTheLockIsItsOwn) {
         if (c.other == Other::Starting) starting.emplace(path);
         if (c.other == Other::NoLockFile) std::filesystem::create_directories(path.string() + ".lock");
 
-        auto decision = std::async(std::launch::async, [&] { return handOverOrLead(path, {"Count", "CommandLine=x"}, bounds); });
+        auto decision = std::async(std::launch::async, [&] {
+            return handOverOrLead(path, {"Count", "CommandLine=x"}, bounds);
+        });
         bool ended = false;
         for (int i = 0; i < 2000 && !ended; ++i) {
             QTest::qWait(10);
@@ -467,7 +467,7 @@ TEST(HandoverWire, NoPlaceWhenEveryFallbackFolderIsTaken) {
     const auto closedRuntime = dir / "runtime";
     std::filesystem::create_directories(closedRuntime);
     chmod(closedRuntime.c_str(), 0755);
-    const std::vector<std::filesystem::path> bases {dir / "tmp", dir / "slash-tmp"};
+    const std::vector<std::filesystem::path> bases{dir / "tmp", dir / "slash-tmp"};
     const std::string name = "zephyr-" + std::to_string(getuid());
     std::vector<std::filesystem::path> squatted;
     for (const auto& base : bases)

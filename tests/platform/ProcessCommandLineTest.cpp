@@ -46,7 +46,7 @@ const std::string kHandler(kFileHandlerPrefix);
 TEST_F(CommandLineFixture, WindowsCommandsBecomeTheirDesktopCounterparts) {
     struct Case {
         std::string line;
-        Words expectedArgs;  // after the program
+        Words expectedArgs;   // after the program
         std::string program;  // "x" = xdg-open, "w" = wine
     };
     const std::string musicWithSpace = (dir / "My Music").string();
@@ -54,7 +54,9 @@ TEST_F(CommandLineFixture, WindowsCommandsBecomeTheirDesktopCounterparts) {
     const std::vector<Case> cases = {
         // the rest of the line is one argument, spaces, quotes and shell syntax kept
         {kHandler + "http://www.example.com/s?wd=a b", {"http://www.example.com/s?wd=a b"}, "x"},
-        {kHandler + "http://h/s?wd=中文 \"q\" $(rm -rf ~); `x` | y & z", {"http://h/s?wd=中文 \"q\" $(rm -rf ~); `x` | y & z"}, "x"},
+        {kHandler + "http://h/s?wd=中文 \"q\" $(rm -rf ~); `x` | y & z",
+         {"http://h/s?wd=中文 \"q\" $(rm -rf ~); `x` | y & z"},
+         "x"},
         {kHandler + "notepad", {"notepad"}, "x"},
         {kHandler + musicWithSpace, {musicWithSpace}, "x"},
         {kHandler + "~/", {home().string() + "/"}, "x"},
@@ -89,9 +91,11 @@ TEST_F(CommandLineFixture, RunModeLinesAreSplitByTheWindowsRulesWithoutExpansion
         {"player 'a b' \"c \\\"d\\\"\" e\\ f", Words{player, "'a", "b'", "c \"d\"", "e\\", "f"}},
         {"player don't stop", Words{player, "don't", "stop"}},
         {"player C:\\temp\\a.txt \\\\server\\share\\", Words{player, "C:\\temp\\a.txt", "\\\\server\\share\\"}},
-        {"player $(touch /tmp/x) ; rm -rf / && `id` | cat > out", Words{player, "$(touch", "/tmp/x)", ";", "rm", "-rf", "/", "&&", "`id`", "|", "cat", ">", "out"}},
+        {"player $(touch /tmp/x) ; rm -rf / && `id` | cat > out",
+         Words{player, "$(touch", "/tmp/x)", ";", "rm", "-rf", "/", "&&", "`id`", "|", "cat", ">", "out"}},
         {"player $HOME *.mp3 {a,b}", Words{player, "$HOME", "*.mp3", "{a,b}"}},
-        {"player ~ ~/Music ~root a~ '~' \"~\"/x \\~", Words{player, h, h + "/Music", "~root", "a~", "'~'", "~/x", "\\~"}},
+        {"player ~ ~/Music ~root a~ '~' \"~\"/x \\~",
+         Words{player, h, h + "/Music", "~root", "a~", "'~'", "~/x", "\\~"}},
         {"\"my prog\" 中文 \"\"", Words{myProg, "中文", ""}},
         {"'my prog'", std::nullopt},
         {"my\\ prog", std::nullopt},
@@ -200,8 +204,10 @@ TEST_F(CommandLineFixture, AShortcutIsReadWholeOrNotAtAll) {
     dir.write("Zephyr/lnk/fits.desktop", entryOfSize(kMaxShortcutBytes, exec));
     dir.write("Zephyr/lnk/over.desktop", entryOfSize(kMaxShortcutBytes + 1, exec));
     dir.write("Zephyr/lnk/old-limit.desktop", entryOfSize(64 * 1024 + 4096, exec));
-    fs::create_symlink(dir.write("apps/big.desktop", entryOfSize(kMaxShortcutBytes + 1, exec)), shortcutFolder() / "linked.lnk");
-    dir.write("Zephyr/lnk/nul.desktop", std::string("[Desktop Entry]\nType=Link\nURL=http") + '\0' + "s://example.com/\n");
+    fs::create_symlink(dir.write("apps/big.desktop", entryOfSize(kMaxShortcutBytes + 1, exec)),
+                       shortcutFolder() / "linked.lnk");
+    dir.write("Zephyr/lnk/nul.desktop",
+              std::string("[Desktop Entry]\nType=Link\nURL=http") + '\0' + "s://example.com/\n");
     ASSERT_EQ(fs::file_size(shortcutFolder() / "fits.desktop"), kMaxShortcutBytes);
     ASSERT_EQ(fs::file_size(shortcutFolder() / "over.desktop"), kMaxShortcutBytes + 1);
 
@@ -303,8 +309,11 @@ TEST(WindowsWords, AQuotedArgumentComesBackExactly) {
         "web @\\",
     };
     const std::vector<std::string> arguments = {
-        "a.example", "two words", "it's \"quoted\" $(id)", "back\\slash", "trail\\", "\\\"lead", "\\\\",
-        "", "\"", "\"\"", "tab\there", "中文 测试", "--flag",
+        "a.example",   "two words", "it's \"quoted\" $(id)",
+        "back\\slash", "trail\\",   "\\\"lead",
+        "\\\\",        "",          "\"",
+        "\"\"",        "tab\there", "中文 测试",
+        "--flag",
     };
     for (const auto& line : lines) {
         const auto at = line.find('@');
@@ -315,7 +324,8 @@ TEST(WindowsWords, AQuotedArgumentComesBackExactly) {
             Words expected = reference;
             for (auto& word : expected)
                 if (const auto p = word.find("ARG"); p != std::string::npos) word.replace(p, 3, argument);
-            EXPECT_EQ(splitWindowsCommandLine(before + quoteForWindowsCommandLine(before, after, argument) + after, "/home/u"),
+            EXPECT_EQ(splitWindowsCommandLine(before + quoteForWindowsCommandLine(before, after, argument) + after,
+                                              "/home/u"),
                       expected);
         }
     }

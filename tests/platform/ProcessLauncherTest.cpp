@@ -80,14 +80,21 @@ TEST_F(LauncherFixture, StartsTheProgramWithExactlyTheArgumentsAsked) {
         Words arguments;
     };
     const std::vector<Case> cases = {
-        {OpenPathEffect{"http://www.example.com/s?wd=a b", WindowStyle::Maximised}, "xdg-open", {"http://www.example.com/s?wd=a b"}},
-        {OpenPathEffect{"http://h/s?q=中文 \"q\" 'x' $(touch " + marker + "); `touch " + marker + "` | y && z\\n", WindowStyle::Normal},
+        {OpenPathEffect{"http://www.example.com/s?wd=a b", WindowStyle::Maximised},
+         "xdg-open",
+         {"http://www.example.com/s?wd=a b"}},
+        {OpenPathEffect{"http://h/s?q=中文 \"q\" 'x' $(touch " + marker + "); `touch " + marker + "` | y && z\\n",
+                        WindowStyle::Normal},
          "xdg-open",
          {"http://h/s?q=中文 \"q\" 'x' $(touch " + marker + "); `touch " + marker + "` | y && z\\n"}},
         {OpenHelpEffect{"~/Help me.txt"}, "xdg-open", {home + "/Help me.txt"}},
         {RegisterComponentEffect{"/opt/a b/x.ocx"}, "wine", {"regsvr32", "/opt/a b/x.ocx"}},
-        {RunCommandLineEffect{"recorder 'a b' \"$(touch " + marker + ")\" ; *", WindowStyle::Normal}, "recorder", {"'a", "b'", "$(touch " + marker + ")", ";", "*"}},
-        {RunCommandLineEffect{"recorder don't C:\\temp\\a.txt \"open", WindowStyle::Normal}, "recorder", {"don't", "C:\\temp\\a.txt", "open"}},
+        {RunCommandLineEffect{"recorder 'a b' \"$(touch " + marker + ")\" ; *", WindowStyle::Normal},
+         "recorder",
+         {"'a", "b'", "$(touch " + marker + ")", ";", "*"}},
+        {RunCommandLineEffect{"recorder don't C:\\temp\\a.txt \"open", WindowStyle::Normal},
+         "recorder",
+         {"don't", "C:\\temp\\a.txt", "open"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(describe(c.effect));
@@ -128,9 +135,9 @@ TEST_F(LauncherFixture, AStartThatFailsIsLoggedUnderTheProcessCategory) {
     EXPECT_NE(lines[1].text.find("nosuchprogram"), std::string::npos) << lines[1].text;
 
     // A shortcut too large to be read whole runs nothing rather than a cut command.
-    const fs::path big = dir.write("lnk/big.desktop", "[Desktop Entry]\n# " +
-                                                          std::string(zephyr::process::kMaxShortcutBytes, 'c') +
-                                                          "\nExec=recorder whole\n");
+    const fs::path big =
+        dir.write("lnk/big.desktop", "[Desktop Entry]\n# " + std::string(zephyr::process::kMaxShortcutBytes, 'c') +
+                                         "\nExec=recorder whole\n");
     EXPECT_FALSE(launcher.run(OpenPathEffect{(dir / "lnk/big").string(), WindowStyle::Normal}));
     ASSERT_EQ(log.in("zephyr.process").size(), 3u);
     EXPECT_NE(log.in("zephyr.process")[2].text.find("larger than"), std::string::npos)

@@ -16,10 +16,10 @@ TEST(ControlRules, PlayPauseOfTheKeysAndOfTheButtonByPlayState) {
     };
     using C = PlayPauseChoice;
     const std::vector<Case> cases = {
-        {PlayState::Stopped, C::Play, C::Play},          {PlayState::Paused, C::Play, C::Play},
-        {PlayState::Ready, C::Play, C::Play},            {PlayState::Playing, C::Pause, C::Pause},
-        {PlayState::Undefined, C::Nothing, C::Play},     {PlayState::Transitioning, C::Nothing, C::Play},
-        {PlayState::MediaEnded, C::Nothing, C::Play},    {PlayState{4}, C::Nothing, C::Play},
+        {PlayState::Stopped, C::Play, C::Play},       {PlayState::Paused, C::Play, C::Play},
+        {PlayState::Ready, C::Play, C::Play},         {PlayState::Playing, C::Pause, C::Pause},
+        {PlayState::Undefined, C::Nothing, C::Play},  {PlayState::Transitioning, C::Nothing, C::Play},
+        {PlayState::MediaEnded, C::Nothing, C::Play}, {PlayState{4}, C::Nothing, C::Play},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(keyPlayPause(c.state), c.key) << static_cast<int>(c.state);

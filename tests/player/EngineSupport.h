@@ -13,7 +13,8 @@
 namespace zephyr::test {
 
 // Runs the event loop until the condition holds; false when the time ran out.
-inline bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+inline bool waitUntil(const std::function<bool()>& condition,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
     return QTest::qWaitFor(condition, static_cast<int>(timeout.count()));
 }
 
@@ -23,7 +24,8 @@ inline std::string playingSource(const player::MediaPlayer& p) { return p.media(
 // Waits until `expected` is the open item and plays.
 inline bool waitPlaying(const player::MediaPlayer& p, const std::string& expected,
                         std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
-    return waitUntil([&] { return playingSource(p) == expected && p.playState() == player::PlayState::Playing; }, timeout);
+    return waitUntil([&] { return playingSource(p) == expected && p.playState() == player::PlayState::Playing; },
+                     timeout);
 }
 
 }  // namespace zephyr::test

@@ -24,17 +24,20 @@ namespace {
 struct Notices {
     std::vector<std::string> seen;
     explicit Notices(MediaPlayer& p) {
-        QObject::connect(&p, &MediaPlayer::playStateChanged, [this](PlayState s) {
-            seen.push_back("state " + std::to_string(static_cast<int>(s)));
-        });
+        QObject::connect(&p, &MediaPlayer::playStateChanged,
+                         [this](PlayState s) { seen.push_back("state " + std::to_string(static_cast<int>(s))); });
         QObject::connect(&p, &MediaPlayer::mediaChanged, [this] { seen.push_back("media"); });
-        QObject::connect(&p, &MediaPlayer::volumeChanged, [this](int v) { seen.push_back("volume " + std::to_string(v)); });
-        QObject::connect(&p, &MediaPlayer::mutedChanged, [this](bool on) { seen.push_back(on ? "muted 1" : "muted 0"); });
+        QObject::connect(&p, &MediaPlayer::volumeChanged,
+                         [this](int v) { seen.push_back("volume " + std::to_string(v)); });
+        QObject::connect(&p, &MediaPlayer::mutedChanged,
+                         [this](bool on) { seen.push_back(on ? "muted 1" : "muted 0"); });
         QObject::connect(&p, &MediaPlayer::modeChanged, [this](PlayMode m, bool on) {
             seen.push_back(std::string(playModeName(m)) + (on ? " 1" : " 0"));
         });
-        QObject::connect(&p, &MediaPlayer::fullScreenChanged, [this](bool on) { seen.push_back(on ? "full 1" : "full 0"); });
-        QObject::connect(&p, &MediaPlayer::seeked, [this](double s) { seen.push_back("seeked " + std::to_string(int(s * 10))); });
+        QObject::connect(&p, &MediaPlayer::fullScreenChanged,
+                         [this](bool on) { seen.push_back(on ? "full 1" : "full 0"); });
+        QObject::connect(&p, &MediaPlayer::seeked,
+                         [this](double s) { seen.push_back("seeked " + std::to_string(int(s * 10))); });
     }
     bool has(const std::string& notice) const { return std::find(seen.begin(), seen.end(), notice) != seen.end(); }
 };

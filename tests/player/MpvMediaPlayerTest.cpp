@@ -227,7 +227,8 @@ TEST_F(Engine, NewAddressPlaysEvenWhenPaused) {
 
 TEST_F(Engine, ListPlaysItsEntriesAndNextPreviousMoveWithinIt) {
     // Relative entries are found beside the list, wherever the program runs.
-    const std::string list = media_->write("lists/three.m3u", "#EXTM3U\r\n../s1.mp3\r\n../s2.mp3\r\n../s3.mp3\r\n").string();
+    const std::string list =
+        media_->write("lists/three.m3u", "#EXTM3U\r\n../s1.mp3\r\n../s2.mp3\r\n../s3.mp3\r\n").string();
     p().setUrl(list);
     EXPECT_EQ(p().url(), list);
     ASSERT_TRUE(waitSource(path("s1.mp3")));
@@ -241,7 +242,9 @@ TEST_F(Engine, ListPlaysItsEntriesAndNextPreviousMoveWithinIt) {
 }
 
 TEST_F(Engine, WplAndAsxListsPlayToo) {
-    const std::string wpl = media_->write("list.wpl", "<smil><body><seq><media src=\"s4.mp3\"/><media src=\"s5.mp3\"/></seq></body></smil>").string();
+    const std::string wpl =
+        media_->write("list.wpl", "<smil><body><seq><media src=\"s4.mp3\"/><media src=\"s5.mp3\"/></seq></body></smil>")
+            .string();
     p().setUrl(wpl);
     ASSERT_TRUE(waitSource(path("s4.mp3")));
     p().next();
@@ -253,8 +256,10 @@ TEST_F(Engine, WplAndAsxListsPlayToo) {
 }
 
 TEST_F(Engine, ListEntriesThatWouldDriveTheEngineAreSkipped) {
-    const std::string list = media_->write(
-        "unsafe.m3u", "av://lavfi:sine=frequency=1000:duration=30\r\nfd://0\r\nmemory://abc\r\ns7.mp3\r\n").string();
+    const std::string list =
+        media_
+            ->write("unsafe.m3u", "av://lavfi:sine=frequency=1000:duration=30\r\nfd://0\r\nmemory://abc\r\ns7.mp3\r\n")
+            .string();
     p().setUrl(list);
     ASSERT_TRUE(waitState(PlayState::Playing));
     EXPECT_EQ(source(), path("s7.mp3"));

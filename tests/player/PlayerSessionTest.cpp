@@ -19,9 +19,9 @@
 #include <vector>
 
 using namespace zephyr;
+using player::PlayerSession;
 using player::PlayMode;
 using player::PlayState;
-using player::PlayerSession;
 using settings::readSetting;
 using settings::writeSetting;
 
@@ -171,9 +171,8 @@ TEST_F(Session, SettingAModeTogglesOnlyWhenItDiffers) {
 
 TEST_F(Session, OpeningAnnouncesItselfBeforeTheEngineIsAsked) {
     std::vector<std::string> order;
-    QObject::connect(&session, &PlayerSession::aboutToOpen, &session, [&] {
-        order.push_back(engine.calls.empty() ? "announced first" : "announced late");
-    });
+    QObject::connect(&session, &PlayerSession::aboutToOpen, &session,
+                     [&] { order.push_back(engine.calls.empty() ? "announced first" : "announced late"); });
     session.open("/music/a.mp3");
     EXPECT_EQ(order, (std::vector<std::string>{"announced first"}));
     EXPECT_EQ(engine.calls, (std::vector<std::string>{"setUrl /music/a.mp3"}));

@@ -58,7 +58,7 @@ TEST(PlayerWindowRules, StoredVolume) {
         const char* text;
         std::optional<int> volume;
     };
-    const Case cases[] = {{"80", 80}, {"0", 0},     {"100", 100}, {"150", 100}, {"-5", 0},
+    const Case cases[] = {{"80", 80},   {"0", 0}, {"100", 100}, {"150", 100}, {"-5", 0},
                           {"55.6", 56}, {"", {}}, {"abc", {}},  {"8O", {}}};
     for (const auto& c : cases) EXPECT_EQ(zephyr::settings::storedVolume(c.text), c.volume) << '"' << c.text << '"';
 }

@@ -36,42 +36,57 @@ TEST_P(ParsePlaylist, GivesEntriesInListOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Lists, ParsePlaylist,
     ::testing::Values(
-        ParseCase{"m3u_crlf_relative_and_absolute", PlaylistKind::M3u,
+        ParseCase{"m3u_crlf_relative_and_absolute",
+                  PlaylistKind::M3u,
                   "a.mp3\r\n/music/b.wav\r\nsub/c.flac\r\n../d.mp3\r\n",
                   {"/lists/a.mp3", "/music/b.wav", "/lists/sub/c.flac", "/d.mp3"}},
         ParseCase{"m3u_lf_no_final_newline", PlaylistKind::M3u, "/m/a.mp3\n/m/b.mp3", {"/m/a.mp3", "/m/b.mp3"}},
-        ParseCase{"m3u_comments_blank_lines_and_spaces", PlaylistKind::M3u,
+        ParseCase{"m3u_comments_blank_lines_and_spaces",
+                  PlaylistKind::M3u,
                   "#EXTM3U\r\n#EXTINF:123,Artist - Title\r\n  /m/a.mp3\r\n\r\n   \r\n\t#not an entry\r\n/m/b.mp3\r\n",
                   {"/m/a.mp3", "/m/b.mp3"}},
-        ParseCase{"m3u_addresses_kept_as_written", PlaylistKind::M3u,
+        ParseCase{"m3u_addresses_kept_as_written",
+                  PlaylistKind::M3u,
                   "http://radio.example/live?x=1\r\nMMS://host/a\r\nfile:///m/a.mp3\r\n",
                   {"http://radio.example/live?x=1", "MMS://host/a", "file:///m/a.mp3"}},
         ParseCase{"m3u_utf8_bom_dropped", PlaylistKind::M3u, "\xEF\xBB\xBF/m/a.mp3\r\n", {"/m/a.mp3"}},
-        ParseCase{"m3u_gb18030_names_decoded", PlaylistKind::M3u, "\xB8\xE8\xC7\xFA.mp3\r\n/m/\xB8\xE8.wav\r\n",
+        ParseCase{"m3u_gb18030_names_decoded",
+                  PlaylistKind::M3u,
+                  "\xB8\xE8\xC7\xFA.mp3\r\n/m/\xB8\xE8.wav\r\n",
                   {"/lists/歌曲.mp3", "/m/歌.wav"}},
-        ParseCase{"m3u_utf16le_with_bom", PlaylistKind::M3u, "\xFF\xFE/\0a\0.\0m\0p\0\x33\0\r\0\n\0"s,
-                  {"/a.mp3"}},
-        ParseCase{"m3u_nul_line_left_out_other_control_bytes_kept", PlaylistKind::M3u,
+        ParseCase{"m3u_utf16le_with_bom", PlaylistKind::M3u, "\xFF\xFE/\0a\0.\0m\0p\0\x33\0\r\0\n\0"s, {"/a.mp3"}},
+        ParseCase{"m3u_nul_line_left_out_other_control_bytes_kept",
+                  PlaylistKind::M3u,
                   "/m/a.mp3\r\n/m/b\0c.mp3\r\n/m/\x01x\x1B\x7F.mp3\r\n/m/d.mp3\r\n"s,
                   {"/m/a.mp3", "/m/\x01x\x1B\x7F.mp3", "/m/d.mp3"}},
-        ParseCase{"m3u_each_line_decoded_on_its_own", PlaylistKind::M3u,
+        ParseCase{"m3u_each_line_decoded_on_its_own",
+                  PlaylistKind::M3u,
                   "/music/歌 one.mp3\r\n/music/\xB8\xE8.mp3\r\n/music/二.mp3\r\n",
                   {"/music/歌 one.mp3", "/music/歌.mp3", "/music/二.mp3"}},
-        ParseCase{"m3u_trailing_blanks_belong_to_the_name", PlaylistKind::M3u,
+        ParseCase{"m3u_trailing_blanks_belong_to_the_name",
+                  PlaylistKind::M3u,
                   "/m/a.mp3 \r\n/m/b.mp3\t\r\n/m/ c.mp3  \n/m/d.mp3",
                   {"/m/a.mp3 ", "/m/b.mp3\t", "/m/ c.mp3  ", "/m/d.mp3"}},
-        ParseCase{"m3u_hand_written_indentation_dropped", PlaylistKind::M3u,
+        ParseCase{"m3u_hand_written_indentation_dropped",
+                  PlaylistKind::M3u,
                   "\t /m/a.mp3\r\n  sub/b.mp3\r\n   # indented comment\r\n \t\r\n",
                   {"/m/a.mp3", "/lists/sub/b.mp3"}},
         // Only blanks go before a scheme: anything else makes the line a file name.
-        ParseCase{"m3u_control_byte_makes_an_address_a_file_name", PlaylistKind::M3u,
-                  "\x0B" "av://lavfi:sine\r\n \tav://lavfi:sine\r\n"s,
-                  {"/lists/\x0B" "av:/lavfi:sine", "av://lavfi:sine"}},
+        ParseCase{"m3u_control_byte_makes_an_address_a_file_name",
+                  PlaylistKind::M3u,
+                  "\x0B"
+                  "av://lavfi:sine\r\n \tav://lavfi:sine\r\n"s,
+                  {"/lists/\x0B"
+                   "av:/lavfi:sine",
+                   "av://lavfi:sine"}},
         ParseCase{"m3u_cr_only_line_ends", PlaylistKind::M3u, "/m/a.mp3\r/m/b.mp3\r", {"/m/a.mp3", "/m/b.mp3"}},
-        ParseCase{"m3u_utf8_bom_then_gb18030_line", PlaylistKind::M3u, "\xEF\xBB\xBF/m/歌.mp3\r\n/m/\xB8\xE8 2.mp3\r\n",
+        ParseCase{"m3u_utf8_bom_then_gb18030_line",
+                  PlaylistKind::M3u,
+                  "\xEF\xBB\xBF/m/歌.mp3\r\n/m/\xB8\xE8 2.mp3\r\n",
                   {"/m/歌.mp3", "/m/歌 2.mp3"}},
         ParseCase{"m3u_empty", PlaylistKind::M3u, "", {}},
-        ParseCase{"wpl_media_src_with_entities", PlaylistKind::Wpl,
+        ParseCase{"wpl_media_src_with_entities",
+                  PlaylistKind::Wpl,
                   R"(<?wpl version="1.0"?>
 <smil><head><title>Mine &amp; yours</title></head><body><seq>
   <media src="/m/Tom &amp; Jerry.mp3" tid="{1}"/>
@@ -81,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
   <media tid="{2}" src = "http://h/s.mp3" ></media>
 </seq></body></smil>)",
                   {"/m/Tom & Jerry.mp3", "/lists/rel/中文.wma", "/m/<3> \"q\" 's' &unknown;.mp3", "http://h/s.mp3"}},
-        ParseCase{"asx_ref_href_any_case", PlaylistKind::Asx,
+        ParseCase{"asx_ref_href_any_case",
+                  PlaylistKind::Asx,
                   R"(<ASX version="3.0"><Title>t</Title>
 <Entry><Ref HREF="http://h/a.mp3"/></Entry>
 <entry><ref href = 'local.wma' /><REF Href="/m/b.mp3"></REF></entry>
@@ -89,15 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
 <entry><title>no ref here</title></entry></ASX>)",
                   {"http://h/a.mp3", "/lists/local.wma", "/m/b.mp3"}},
         ParseCase{"asx_does_not_read_wpl_tags", PlaylistKind::Asx, R"(<media src="/m/a.mp3"/>)", {}},
-        ParseCase{"wpl_unterminated_quote_keeps_what_came_before", PlaylistKind::Wpl,
-                  R"(<media src="/m/a.mp3"/><media src="/m/b.mp3/>)", {"/m/a.mp3"}},
-        ParseCase{"wpl_unterminated_comment", PlaylistKind::Wpl, R"(<media src="/m/a.mp3"/><!-- <media src="/m/b.mp3"/>)",
+        ParseCase{"wpl_unterminated_quote_keeps_what_came_before",
+                  PlaylistKind::Wpl,
+                  R"(<media src="/m/a.mp3"/><media src="/m/b.mp3/>)",
                   {"/m/a.mp3"}},
-        ParseCase{"wpl_tag_that_never_closes", PlaylistKind::Wpl, R"(<media src="/m/a.mp3" <media src="/m/b.mp3"/>)",
+        ParseCase{"wpl_unterminated_comment",
+                  PlaylistKind::Wpl,
+                  R"(<media src="/m/a.mp3"/><!-- <media src="/m/b.mp3"/>)",
+                  {"/m/a.mp3"}},
+        ParseCase{"wpl_tag_that_never_closes",
+                  PlaylistKind::Wpl,
+                  R"(<media src="/m/a.mp3" <media src="/m/b.mp3"/>)",
                   {"/m/a.mp3", "/m/b.mp3"}},
-        ParseCase{"wpl_newline_reference_cannot_be_an_entry", PlaylistKind::Wpl,
-                  R"(<media src="/m/a&#10;b.mp3"/><media src="/m/&#0;.mp3"/>)", {"/m/&#0;.mp3"}},
-        ParseCase{"wpl_angle_bracket_soup", PlaylistKind::Wpl, "<<<<>>>< = / ' \" <media src=<media/>", {"/lists/<media/"}}),
+        ParseCase{"wpl_newline_reference_cannot_be_an_entry",
+                  PlaylistKind::Wpl,
+                  R"(<media src="/m/a&#10;b.mp3"/><media src="/m/&#0;.mp3"/>)",
+                  {"/m/&#0;.mp3"}},
+        ParseCase{
+            "wpl_angle_bracket_soup", PlaylistKind::Wpl, "<<<<>>>< = / ' \" <media src=<media/>", {"/lists/<media/"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ParsePlaylist, HomeShorthandMeansHomeFolder) {
@@ -238,15 +263,16 @@ TEST(WriteWorkingPlaylist, WrittenListReadsBack) {
 
 TEST(WriteWorkingPlaylist, NamesReadBackExactlyAsWritten) {
     ScratchDir dir;
-    const std::vector<std::string> entries{
-        "/music/歌 one.mp3", "/m/ends in a space ", "/m/ends in a tab\t", "/m/\x01\x1B\x7F.mp3",
-        "/m/#hash.mp3",      "/m/ two  spaces.mp3", "http://h/a b ",    "/m/\xC2\xA0nbsp\xC2\xA0"};
+    const std::vector<std::string> entries{"/music/歌 one.mp3",   "/m/ends in a space ",    "/m/ends in a tab\t",
+                                           "/m/\x01\x1B\x7F.mp3", "/m/#hash.mp3",           "/m/ two  spaces.mp3",
+                                           "http://h/a b ",       "/m/\xC2\xA0nbsp\xC2\xA0"};
     ASSERT_TRUE(writeWorkingPlaylist(dir / "playlist/playlist.m3u", entries));
     EXPECT_EQ(readPlaylistFile(dir / "playlist/playlist.m3u"), entries);
 
     // A line from another writer in the local encoding spoils none of the others.
     ASSERT_TRUE(writeWorkingPlaylist(dir / "mixed.m3u", {"/music/歌 one.mp3", "/m/\xB8\xE8.mp3", "/m/b.mp3 "}));
-    EXPECT_EQ(readPlaylistFile(dir / "mixed.m3u"), (std::vector<std::string>{"/music/歌 one.mp3", "/m/歌.mp3", "/m/b.mp3 "}));
+    EXPECT_EQ(readPlaylistFile(dir / "mixed.m3u"),
+              (std::vector<std::string>{"/music/歌 one.mp3", "/m/歌.mp3", "/m/b.mp3 "}));
 }
 
 TEST(ReadPlaylistFile, TellsWhenTheListWasCut) {

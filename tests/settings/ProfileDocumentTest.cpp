@@ -20,7 +20,13 @@ std::string utf16(std::u16string_view text, bool littleEndian) {
 }  // namespace
 
 TEST(ProfileDocument, FindsSectionsAndKeysWhateverTheirCase) {
-    struct Case { const char* name; std::string file; std::string section; std::string key; std::optional<std::string> value; };
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string section;
+        std::string key;
+        std::optional<std::string> value;
+    };
     const std::vector<Case> cases = {
         {"exact", "[Option]\r\nTM=150\r\n", "Option", "TM", "150"},
         {"lower section, upper key", "[option]\nWL.TOP=42\n", "Option", "wl.top", "42"},
@@ -31,14 +37,19 @@ TEST(ProfileDocument, FindsSectionsAndKeysWhateverTheirCase) {
         {"keys before any section ignored", "TM=9\n[Option]\n", "Option", "TM", std::nullopt},
         {"other section", "[Other]\nTM=9\n[Option]\nTM=7\n", "Option", "TM", "7"},
         {"no final newline", "[Option]\nTM=150", "Option", "TM", "150"},
-        {"cut at NUL", std::string("[Option]\nTM=15\0" "0\n", 16), "Option", "TM", "15"},
+        {"cut at NUL",
+         std::string("[Option]\nTM=15\0"
+                     "0\n",
+                     16),
+         "Option", "TM", "15"},
         {"empty value", "[Option]\nTM=\n", "Option", "TM", ""},
         {"value with equals", "[Option]\nMusicPath=/a=b\n", "Option", "MusicPath", "/a=b"},
         {"missing", "", "Option", "TM", std::nullopt},
-        {"UTF-8 line beside a Latin-1 line", "[Option]\r\nName=caf\xE9\r\nZephyrPath=/home/\xE7\x94\xA8\xE6\x88\xB7/Zephyr\r\n",
-         "Option", "ZephyrPath", "/home/\xE7\x94\xA8\xE6\x88\xB7/Zephyr"},  // 用户
-        {"GBK line beside a UTF-8 line", "[Option]\r\nX=\xE7\x94\xA8\r\nMusicPath=\xD2\xF4\xC0\xD6\r\n", "Option", "MusicPath",
-         "\xE9\x9F\xB3\xE4\xB9\x90"},  // 音乐
+        {"UTF-8 line beside a Latin-1 line",
+         "[Option]\r\nName=caf\xE9\r\nZephyrPath=/home/\xE7\x94\xA8\xE6\x88\xB7/Zephyr\r\n", "Option", "ZephyrPath",
+         "/home/\xE7\x94\xA8\xE6\x88\xB7/Zephyr"},  // 用户
+        {"GBK line beside a UTF-8 line", "[Option]\r\nX=\xE7\x94\xA8\r\nMusicPath=\xD2\xF4\xC0\xD6\r\n", "Option",
+         "MusicPath", "\xE9\x9F\xB3\xE4\xB9\x90"},  // 音乐
         {"lone CR ends a line", "[Option]\rTM=1\rSkin=2\r", "Option", "Skin", "2"},
         {"UTF-8 BOM", "\xEF\xBB\xBF[Option]\nTM=5\n", "Option", "TM", "5"},
         {"UTF-16 with a lone CR", utf16(u"\uFEFF[Option]\rTM=6\r\nSkin=7", true), "Option", "Skin", "7"},
@@ -82,7 +93,11 @@ TEST(ProfileDocument, Gb18030FileIsReadAndUndecodableLinesSurviveAWrite) {
 }
 
 TEST(ProfileDocument, UnchangedLinesComeBackByteForByteWhateverTheirEncoding) {
-    struct Case { const char* name; std::string file; std::string afterSettingTm; };
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string afterSettingTm;
+    };
     const std::vector<Case> cases = {
         {"GB18030 comment and value", "; \xD7\xA2\xCA\xCD\r\n[Option]\r\nMusicPath=C:\\\xD2\xF4\xC0\xD6\r\n",
          "; \xD7\xA2\xCA\xCD\r\n[Option]\r\nMusicPath=C:\\\xD2\xF4\xC0\xD6\r\nTM=200\r\n"},
@@ -90,7 +105,8 @@ TEST(ProfileDocument, UnchangedLinesComeBackByteForByteWhateverTheirEncoding) {
          "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\r\n[Option]\r\nTM=200\r\n"s},
         {"Latin-1 beside UTF-8", "[Option]\nName=caf\xE9\nPath=/home/\xE7\x94\xA8\n",
          "[Option]\nName=caf\xE9\nPath=/home/\xE7\x94\xA8\nTM=200\n"},
-        {"UTF-8 with a BOM", "\xEF\xBB\xBF[Option]\r\nTM=1\r\nSkin=03\r\n", "\xEF\xBB\xBF[Option]\r\nTM=200\r\nSkin=03\r\n"},
+        {"UTF-8 with a BOM", "\xEF\xBB\xBF[Option]\r\nTM=1\r\nSkin=03\r\n",
+         "\xEF\xBB\xBF[Option]\r\nTM=200\r\nSkin=03\r\n"},
         {"ends in a lone CR", "[Option]\r\nOneRun=1\r", "[Option]\r\nOneRun=1\rTM=200\r\n"},
         {"only lone CRs", "[Option]\rOneRun=1\r", "[Option]\rOneRun=1\rTM=200\r"},
         {"UTF-16LE", utf16(u"\uFEFF[Option]\r\nSkin=\u97F3\r\nTM=1\r\n", true),

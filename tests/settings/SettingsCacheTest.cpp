@@ -69,7 +69,8 @@ public:
     int opens() {
         alignas(inotify_event) char buffer[4096];
         for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;)
-            for (char* p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+            for (char* p = buffer; p < buffer + n;
+                 p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
                 if (reinterpret_cast<inotify_event*>(p)->mask & IN_OPEN) ++opens_;
         return opens_;
     }
@@ -199,7 +200,11 @@ TEST(SettingsCache, AFileIsTrustedByItsStampOnlyOnceItsLastChangeIsPastATick) {
         stamp.modified = t;
         return stamp;
     };
-    struct Case { const char* name; timespec changed; bool trusted; };
+    struct Case {
+        const char* name;
+        timespec changed;
+        bool trusted;
+    };
     const Case cases[] = {
         {"changed long before", {999'000, 1}, true},
         {"changed two ticks before", {1'000'000, 500'000'000 - 2 * tick.tv_nsec}, true},

@@ -98,7 +98,8 @@ TEST(SettingsFile, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("random seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<long> lifetime(0, std::chrono::duration_cast<std::chrono::microseconds>(perWrite).count());
+    std::uniform_int_distribution<long> lifetime(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(perWrite).count());
 
     long next = calibration.finished.back() + 2;
     int landedUnreported = 0;  // kills that came after a write landed but before it was reported
@@ -113,17 +114,19 @@ TEST(SettingsFile, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
         const std::string before = applied(file, next, done);
         const std::string after = applied(before, done, done + 1);
         const std::string now = windir.dir().read("Zephyr.dat");
-        ASSERT_TRUE(now == before || now == after)
-            << "kill " << kill << " after round " << done - 1 << " left:\n" << now;
+        ASSERT_TRUE(now == before || now == after) << "kill " << kill << " after round " << done - 1 << " left:\n"
+                                                   << now;
         if (now == after) ++landedUnreported;
         file = now;
         next = done + 1;
     }
     // Each temporary file left behind is a kill that came in the middle of a write.
     const auto names = windir.dir().names();
-    const auto cutShort = std::count_if(names.begin(), names.end(), [](const std::string& n) { return n != "Zephyr.dat"; });
+    const auto cutShort =
+        std::count_if(names.begin(), names.end(), [](const std::string& n) { return n != "Zephyr.dat"; });
     EXPECT_GT(cutShort, 0) << "no kill reached a write under way";
     RecordProperty("killsMidWrite", static_cast<int>(cutShort));
     RecordProperty("killsAfterLandedWrite", landedUnreported);
-    RecordProperty("microsecondsPerWrite", static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(perWrite).count()));
+    RecordProperty("microsecondsPerWrite",
+                   static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(perWrite).count()));
 }

@@ -54,7 +54,12 @@ bool mentions(const std::vector<std::string>& messages, const std::string& text)
 }  // namespace
 
 TEST(SettingsFile, AFileWeMayNotWriteKeepsItsContentAndTheRefusalIsLogged) {
-    struct Case { const char* name; mode_t mode; bool throughLink; bool asOrdinaryUser; };
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool throughLink;
+        bool asOrdinaryUser;
+    };
     const Case cases[] = {
         {"read-only for its owner", 0444, false, false},
         {"read-only file behind a link", 0444, true, false},
@@ -95,7 +100,8 @@ namespace {
 // job returns comes back. nullopt when no such namespace can be made (not root).
 template <typename Job>
 std::optional<std::string> onReadOnlyFileSystem(const fs::path& folder,
-                                                const std::vector<std::pair<std::string, std::string>>& files, Job job) {
+                                                const std::vector<std::pair<std::string, std::string>>& files,
+                                                Job job) {
     int out[2];
     if (::pipe(out) != 0) return std::nullopt;
     const pid_t child = ::fork();
@@ -114,7 +120,8 @@ std::optional<std::string> onReadOnlyFileSystem(const fs::path& folder,
     ::close(out[1]);
     std::string answer;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<std::size_t>(n));
     ::close(out[0]);
     ::waitpid(child, nullptr, 0);
     if (!answer.starts_with("ok ")) return std::nullopt;
@@ -149,13 +156,17 @@ TEST(SettingsFile, ARefusedWriteGoesToTheSettingsLogCategory) {
     windir.dir().write("Zephyr.dat", kStored);
     ::chmod(windir.settingsFile().c_str(), 0444);
 
-    struct Logged { QtMsgType type; std::string category; std::string text; };
+    struct Logged {
+        QtMsgType type;
+        std::string category;
+        std::string text;
+    };
     static std::vector<Logged> logged;
     logged.clear();
-    const auto previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                                           const QString& text) {
-        logged.push_back({type, context.category ? context.category : "", text.toStdString()});
-    });
+    const auto previousHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            logged.push_back({type, context.category ? context.category : "", text.toStdString()});
+        });
     logSettingsProblems();
     EXPECT_FALSE(writeSetting("Option", "Skin", "02"));
     setProblemLog(nullptr);
@@ -168,22 +179,30 @@ TEST(SettingsFile, ARefusedWriteGoesToTheSettingsLogCategory) {
 }
 
 TEST(SettingsFile, AWriteGoesThroughLinksToTheFileAtTheEndAndKeepsThem) {
-    struct Link { const char* name; std::string to; };
+    struct Link {
+        const char* name;
+        std::string to;
+    };
     struct Case {
         const char* name;
-        std::vector<Link> links;                  // the first is Zephyr.dat itself
-        std::optional<std::string> existing;      // a file there before, with the stored text
-        std::optional<std::string> landsIn;       // where the write goes; nullopt: it fails
+        std::vector<Link> links;              // the first is Zephyr.dat itself
+        std::optional<std::string> existing;  // a file there before, with the stored text
+        std::optional<std::string> landsIn;   // where the write goes; nullopt: it fails
     };
     const std::vector<Case> cases = {
-        {"link to a file elsewhere", {{"Zephyr.dat", "dotfiles/Zephyr.dat"}}, "dotfiles/Zephyr.dat",
+        {"link to a file elsewhere",
+         {{"Zephyr.dat", "dotfiles/Zephyr.dat"}},
+         "dotfiles/Zephyr.dat",
          "dotfiles/Zephyr.dat"},
-        {"chain of links", {{"Zephyr.dat", "a/second"}, {"a/second", "../b/zephyr.ini"}}, "b/zephyr.ini",
+        {"chain of links",
+         {{"Zephyr.dat", "a/second"}, {"a/second", "../b/zephyr.ini"}},
+         "b/zephyr.ini",
          "b/zephyr.ini"},
-        {"dangling link into a folder that exists", {{"Zephyr.dat", "dotfiles/Zephyr.dat"}}, std::nullopt,
+        {"dangling link into a folder that exists",
+         {{"Zephyr.dat", "dotfiles/Zephyr.dat"}},
+         std::nullopt,
          "dotfiles/Zephyr.dat"},
-        {"dangling link into a folder that does not", {{"Zephyr.dat", "gone/Zephyr.dat"}}, std::nullopt,
-         std::nullopt},
+        {"dangling link into a folder that does not", {{"Zephyr.dat", "gone/Zephyr.dat"}}, std::nullopt, std::nullopt},
         {"link to itself", {{"Zephyr.dat", "Zephyr.dat"}}, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -231,15 +250,16 @@ TEST(SettingsFile, OnlyStaleTemporaryFilesOfOursAreClearedAway) {
         fs::last_write_time(p, old);
         return p;
     };
-    leftover("Zephyr.dat.a1B2c3");                       // goes
-    leftover("Zephyr.dat.Z9y8X7");                       // goes
-    dir.write("dotfiles/Zephyr.dat.Fresh1", "x");        // a write may be making it right now
-    leftover("Zephyr.dat.abc12");                        // not a name mkstemp makes
+    leftover("Zephyr.dat.a1B2c3");                 // goes
+    leftover("Zephyr.dat.Z9y8X7");                 // goes
+    dir.write("dotfiles/Zephyr.dat.Fresh1", "x");  // a write may be making it right now
+    leftover("Zephyr.dat.abc12");                  // not a name mkstemp makes
     leftover("Zephyr.dat.abcdefg");
     leftover("Zephyr.dat.ab_d12");
     leftover("Other.dat.ABCDEF");
     leftover("Zephyr.dat.a1B2c3.bak");
-    ASSERT_EQ(::chown(leftover("Zephyr.dat.Nobod1").c_str(), UnprivilegedFiles::kNobody, UnprivilegedFiles::kNobody), 0);
+    ASSERT_EQ(::chown(leftover("Zephyr.dat.Nobod1").c_str(), UnprivilegedFiles::kNobody, UnprivilegedFiles::kNobody),
+              0);
     fs::create_directories(dir / "dotfiles/Zephyr.dat.Dir001");
     fs::create_symlink("Zephyr.dat.abc12", dir / "dotfiles/Zephyr.dat.Link01");
     // Old but locked: a write that has been stalled for minutes is still a write.

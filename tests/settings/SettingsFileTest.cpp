@@ -40,7 +40,8 @@ TEST(SettingsFile, LengthLimitsRespectCharacters) {
     for (int i = 0; i < 130; ++i) chinese += "\xE4\xB8\xAD";
     writeSetting("Option", "MusicPath", chinese);
     EXPECT_EQ(readSetting("Option", "MusicPath"), chinese.substr(0, 42 * 3));
-    EXPECT_NE(windir.dir().read("Zephyr.dat").find("MusicPath=" + chinese.substr(0, 128 * 3) + "\r\n"), std::string::npos);
+    EXPECT_NE(windir.dir().read("Zephyr.dat").find("MusicPath=" + chinese.substr(0, 128 * 3) + "\r\n"),
+              std::string::npos);
 }
 
 TEST(SettingsFile, SurroundingSpacesAreTrimmedOnRead) {
@@ -58,7 +59,11 @@ TEST(SettingsFile, ALineBreakInAValueCannotAddAKey) {
 
 TEST(SettingsFile, BadFilesReadWithoutHarm) {
     ScopedWindir windir;
-    struct Case { const char* name; std::string bytes; std::string tm; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string tm;
+    };
     std::string binary;
     for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37) & 0xFF);
     const Case cases[] = {
@@ -67,7 +72,12 @@ TEST(SettingsFile, BadFilesReadWithoutHarm) {
         {"megabyte line", "[Option]\nX=" + std::string(1 << 20, 'y') + "\nTM=66\n", "66"},
         {"crlf", "[Option]\r\nTM=55\r\n", "55"},
         {"ends in a bare CR", "[Option]\r\nTM=54\r", "54"},
-        {"utf16", std::string("\xFF\xFE[\0O\0p\0t\0i\0o\0n\0]\0\n\0T\0M\0=\0" "4\0" "4\0", 30), "44"},
+        {"utf16",
+         std::string("\xFF\xFE[\0O\0p\0t\0i\0o\0n\0]\0\n\0T\0M\0=\0"
+                     "4\0"
+                     "4\0",
+                     30),
+         "44"},
     };
     for (const auto& c : cases) {
         windir.dir().write("Zephyr.dat", c.bytes);

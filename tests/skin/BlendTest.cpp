@@ -22,9 +22,9 @@ TEST(Blend, OverlayIsClippedToTheBaseOnEverySide) {
     const Image overlay = filled(3, 2, 0xFFAA0000);
     const struct {
         int x, y;
-    } places[] = {{1, 1},  {0, 0},   {-1, 1},  {-2, -1}, {3, 1},       {4, 3},        {1, -1},      {1, 3},
-                  {-3, 0}, {5, 0},   {0, -2},  {0, 4},   {-100, -100}, {INT_MAX, 0},  {INT_MIN, 0}, {0, INT_MAX},
-                  {0, INT_MIN}, {INT_MAX, INT_MAX}};
+    } places[] = {{1, 1},       {0, 0},       {-1, 1},      {-2, -1},     {3, 1},       {4, 3},
+                  {1, -1},      {1, 3},       {-3, 0},      {5, 0},       {0, -2},      {0, 4},
+                  {-100, -100}, {INT_MAX, 0}, {INT_MIN, 0}, {0, INT_MAX}, {0, INT_MIN}, {INT_MAX, INT_MAX}};
     for (const auto& p : places) {
         Image got = base;
         blendOver(got, overlay, p.x, p.y);
@@ -45,12 +45,10 @@ TEST(Blend, ChannelsRoundToNearest) {
         std::uint32_t overlay, base, want;
     } cases[] = {
         {0x80FFFFFF, 0xFF000000, 0xFF808080},  // 255 * 128 / 255 is exactly 128
-        {0x7FFFFFFF, 0xFF000000, 0xFF7F7F7F},
-        {0x40FF0000, 0xFF0000FF, 0xFF4000BF},
+        {0x7FFFFFFF, 0xFF000000, 0xFF7F7F7F}, {0x40FF0000, 0xFF0000FF, 0xFF4000BF},
         {0x01FFFFFF, 0xFF000000, 0xFF010101},  // 1.0: kept, not truncated to 0
         {0xFE000000, 0xFFFFFFFF, 0xFF010101},  // 1.0 again from the base side
-        {0x00123456, 0xFF654321, 0xFF654321},
-        {0xFF123456, 0x00654321, 0xFF123456},
+        {0x00123456, 0xFF654321, 0xFF654321}, {0xFF123456, 0x00654321, 0xFF123456},
         {0x80FF0000, 0x00000000, 0x80FF0000},  // over nothing the overlay is all there is
         {0x80FF0000, 0x800000FF, 0xC0AA0055},  // both half: alpha 191.75, red 170.2, blue 84.8
         {0x00000000, 0x00000000, 0x00000000},
@@ -74,7 +72,9 @@ TEST(Blend, OverAnOpaqueBaseMatchesTheExactRuleEverywhere) {
             Image overlay{256, 1, std::vector<std::uint32_t>(256, a << 24 | s << 16 | s << 8 | s)};
             blendOver(row, overlay, 0, 0);
             for (std::uint32_t d = 0; d < 256; ++d) {
-                const auto exact = [&](std::uint32_t b) { return static_cast<std::uint32_t>(std::lround((s * a + b * (255.0 - a)) / 255.0)); };
+                const auto exact = [&](std::uint32_t b) {
+                    return static_cast<std::uint32_t>(std::lround((s * a + b * (255.0 - a)) / 255.0));
+                };
                 const std::uint32_t want = 0xFF000000 | exact(d) << 16 | exact(255 - d) << 8 | exact(d);
                 ASSERT_EQ(row.pixels[d], want) << "alpha " << a << ", overlay " << s << ", base " << d;
             }
@@ -95,8 +95,8 @@ TEST(Blend, OverATransparentBaseMatchesTheExactRule) {
                         want = da << 24 | dc << 16 | dc << 8 | dc;
                     } else {
                         // Whole numbers on both sides, so a tie stays a tie (and rounds up).
-                        const auto c = static_cast<std::uint32_t>(std::lround(
-                            (sc * sa * 255.0 + dc * da * (255.0 - sa)) / (sa * 255.0 + da * (255.0 - sa))));
+                        const auto c = static_cast<std::uint32_t>(
+                            std::lround((sc * sa * 255.0 + dc * da * (255.0 - sa)) / (sa * 255.0 + da * (255.0 - sa))));
                         want = static_cast<std::uint32_t>(std::lround(alpha)) << 24 | c << 16 | c << 8 | c;
                     }
                     ASSERT_EQ(base.pixels[0], want) << sa << " " << sc << " over " << da << " " << dc;

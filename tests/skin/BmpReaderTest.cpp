@@ -33,8 +33,8 @@ std::string hex(std::uint32_t v) {
     if (!got) return ::testing::AssertionFailure() << "no image";
     const int height = static_cast<int>(want.size()) / width;
     if (got->width != width || got->height != height || got->pixels.size() != want.size())
-        return ::testing::AssertionFailure() << "size " << got->width << "x" << got->height << ", want " << width
-                                             << "x" << height;
+        return ::testing::AssertionFailure()
+               << "size " << got->width << "x" << got->height << ", want " << width << "x" << height;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (got->at(x, y) != want[static_cast<std::size_t>(y * width + x)])
@@ -83,43 +83,79 @@ std::vector<DepthCase> depthCases() {
     const auto p = [](int i) { return opaque(kSixteen[static_cast<std::size_t>(i)]); };
     const std::uint32_t black = 0xFF000000;
     return {
-        {"1-bit across a byte", BmpDescription().width(9).bitCount(1).palette({0x102030, 0xA0B0C0}), 2,
+        {"1-bit across a byte",
+         BmpDescription().width(9).bitCount(1).palette({0x102030, 0xA0B0C0}),
+         2,
          {1, 0, 1, 1, 0, 0, 0, 1, 1, /**/ 0, 0, 0, 0, 0, 0, 0, 0, 1},
          {p(1), p(0), p(1), p(1), p(0), p(0), p(0), p(1), p(1), p(0), p(0), p(0), p(0), p(0), p(0), p(0), p(0), p(1)}},
-        {"4-bit odd width", BmpDescription().width(3).bitCount(4).palette(kSixteen), 2, {0, 15, 7, 3, 8, 1},
+        {"4-bit odd width",
+         BmpDescription().width(3).bitCount(4).palette(kSixteen),
+         2,
+         {0, 15, 7, 3, 8, 1},
          {p(0), p(15), p(7), p(3), p(8), p(1)}},
         {"8-bit short palette: indices past it are black",
-         BmpDescription().width(3).bitCount(8).palette({0x102030, 0xA0B0C0, 0xFF0000}).colorsUsed(3), 2,
-         {0, 1, 2, 2, 200, 3}, {p(0), p(1), p(2), p(2), black, black}},
+         BmpDescription().width(3).bitCount(8).palette({0x102030, 0xA0B0C0, 0xFF0000}).colorsUsed(3),
+         2,
+         {0, 1, 2, 2, 200, 3},
+         {p(0), p(1), p(2), p(2), black, black}},
         // 5 and 6 bits widen by shifting, as Qt does.
-        {"16-bit 5-5-5, top bit unused", BmpDescription().width(3).bitCount(16), 2, {0x7C00, 0x03E0, 0x001F, 0x4210, 0x7FFF, 0x8000},
+        {"16-bit 5-5-5, top bit unused",
+         BmpDescription().width(3).bitCount(16),
+         2,
+         {0x7C00, 0x03E0, 0x001F, 0x4210, 0x7FFF, 0x8000},
          {opaque(0xF80000), opaque(0x00F800), opaque(0x0000F8), opaque(0x808080), opaque(0xF8F8F8), black}},
         {"16-bit 5-6-5 masks",
-         BmpDescription().width(3).bitCount(16).compression(3).masks({0xF800, 0x07E0, 0x001F}), 2,
+         BmpDescription().width(3).bitCount(16).compression(3).masks({0xF800, 0x07E0, 0x001F}),
+         2,
          {0xF800, 0x07E0, 0x001F, 0x8410, 0xFFFF, 0x0000},
          {opaque(0xF80000), opaque(0x00FC00), opaque(0x0000F8), opaque(0x808080), opaque(0xF8FCF8), black}},
-        {"24-bit odd width", BmpDescription().width(3).bitCount(24), 2, {0x123456, 0xABCDEF, 0x000000, 0xFFFFFF, 0x010203, 0x800000},
+        {"24-bit odd width",
+         BmpDescription().width(3).bitCount(24),
+         2,
+         {0x123456, 0xABCDEF, 0x000000, 0xFFFFFF, 0x010203, 0x800000},
          {opaque(0x123456), opaque(0xABCDEF), black, opaque(0xFFFFFF), opaque(0x010203), opaque(0x800000)}},
-        {"32-bit plain: the fourth byte is not alpha", BmpDescription().width(3).bitCount(32), 1,
-         {0x80123456, 0x00ABCDEF, 0x01000000}, {opaque(0x123456), opaque(0xABCDEF), black}},
+        {"32-bit plain: the fourth byte is not alpha",
+         BmpDescription().width(3).bitCount(32),
+         1,
+         {0x80123456, 0x00ABCDEF, 0x01000000},
+         {opaque(0x123456), opaque(0xABCDEF), black}},
         {"32-bit masks in another order, no alpha",
-         BmpDescription().width(2).bitCount(32).compression(3).masks({0x000000FF, 0x0000FF00, 0x00FF0000}), 1,
-         {0x00563412, 0xFF0000FF}, {opaque(0x123456), opaque(0xFF0000)}},
+         BmpDescription().width(2).bitCount(32).compression(3).masks({0x000000FF, 0x0000FF00, 0x00FF0000}),
+         1,
+         {0x00563412, 0xFF0000FF},
+         {opaque(0x123456), opaque(0xFF0000)}},
         {"32-bit alpha mask of a 124-byte header",
-         BmpDescription().headerSize(124).width(3).bitCount(32).compression(3).masks({0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}),
-         1, {0x80FF0000, 0x00000000, 0xFF123456}, {0x80FF0000, 0x00000000, 0xFF123456}},
+         BmpDescription().headerSize(124).width(3).bitCount(32).compression(3).masks(
+             {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}),
+         1,
+         {0x80FF0000, 0x00000000, 0xFF123456},
+         {0x80FF0000, 0x00000000, 0xFF123456}},
         {"32-bit plain with a 108-byte header's alpha mask",
-         BmpDescription().headerSize(108).width(2).bitCount(32).masks({0, 0, 0, 0xFF000000}), 1,
-         {0x40123456, 0xFFABCDEF}, {0x40123456, 0xFFABCDEF}},
+         BmpDescription().headerSize(108).width(2).bitCount(32).masks({0, 0, 0, 0xFF000000}),
+         1,
+         {0x40123456, 0xFFABCDEF},
+         {0x40123456, 0xFFABCDEF}},
         {"alpha zero everywhere reads opaque",
-         BmpDescription().headerSize(124).width(2).bitCount(32).compression(3).masks({0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}),
-         1, {0x00123456, 0x00ABCDEF}, {opaque(0x123456), opaque(0xABCDEF)}},
-        {"core header 1-bit", BmpDescription().headerSize(12).width(9).bitCount(1).palette({0x102030, 0xA0B0C0}), 1,
-         {1, 0, 0, 0, 0, 0, 0, 0, 1}, {p(1), p(0), p(0), p(0), p(0), p(0), p(0), p(0), p(1)}},
+         BmpDescription().headerSize(124).width(2).bitCount(32).compression(3).masks(
+             {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}),
+         1,
+         {0x00123456, 0x00ABCDEF},
+         {opaque(0x123456), opaque(0xABCDEF)}},
+        {"core header 1-bit",
+         BmpDescription().headerSize(12).width(9).bitCount(1).palette({0x102030, 0xA0B0C0}),
+         1,
+         {1, 0, 0, 0, 0, 0, 0, 0, 1},
+         {p(1), p(0), p(0), p(0), p(0), p(0), p(0), p(0), p(1)}},
         {"core header 8-bit, 3-byte palette",
-         BmpDescription().headerSize(12).width(3).bitCount(8).palette(fullPalette({0x102030, 0xA0B0C0, 0xFF0000, 0x00FF00})), 2,
-         {3, 2, 1, 0, 0, 3}, {p(3), p(2), p(1), p(0), p(0), p(3)}},
-        {"core header 24-bit", BmpDescription().headerSize(12).width(2).bitCount(24), 2, {0x123456, 0, 0xFFFFFF, 0xABCDEF},
+         BmpDescription().headerSize(12).width(3).bitCount(8).palette(
+             fullPalette({0x102030, 0xA0B0C0, 0xFF0000, 0x00FF00})),
+         2,
+         {3, 2, 1, 0, 0, 3},
+         {p(3), p(2), p(1), p(0), p(0), p(3)}},
+        {"core header 24-bit",
+         BmpDescription().headerSize(12).width(2).bitCount(24),
+         2,
+         {0x123456, 0, 0xFFFFFF, 0xABCDEF},
          {opaque(0x123456), black, opaque(0xFFFFFF), opaque(0xABCDEF)}},
     };
 }
@@ -154,25 +190,79 @@ struct RleCase {
 TEST(BmpReader, RunLengthDataWithItsEscapes) {
     const int u = -1;
     const std::vector<RleCase> cases = {
-        {"RLE8: runs, an odd absolute run, end of line, delta, end of bitmap", 8, 5, 3,
-         bin("\x02\x01" "\x00\x03\x02\x03\x02\x00" "\x00\x00" "\x00\x02\x01\x01" "\x03\x03" "\x00\x01"),
+        {"RLE8: runs, an odd absolute run, end of line, delta, end of bitmap",
+         8,
+         5,
+         3,
+         bin("\x02\x01"
+             "\x00\x03\x02\x03\x02\x00"
+             "\x00\x00"
+             "\x00\x02\x01\x01"
+             "\x03\x03"
+             "\x00\x01"),
          {u, 3, 3, 3, u, /**/ u, u, u, u, u, /**/ 1, 1, 2, 3, 2}},
-        {"RLE8: a run past the row's end is cut, not wrapped", 8, 3, 2,
-         bin("\x0A\x02" "\x00\x00" "\x01\x01" "\x00\x01"), {1, u, u, 2, 2, 2}},
-        {"RLE8: the last row done, a missing end mark is no loss", 8, 2, 2,
-         bin("\x02\x01" "\x00\x00" "\x02\x02" "\x00\x00"), {2, 2, 1, 1}},
-        {"RLE8: data stopping before the last row leaves the rest unwritten", 8, 4, 3,
-         bin("\x04\x02" "\x00\x00" "\x02\x01"), {u, u, u, u, /**/ 1, 1, u, u, /**/ 2, 2, 2, 2}},
-        {"RLE8: the end of the bitmap on an earlier row", 8, 2, 3, bin("\x02\x01" "\x00\x01"),
+        {"RLE8: a run past the row's end is cut, not wrapped",
+         8,
+         3,
+         2,
+         bin("\x0A\x02"
+             "\x00\x00"
+             "\x01\x01"
+             "\x00\x01"),
+         {1, u, u, 2, 2, 2}},
+        {"RLE8: the last row done, a missing end mark is no loss",
+         8,
+         2,
+         2,
+         bin("\x02\x01"
+             "\x00\x00"
+             "\x02\x02"
+             "\x00\x00"),
+         {2, 2, 1, 1}},
+        {"RLE8: data stopping before the last row leaves the rest unwritten",
+         8,
+         4,
+         3,
+         bin("\x04\x02"
+             "\x00\x00"
+             "\x02\x01"),
+         {u, u, u, u, /**/ 1, 1, u, u, /**/ 2, 2, 2, 2}},
+        {"RLE8: the end of the bitmap on an earlier row",
+         8,
+         2,
+         3,
+         bin("\x02\x01"
+             "\x00\x01"),
          {u, u, /**/ u, u, /**/ 1, 1}},
-        {"RLE4: alternating runs, delta on the same row, absolute run with padding", 4, 5, 3,
-         bin("\x05\x12" "\x00\x00" "\x00\x02\x02\x00" "\x02\xAB" "\x00\x00" "\x00\x05\x34\x56\x70\x00" "\x00\x01"),
+        {"RLE4: alternating runs, delta on the same row, absolute run with padding",
+         4,
+         5,
+         3,
+         bin("\x05\x12"
+             "\x00\x00"
+             "\x00\x02\x02\x00"
+             "\x02\xAB"
+             "\x00\x00"
+             "\x00\x05\x34\x56\x70\x00"
+             "\x00\x01"),
          {3, 4, 5, 6, 7, /**/ u, u, 10, 11, u, /**/ 1, 2, 1, 2, 1}},
-        {"RLE4: an even absolute run has no padding", 4, 4, 1, bin("\x00\x04\x9A\xBC" "\x00\x01"),
+        {"RLE4: an even absolute run has no padding",
+         4,
+         4,
+         1,
+         bin("\x00\x04\x9A\xBC"
+             "\x00\x01"),
          {9, 10, 11, 12}},
     };
     for (const auto& c : cases) {
-        auto d = BmpDescription().width(c.width).height(c.height).bitCount(static_cast<std::uint16_t>(c.bitCount)).compression(c.bitCount == 8 ? 1u : 2u).palette(kSixteen).colorsUsed(16).pixels(c.data);
+        auto d = BmpDescription()
+                     .width(c.width)
+                     .height(c.height)
+                     .bitCount(static_cast<std::uint16_t>(c.bitCount))
+                     .compression(c.bitCount == 8 ? 1u : 2u)
+                     .palette(kSixteen)
+                     .colorsUsed(16)
+                     .pixels(c.data);
         std::vector<std::uint32_t> want;
         for (const auto index : c.want)
             want.push_back(index < 0 ? 0xFF000000 : opaque(kSixteen[static_cast<std::size_t>(index)]));
@@ -195,7 +285,14 @@ TEST(BmpReader, BrokenFilesAreMissingPicturesAndAllocateNothingLarge) {
 
     const auto described = [](BmpDescription d) { return bmpFile(d); };
     const auto rle = [](std::int32_t height, std::string data, std::uint16_t bits = 8) {
-        return bmpFile(BmpDescription().width(4).height(height).bitCount(bits).compression(bits == 8 ? 1u : 2u).palette({0xFFFFFF}).colorsUsed(1).pixels(std::move(data)));
+        return bmpFile(BmpDescription()
+                           .width(4)
+                           .height(height)
+                           .bitCount(bits)
+                           .compression(bits == 8 ? 1u : 2u)
+                           .palette({0xFFFFFF})
+                           .colorsUsed(1)
+                           .pixels(std::move(data)));
     };
     const struct {
         const char* name;
@@ -223,8 +320,12 @@ TEST(BmpReader, BrokenFilesAreMissingPicturesAndAllocateNothingLarge) {
         {"7 bits", described(BmpDescription().width(1).height(1).bitCount(7).pixels(std::string(4, '\0')))},
         {"0 bits", described(BmpDescription().width(1).height(1).bitCount(0).pixels(std::string(4, '\0')))},
         {"JPEG inside", described(BmpDescription().width(1).height(1).compression(4).pixels(std::string(4, '\0')))},
-        {"masks with 24 bits",
-         described(BmpDescription().width(1).height(1).compression(3).masks({0xFF, 0xFF00, 0xFF0000}).pixels(std::string(4, '\0')))},
+        {"masks with 24 bits", described(BmpDescription()
+                                             .width(1)
+                                             .height(1)
+                                             .compression(3)
+                                             .masks({0xFF, 0xFF00, 0xFF0000})
+                                             .pixels(std::string(4, '\0')))},
         {"masks cut off", described(BmpDescription().width(1).height(1).bitCount(32).compression(3).masks({0xFF}))},
         {"300 colours for 8 bits",
          described(BmpDescription().width(1).height(1).bitCount(8).colorsUsed(300).pixels(std::string(4, '\0')))},
@@ -286,7 +387,9 @@ TEST(BmpReader, AgreesWithImageMagickOnTheFilesItWrites) {
         ASSERT_EQ(rgba.size(), std::size_t{width * height * 4}) << w.name;
         std::vector<std::uint32_t> want;
         for (std::size_t i = 0; i < rgba.size(); i += 4) {
-            const auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(rgba[i + k])); };
+            const auto b = [&](std::size_t k) {
+                return static_cast<std::uint32_t>(static_cast<unsigned char>(rgba[i + k]));
+            };
             want.push_back(b(3) << 24 | b(0) << 16 | b(1) << 8 | b(2));
         }
         EXPECT_TRUE(samePixels(readBmp(bmpBytes.str()), width, want)) << w.name;

@@ -120,9 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
     States, ButtonLooks,
     ::testing::Values(LookCase{"Normal", [](QPushButton&) {}, kBorder, 0xE3F0FB, 0xD7EAF9},
                       LookCase{"HoverAfterTheFade", [](QPushButton& b) { enter(b); }, kBorder, 0x4AC2FB, 0xD9EDFB},
-                      LookCase{"PressedAfterTheFade",
-                               [](QPushButton& b) { leftButton(b, QEvent::MouseButtonPress); }, kBorder, 0x3FBDFB,
-                               0xC6E1F6},
+                      LookCase{"PressedAfterTheFade", [](QPushButton& b) { leftButton(b, QEvent::MouseButtonPress); },
+                               kBorder, 0x3FBDFB, 0xC6E1F6},
                       LookCase{"BackToNormalAfterRelease",
                                [](QPushButton& b) {
                                    leftButton(b, QEvent::MouseButtonPress);
@@ -292,10 +291,8 @@ TEST_F(ButtonStyleFixture, SunkenFramesAreOneFlatLine) {
         widget->show();
         const QImage image = widget->grab().toImage();
         for (const QPoint at : {QPoint(0, 20), QPoint(60, 0), QPoint(119, 20), QPoint(60, 39)}) {
-            if (c.flattened)
-                EXPECT_EQ(image.pixel(at), c.line) << at.x() << "," << at.y();
-            else
-                EXPECT_NE(image.pixel(at), c.line) << at.x() << "," << at.y();
+            if (c.flattened) EXPECT_EQ(image.pixel(at), c.line) << at.x() << "," << at.y();
+            else EXPECT_NE(image.pixel(at), c.line) << at.x() << "," << at.y();
         }
     }
 }

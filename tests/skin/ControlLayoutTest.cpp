@@ -81,8 +81,8 @@ TEST(ControlLayout, ThePlayerIconStandsClearOfTheTitle) {
 // The caption's rule stands on the baseline of the word in the title overlay
 // Zephyr ships: its capital Z ends on the row above kTitleBaseline.
 TEST(ControlLayout, TheTitleBaselineIsTheShippedWords) {
-    const auto bytes = zephyr::settings::readWholeFile(std::filesystem::path(ZEPHYR_PROGRAM_DIR) / "skin/other/title.png",
-                                                       1 << 20);
+    const auto bytes =
+        zephyr::settings::readWholeFile(std::filesystem::path(ZEPHYR_PROGRAM_DIR) / "skin/other/title.png", 1 << 20);
     ASSERT_TRUE(bytes);
     const auto title = zephyr::skin::decodePng(*bytes);
     ASSERT_TRUE(title);

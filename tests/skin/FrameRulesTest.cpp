@@ -20,9 +20,9 @@ TEST(FrameRules, StoredCoordinatesAreNumbersOfTwipsOrIgnored) {
         std::optional<long long> twips;
     };
     const Case cases[] = {
-        {"1500", 1500},     {"-300", -300}, {"+45", 45},        {"12.6", 13},        {"1e3", 1000},
-        {" 75 ", 75},       {"", {}},       {"abc", {}},        {"12abc", {}},       {"0x10", {}},
-        {"inf", {}},        {"nan", {}},    {"-", {}},          {"1-2", {}},         {"99999999999", {}},
+        {"1500", 1500}, {"-300", -300}, {"+45", 45}, {"12.6", 13},  {"1e3", 1000},
+        {" 75 ", 75},   {"", {}},       {"abc", {}}, {"12abc", {}}, {"0x10", {}},
+        {"inf", {}},    {"nan", {}},    {"-", {}},   {"1-2", {}},   {"99999999999", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(zephyr::settings::parseTwips(c.text), c.twips) << '"' << c.text << '"';
 }

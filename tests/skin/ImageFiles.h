@@ -204,13 +204,11 @@ inline bool write(png_structp png, png_infop info, const PngDescription& d, std:
     png_set_IHDR(png, info, static_cast<png_uint_32>(d.width_), static_cast<png_uint_32>(d.height_), d.bitDepth_,
                  d.colorType_, d.interlaced_ ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    if (!d.palette_.empty())
-        png_set_PLTE(png, info, d.palette_.data(), static_cast<int>(d.palette_.size()));
+    if (!d.palette_.empty()) png_set_PLTE(png, info, d.palette_.data(), static_cast<int>(d.palette_.size()));
     if (!d.paletteAlpha_.empty())
         png_set_tRNS(png, info, d.paletteAlpha_.data(), static_cast<int>(d.paletteAlpha_.size()), nullptr);
     if (d.transparent_) png_set_tRNS(png, info, nullptr, 0, &*d.transparent_);
-    for (const auto& row : d.rows_)
-        rows.push_back(reinterpret_cast<png_bytep>(const_cast<char*>(row.data())));
+    for (const auto& row : d.rows_) rows.push_back(reinterpret_cast<png_bytep>(const_cast<char*>(row.data())));
     png_set_rows(png, info, rows.data());
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
     return true;

@@ -33,28 +33,57 @@ TEST(PngDecoder, EveryColourTypeComesOutAsArgbWithItsAlpha) {
     const std::vector<png_color> palette = {{0xFF, 0, 0}, {0, 0xFF, 0}, {0, 0, 0xFF}, {0x12, 0x34, 0x56}};
     const std::vector<PngCase> cases = {
         {"RGBA",
-         PngDescription().width(3).height(1).rows({bytes({0xFF, 0, 0, 0xFF, 0x12, 0x34, 0x56, 0x80, 0xAB, 0xCD, 0xEF, 0})}),
+         PngDescription().width(3).height(1).rows(
+             {bytes({0xFF, 0, 0, 0xFF, 0x12, 0x34, 0x56, 0x80, 0xAB, 0xCD, 0xEF, 0})}),
          {0xFFFF0000, 0x80123456, 0x00ABCDEF}},
         {"RGB with a transparent colour",
-         PngDescription().width(2).height(1).colorType(PNG_COLOR_TYPE_RGB).transparent(png_color_16{0, 0x10, 0x20, 0x30, 0}).rows({bytes({0x10, 0x20, 0x30, 0x10, 0x20, 0x31})}),
+         PngDescription()
+             .width(2)
+             .height(1)
+             .colorType(PNG_COLOR_TYPE_RGB)
+             .transparent(png_color_16{0, 0x10, 0x20, 0x30, 0})
+             .rows({bytes({0x10, 0x20, 0x30, 0x10, 0x20, 0x31})}),
          {0x00102030, 0xFF102031}},
         {"RGB without alpha is opaque",
          PngDescription().width(2).height(1).colorType(PNG_COLOR_TYPE_RGB).rows({bytes({1, 2, 3, 4, 5, 6})}),
          {0xFF010203, 0xFF040506}},
         {"2-bit palette, tRNS shorter than the palette",
-         PngDescription().width(4).height(1).colorType(PNG_COLOR_TYPE_PALETTE).bitDepth(2).palette(palette).paletteAlpha({0x00, 0x80}).rows({bytes({0b00011011})}),
+         PngDescription()
+             .width(4)
+             .height(1)
+             .colorType(PNG_COLOR_TYPE_PALETTE)
+             .bitDepth(2)
+             .palette(palette)
+             .paletteAlpha({0x00, 0x80})
+             .rows({bytes({0b00011011})}),
          {0x00FF0000, 0x8000FF00, 0xFF0000FF, 0xFF123456}},
         {"gray with alpha",
-         PngDescription().width(2).height(1).colorType(PNG_COLOR_TYPE_GRAY_ALPHA).rows({bytes({0x40, 0xC0, 0xFF, 0x00})}),
+         PngDescription()
+             .width(2)
+             .height(1)
+             .colorType(PNG_COLOR_TYPE_GRAY_ALPHA)
+             .rows({bytes({0x40, 0xC0, 0xFF, 0x00})}),
          {0xC0404040, 0x00FFFFFF}},
         {"1-bit gray",
-         PngDescription().width(9).height(1).colorType(PNG_COLOR_TYPE_GRAY).bitDepth(1).rows({bytes({0b10000001, 0b10000000})}),
+         PngDescription()
+             .width(9)
+             .height(1)
+             .colorType(PNG_COLOR_TYPE_GRAY)
+             .bitDepth(1)
+             .rows({bytes({0b10000001, 0b10000000})}),
          {0xFFFFFFFF, 0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF}},
         {"16-bit RGBA rounds to 8 bits",
-         PngDescription().width(1).height(1).bitDepth(16).rows({bytes({0x12, 0xFF, 0x34, 0x00, 0x56, 0x80, 0x80, 0x7F})}),
+         PngDescription().width(1).height(1).bitDepth(16).rows(
+             {bytes({0x12, 0xFF, 0x34, 0x00, 0x56, 0x80, 0x80, 0x7F})}),
          {0x80133456}},
         {"16-bit gray with a transparent level",
-         PngDescription().width(2).height(1).colorType(PNG_COLOR_TYPE_GRAY).bitDepth(16).transparent(png_color_16{0, 0, 0, 0, 0x1234}).rows({bytes({0x12, 0x34, 0x12, 0x35})}),
+         PngDescription()
+             .width(2)
+             .height(1)
+             .colorType(PNG_COLOR_TYPE_GRAY)
+             .bitDepth(16)
+             .transparent(png_color_16{0, 0, 0, 0, 0x1234})
+             .rows({bytes({0x12, 0x34, 0x12, 0x35})}),
          {0x00121212, 0xFF121212}},
     };
     for (const auto& c : cases) EXPECT_EQ(pixelsOf(decodePng(pngFile(c.file))), c.want) << c.name;
@@ -88,7 +117,8 @@ std::string withChunkCrc(std::string file, std::size_t chunkStart, std::size_t d
     const auto* p = reinterpret_cast<const Bytef*>(file.data() + chunkStart + 4);
     const uLong crc = crc32(0, p, static_cast<uInt>(dataLength + 4));
     const std::size_t at = chunkStart + 8 + dataLength;
-    for (int i = 0; i < 4; ++i) file[at + static_cast<std::size_t>(i)] = static_cast<char>((crc >> (24 - 8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        file[at + static_cast<std::size_t>(i)] = static_cast<char>((crc >> (24 - 8 * i)) & 0xFF);
     return file;
 }
 

@@ -60,9 +60,8 @@ TEST(ScaledScreen, EveryWindowOpensWhollyOnTheScreen) {
         SkinnedFrame frame(&window, o.role, options);
         frame.restorePlace();
         const QRect placed(window.pos(), window.size());
-        EXPECT_TRUE(area.contains(placed)) << o.what << ": " << placed.x() << "," << placed.y() << " "
-                                           << placed.width() << "x" << placed.height() << " on "
-                                           << area.width() << "x" << area.height();
+        EXPECT_TRUE(area.contains(placed)) << o.what << ": " << placed.x() << "," << placed.y() << " " << placed.width()
+                                           << "x" << placed.height() << " on " << area.width() << "x" << area.height();
         // A stored coordinate that fits is kept as stored.
         if (o.stored && o.stored->first == 1500) {
             EXPECT_EQ(placed.y(), 100) << o.what;

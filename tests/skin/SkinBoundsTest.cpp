@@ -23,7 +23,8 @@ constexpr std::size_t kSmall = 1u << 20;
 
 std::string rle8(int width, int height, std::string data, std::uint32_t rgb = 0x336699) {
     return test::bmpFile(
-        BmpDescription().width(width).height(height).bitCount(8).compression(1).palette({rgb}).colorsUsed(1).pixels(std::move(data)));
+        BmpDescription().width(width).height(height).bitCount(8).compression(1).palette({rgb}).colorsUsed(1).pixels(
+            std::move(data)));
 }
 
 // An RLE8 bitmap of one colour whose data gives every pixel, as a paint
@@ -43,9 +44,9 @@ std::string solidRle8(int width, int height, std::uint32_t rgb = 0x336699) {
 // A few bytes claiming a large picture: the end-of-bitmap mark at once.
 std::string hollowRle8(int width, int height) { return rle8(width, height, std::string("\0\1", 2)); }
 
-const char* const kPictures[] = {"bkg.bmp",   "Zephyr.bmp", "_.bmp", "_down.bmp", "_move.bmp", "x.bmp",
-                                 "xdown.bmp", "xmove.bmp",  "=.bmp", "=down.bmp", "=move.bmp", "Nor.bmp",
-                                 "Move.bmp"};
+const char* const kPictures[] = {"bkg.bmp",   "Zephyr.bmp", "_.bmp",     "_down.bmp", "_move.bmp",
+                                 "x.bmp",     "xdown.bmp",  "xmove.bmp", "=.bmp",     "=down.bmp",
+                                 "=move.bmp", "Nor.bmp",    "Move.bmp"};
 
 TEST(SkinBounds, APictureLoadsOnlyWithinTheSideCapAndTheSkinsBudget) {
     const struct {
@@ -79,7 +80,8 @@ TEST(SkinBounds, APictureLoadsOnlyWithinTheSideCapAndTheSkinsBudget) {
 TEST(SkinBounds, ASkinOfTinyFilesClaimingHugePicturesTakesNoMemory) {
     test::ScratchDir dir;
     for (const char* name : {"s", "t1", "t2", "t3", "t4", "t5"}) {
-        for (const char* file : kPictures) dir.write(std::string("Zephyr/skin/") + name + "/" + file, hollowRle8(8192, 8192));
+        for (const char* file : kPictures)
+            dir.write(std::string("Zephyr/skin/") + name + "/" + file, hollowRle8(8192, 8192));
         dir.write(std::string("Zephyr/skin/") + name + "/skin.ini", "[Option]\r\nAppTitle=x\r\n");
     }
     for (auto window : {LayoutWindow::CommandBox, LayoutWindow::Player, LayoutWindow::Lyrics}) {

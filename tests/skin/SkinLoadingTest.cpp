@@ -46,7 +46,8 @@ TEST_F(SkinLoading, AFramedSkinLoadsEveryWindowToTheEnd) {
         EXPECT_EQ(colourOf(look.mini.hover), kOpaque | 0x525252);
         EXPECT_EQ(colourOf(look.close.normal), kOpaque | 0x535353);
         EXPECT_EQ(colourOf(look.close.hover), kOpaque | 0x555555);
-        EXPECT_EQ(look.max.normal.has_value(), window == LayoutWindow::Player) << "only the player has a full-screen button";
+        EXPECT_EQ(look.max.normal.has_value(), window == LayoutWindow::Player)
+            << "only the player has a full-screen button";
     }
 }
 
@@ -65,8 +66,17 @@ TEST_F(SkinLoading, OnlyBkgDecidesTheLayout) {
 }
 
 TEST_F(SkinLoading, AMissingPictureStopsThatWindowWhereItStands) {
-    struct Case { const char* name; LayoutWindow window; bool framed; const char* missing;
-                  bool background; bool miniNormal; bool closeNormal; bool maxNormal; bool placed; };
+    struct Case {
+        const char* name;
+        LayoutWindow window;
+        bool framed;
+        const char* missing;
+        bool background;
+        bool miniNormal;
+        bool closeNormal;
+        bool maxNormal;
+        bool placed;
+    };
     const Case cases[] = {
         // Box: buttons first, then the background.
         {"box without xdown", LayoutWindow::CommandBox, true, "xdown.bmp", false, true, true, false, false},
@@ -74,7 +84,8 @@ TEST_F(SkinLoading, AMissingPictureStopsThatWindowWhereItStands) {
         // Player: background, full-screen button, places, then mini and close.
         {"player without =.bmp", LayoutWindow::Player, true, "=.bmp", true, false, false, false, false},
         {"player without x.bmp", LayoutWindow::Player, true, "x.bmp", true, true, false, true, true},
-        {"compact player without its background", LayoutWindow::Player, false, "Zephyr.bmp", false, false, false, false, true},
+        {"compact player without its background", LayoutWindow::Player, false, "Zephyr.bmp", false, false, false, false,
+         true},
         // Lyrics: background and places, then the buttons.
         {"lyrics without _.bmp", LayoutWindow::Lyrics, true, "_.bmp", true, false, false, false, true},
     };
@@ -111,7 +122,13 @@ TEST_F(SkinLoading, OverlaysBlendAtTheirPlacesOnceWhateverTheLoadsBefore) {
     makeSkin(dir, "Zephyr", "c", false);
     overlay("title.png", 0xFFFF0000);
     overlay("LrcShow.png", 0xFF00FF00);
-    struct Case { LayoutWindow window; const char* skin; int x; int y; std::uint32_t colour; };
+    struct Case {
+        LayoutWindow window;
+        const char* skin;
+        int x;
+        int y;
+        std::uint32_t colour;
+    };
     const Case cases[] = {
         {LayoutWindow::CommandBox, "s", 5, 4, 0xFFFF0000},
         {LayoutWindow::CommandBox, "c", 1, 0, 0xFFFF0000},
@@ -154,8 +171,11 @@ TEST_F(SkinLoading, NamesAreMatchedIgnoringLetterCase) {
 }
 
 TEST_F(SkinLoading, TextColourComesFromTheSkinsDescription) {
-    struct Case { const char* text; std::optional<std::uint32_t> colour; };
-    const Case cases[] = {{"#1E2A38", 0x1E2A38}, {"ffffff", 0xFFFFFF}, {"", std::nullopt},
+    struct Case {
+        const char* text;
+        std::optional<std::uint32_t> colour;
+    };
+    const Case cases[] = {{"#1E2A38", 0x1E2A38},    {"ffffff", 0xFFFFFF},      {"", std::nullopt},
                           {"#12345", std::nullopt}, {"#GG0000", std::nullopt}, {"#1234567", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(skin::parseTextColor(c.text), c.colour) << c.text;
     makeSkin(dir, "Zephyr", "s", true);
@@ -166,8 +186,13 @@ TEST_F(SkinLoading, TextColourComesFromTheSkinsDescription) {
 TEST_F(SkinLoading, TheTextColourGoesWithTheBackgroundShown) {
     // A window whose loading stopped before its background keeps the old one,
     // and with it the colour its texts read on (none: keep it).
-    struct Case { const char* name; LayoutWindow window; const char* missing; const char* textColor;
-                  std::optional<std::uint32_t> want; };
+    struct Case {
+        const char* name;
+        LayoutWindow window;
+        const char* missing;
+        const char* textColor;
+        std::optional<std::uint32_t> want;
+    };
     const Case cases[] = {
         {"box without _.bmp, before its background", LayoutWindow::CommandBox, "_.bmp", "#1E2A38", std::nullopt},
         {"lyrics without any background", LayoutWindow::Lyrics, "bkg.bmp", "#1E2A38", std::nullopt},

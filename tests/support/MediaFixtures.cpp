@@ -25,9 +25,9 @@ bool makeTone(const std::filesystem::path& file, const Tone& tone) {
 }
 
 bool makeVideo(const std::filesystem::path& file, double seconds) {
-    return runFfmpeg({"-f", "lavfi", "-i", QString("testsrc=size=160x120:rate=10:duration=%1").arg(seconds),
-                      "-f", "lavfi", "-i", QString("sine=frequency=440:duration=%1").arg(seconds),
-                      "-shortest", QString::fromStdString(file.string())});
+    return runFfmpeg({"-f", "lavfi", "-i", QString("testsrc=size=160x120:rate=10:duration=%1").arg(seconds), "-f",
+                      "lavfi", "-i", QString("sine=frequency=440:duration=%1").arg(seconds), "-shortest",
+                      QString::fromStdString(file.string())});
 }
 
 }  // namespace zephyr::test

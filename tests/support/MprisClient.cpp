@@ -36,8 +36,9 @@ QVariant MprisClient::get(const char* interface, const char* property) {
 }
 
 QDBusMessage MprisClient::set(const char* interface, const char* property, const QVariant& value) {
-    return call(kProperties, "Set",
-                {QString::fromLatin1(interface), QString::fromLatin1(property), QVariant::fromValue(QDBusVariant(value))});
+    return call(
+        kProperties, "Set",
+        {QString::fromLatin1(interface), QString::fromLatin1(property), QVariant::fromValue(QDBusVariant(value))});
 }
 
 QVariant MprisClient::unpacked(const QVariant& value) {

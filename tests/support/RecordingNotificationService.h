@@ -42,8 +42,8 @@ public:
 public slots:
     QStringList GetCapabilities() { return capabilities; }
 
-    uint Notify(const QString& appName, uint replacesId, const QString& icon, const QString& title,
-                const QString& text, const QStringList& actions, const QVariantMap& hints, int timeout) {
+    uint Notify(const QString& appName, uint replacesId, const QString& icon, const QString& title, const QString& text,
+                const QStringList& actions, const QVariantMap& hints, int timeout) {
         if (refuse) {
             sendErrorReply(QDBusError::Failed, "not now");
             return 0;

@@ -59,24 +59,21 @@ std::string ScratchDir::read(std::string_view relative) const {
 
 std::vector<std::string> ScratchDir::names(std::string_view relative) const {
     std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(path_ / relative)) out.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(path_ / relative))
+        out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
 }
 
 ScopedEnv::ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
     if (const char* v = std::getenv(name)) previous_ = v;
-    if (value)
-        setenv(name, value->c_str(), 1);
-    else
-        unsetenv(name);
+    if (value) setenv(name, value->c_str(), 1);
+    else unsetenv(name);
 }
 
 ScopedEnv::~ScopedEnv() {
-    if (previous_)
-        setenv(name_.c_str(), previous_->c_str(), 1);
-    else
-        unsetenv(name_.c_str());
+    if (previous_) setenv(name_.c_str(), previous_->c_str(), 1);
+    else unsetenv(name_.c_str());
 }
 
 }  // namespace zephyr::test

@@ -18,12 +18,29 @@ inline std::string solidBmp(int width, int height, std::uint32_t rgb) {
     const int rowBytes = (width * 3 + 3) / 4 * 4;
     const std::uint32_t dataSize = static_cast<std::uint32_t>(rowBytes * height);
     std::string b;
-    const auto u16 = [&](std::uint32_t v) { b += char(v & 0xFF); b += char((v >> 8) & 0xFF); };
-    const auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+    const auto u16 = [&](std::uint32_t v) {
+        b += char(v & 0xFF);
+        b += char((v >> 8) & 0xFF);
+    };
+    const auto u32 = [&](std::uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
     b += "BM";
-    u32(54 + dataSize); u32(0); u32(54);
-    u32(40); u32(static_cast<std::uint32_t>(width)); u32(static_cast<std::uint32_t>(height)); u16(1); u16(24);
-    u32(0); u32(dataSize); u32(2835); u32(2835); u32(0); u32(0);
+    u32(54 + dataSize);
+    u32(0);
+    u32(54);
+    u32(40);
+    u32(static_cast<std::uint32_t>(width));
+    u32(static_cast<std::uint32_t>(height));
+    u16(1);
+    u16(24);
+    u32(0);
+    u32(dataSize);
+    u32(2835);
+    u32(2835);
+    u32(0);
+    u32(0);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             b += char(rgb & 0xFF);
@@ -58,7 +75,8 @@ struct SkinColours {
 inline void makeSkin(const ScratchDir& dir, const std::string& program, const std::string& name, bool framed,
                      std::initializer_list<std::string_view> leave = {}, SkinColours colours = {}) {
     const auto left = [&](std::string_view file) {
-        for (auto l : leave) if (l == file) return true;
+        for (auto l : leave)
+            if (l == file) return true;
         return false;
     };
     const auto put = [&](std::string_view file, const std::string& bytes) {
@@ -67,8 +85,8 @@ inline void makeSkin(const ScratchDir& dir, const std::string& program, const st
     if (framed) put("bkg.bmp", solidBmp(340, 100, colours.bkg));
     else put("Zephyr.bmp", solidBmp(340, 100, colours.compact));
     std::uint32_t shade = colours.button;
-    for (std::string_view file : {"_.bmp", "_down.bmp", "_move.bmp", "x.bmp", "xdown.bmp", "xmove.bmp", "=.bmp",
-                                  "=down.bmp", "=move.bmp"}) {
+    for (std::string_view file :
+         {"_.bmp", "_down.bmp", "_move.bmp", "x.bmp", "xdown.bmp", "xmove.bmp", "=.bmp", "=down.bmp", "=move.bmp"}) {
         if (!framed && file.starts_with('=')) continue;
         put(file, solidBmp(24, 20, shade));
         shade += 0x010101;

@@ -42,8 +42,7 @@ bool TestPortal::publish(bool withShortcuts) {
         if (!bus_.registerObject("/org/freedesktop/portal/desktop", this,
                                  QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
                                      QDBusConnection::ExportAllProperties) ||
-            !bus_.registerVirtualObject("/org/freedesktop/portal/desktop/session", sessions_,
-                                        QDBusConnection::SubPath))
+            !bus_.registerVirtualObject("/org/freedesktop/portal/desktop/session", sessions_, QDBusConnection::SubPath))
             return false;
     }
     return bus_.registerService("org.freedesktop.portal.Desktop");
@@ -65,8 +64,7 @@ QString TestPortal::requestPath(const QVariantMap& options) {
 void TestPortal::answerLater(const QString& requestPath, uint response, const QVariantMap& results) {
     // After the reply, as the real portal answers.
     QTimer::singleShot(0, this, [this, requestPath, response, results] {
-        QDBusMessage answer =
-            QDBusMessage::createSignal(requestPath, "org.freedesktop.portal.Request", "Response");
+        QDBusMessage answer = QDBusMessage::createSignal(requestPath, "org.freedesktop.portal.Request", "Response");
         answer << response << results;
         bus_.send(answer);
     });
@@ -89,7 +87,8 @@ QDBusObjectPath TestPortal::BindShortcuts(const QDBusObjectPath& session,
                                           const QString& /*parentWindow*/, const QVariantMap& options) {
     const QString request = requestPath(options);
     for (const auto& shortcut : shortcuts) {
-        record(QStringList{"bind", session.path(), shortcut.id, shortcut.properties.value("preferred_trigger").toString(),
+        record(QStringList{"bind", session.path(), shortcut.id,
+                           shortcut.properties.value("preferred_trigger").toString(),
                            shortcut.properties.value("description").toString()}
                    .join(' '));
         if (bindResponse == 0 && bound_.contains(session.path())) bound_[session.path()] << shortcut.id;

@@ -43,8 +43,9 @@ public:
 
 public slots:
     QDBusObjectPath CreateSession(const QVariantMap& options);
-    QDBusObjectPath BindShortcuts(const QDBusObjectPath& session, const QList<zephyr::platform::PortalShortcut>& shortcuts,
-                                  const QString& parentWindow, const QVariantMap& options);
+    QDBusObjectPath BindShortcuts(const QDBusObjectPath& session,
+                                  const QList<zephyr::platform::PortalShortcut>& shortcuts, const QString& parentWindow,
+                                  const QVariantMap& options);
 
 signals:
     void Activated(const QDBusObjectPath& session, const QString& id, qulonglong timestamp, const QVariantMap& options);

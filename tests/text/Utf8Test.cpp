@@ -6,14 +6,17 @@
 using namespace zephyr::text;
 
 TEST(Utf8, RecognisesWellFormedAndRejectsBrokenSequences) {
-    struct Case { std::string bytes; bool valid; };
+    struct Case {
+        std::string bytes;
+        bool valid;
+    };
     const Case cases[] = {
         {"plain ascii", true},
-        {"\xE4\xB8\xAD\xE6\x96\x87", true},          // 中文
-        {"\xF0\x9F\x8E\xB5", true},                  // a four-byte character
-        {"\xC0\xAF", false},                         // overlong "/"
-        {"\xED\xA0\x80", false},                     // surrogate
-        {"\xE4\xB8", false},                         // truncated
+        {"\xE4\xB8\xAD\xE6\x96\x87", true},  // 中文
+        {"\xF0\x9F\x8E\xB5", true},          // a four-byte character
+        {"\xC0\xAF", false},                 // overlong "/"
+        {"\xED\xA0\x80", false},             // surrogate
+        {"\xE4\xB8", false},                 // truncated
         {"\xFF", false},
         {std::string("a\0b", 3), true},
     };
@@ -35,7 +38,9 @@ TEST(Utf8, CutsAtCharacterBoundaries) {
 }
 
 TEST(Utf8, StrayBytesCountAsOneCharacterEach) {
-    const std::string junk = "\xFF\xFE" "a";
+    const std::string junk =
+        "\xFF\xFE"
+        "a";
     EXPECT_EQ(charCount(junk), 3u);
     EXPECT_EQ(lastChars(junk, 1), "a");
 }

@@ -24,7 +24,12 @@ PowerSaving pausedByIdleness() {
 }
 
 TEST(PowerSaving, PausesOnlyWhenIdleLongEnoughWhilePlaying) {
-    struct Case { const char* name; std::uint32_t idleMs; bool playing; Step expected; };
+    struct Case {
+        const char* name;
+        std::uint32_t idleMs;
+        bool playing;
+        Step expected;
+    };
     const Case cases[] = {
         {"a second short of the limit", kLimit - 1000, true, Step::Nothing},
         {"at the limit", kLimit, true, Step::Pause},

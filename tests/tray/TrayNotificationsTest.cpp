@@ -63,7 +63,8 @@ TEST_F(TrayNotifications, ABalloonArrivesWithItsTextsTheProgramsIconAndAnUrgency
     const struct {
         BalloonIcon icon;
         uchar urgency;
-    } kinds[] = {{BalloonIcon::None, 0}, {BalloonIcon::Information, 1}, {BalloonIcon::Warning, 1}, {BalloonIcon::Error, 2}};
+    } kinds[] = {
+        {BalloonIcon::None, 0}, {BalloonIcon::Information, 1}, {BalloonIcon::Warning, 1}, {BalloonIcon::Error, 2}};
     for (const auto& kind : kinds) {
         const std::size_t before = service.received.size();
         tray.balloon("Zephyr V5.0", "按 F1 查看帮助", kind.icon);
@@ -116,8 +117,8 @@ TEST_F(TrayNotifications, AClickOnTheProgramsLastNoteIsALeftPressOnTheIcon) {
     // on messages in the order it takes them, and a call answered by the bus
     // means the imposter's signal was taken before the service's.
     QDBusConnection imposter = bus.connect("imposter");
-    QDBusMessage click = QDBusMessage::createSignal("/org/freedesktop/Notifications",
-                                                    "org.freedesktop.Notifications", "ActionInvoked");
+    QDBusMessage click =
+        QDBusMessage::createSignal("/org/freedesktop/Notifications", "org.freedesktop.Notifications", "ActionInvoked");
     click << id << QString("default");
     ASSERT_TRUE(imposter.send(click));
     imposter.call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
@@ -178,7 +179,8 @@ TEST_F(TrayNotifications, WithoutAServiceThatTakesTheNoteItComesBackOnce) {
 
 TEST(TrayNotificationsWithoutBus, TheNoteComesBackAtOnce) {
     ScratchDir scratch;
-    DBusNotifications notifier(QDBusConnection(QStringLiteral("never-connected")), QString::fromStdString(scratch.path().string()));
+    DBusNotifications notifier(QDBusConnection(QStringLiteral("never-connected")),
+                               QString::fromStdString(scratch.path().string()));
     int back = 0;
     notifier.show(Note{"t", "x", {}, zephyr::platform::NoteUrgency::Normal}, [&] { ++back; });
     EXPECT_EQ(back, 1);

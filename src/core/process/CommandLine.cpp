@@ -105,7 +105,8 @@ CommandLineContext CommandLineContext::fromEnvironment() {
     return c;
 }
 
-std::optional<Argv> programArgv(std::string_view name, std::vector<std::string> args, const CommandLineContext& context) {
+std::optional<Argv> programArgv(std::string_view name, std::vector<std::string> args,
+                                const CommandLineContext& context) {
     std::string program = findProgram(name, context.searchPath);
     if (program.empty()) return std::nullopt;
     Argv argv;
@@ -167,7 +168,8 @@ std::vector<std::string> splitWindowsCommandLine(std::string_view line, std::str
 }
 
 std::string quoteForWindowsCommandLine(std::string_view before, std::string_view after, std::string_view argument) {
-    const bool inQuotes = readWindowsLine(before, [](char, bool) {}, [] {}, [] {});
+    const bool inQuotes = readWindowsLine(
+        before, [](char, bool) {}, [] {}, [] {});
     // Backslashes of the line on either side join the argument's own runs.
     const std::size_t backslashesBefore = before.size() - (before.find_last_not_of('\\') + 1);
     const std::size_t afterRun = std::min(after.find_first_not_of('\\'), after.size());
@@ -196,7 +198,10 @@ std::optional<std::vector<std::string>> splitDesktopExec(std::string_view exec) 
         case 't': value += '\t'; break;
         case 'r': value += '\r'; break;
         case '\\': value += '\\'; break;
-        default: value += '\\'; value += e; break;
+        default:
+            value += '\\';
+            value += e;
+            break;
         }
     }
 

@@ -60,7 +60,8 @@ std::string quoteForWindowsCommandLine(std::string_view before, std::string_view
 
 // The program found through the search path, followed by the arguments;
 // nullopt when the program is not found.
-std::optional<Argv> programArgv(std::string_view name, std::vector<std::string> args, const CommandLineContext& context);
+std::optional<Argv> programArgv(std::string_view name, std::vector<std::string> args,
+                                const CommandLineContext& context);
 
 // The full path of an executable: a name holding "/" is taken as it stands,
 // any other name is looked up in the ':'-separated search path. "" when none.

@@ -68,8 +68,7 @@ ShortcutText readShortcutFile(const std::filesystem::path& path, std::size_t max
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad()) return {std::nullopt, "the shortcut cannot be read"};
     const auto got = static_cast<std::size_t>(in.gcount());
-    if (got > maxBytes)
-        return {std::nullopt, "the shortcut is larger than " + std::to_string(maxBytes) + " bytes"};
+    if (got > maxBytes) return {std::nullopt, "the shortcut is larger than " + std::to_string(maxBytes) + " bytes"};
     bytes.resize(got);
     return {std::move(bytes), {}};
 }

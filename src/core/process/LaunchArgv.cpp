@@ -62,7 +62,8 @@ std::optional<Argv> openShortcut(const fs::path& shortcut, const CommandLineCont
         if (ec) return std::nullopt;
         if (target.is_relative()) target = shortcut.parent_path() / target;
         if (!fs::exists(target, ec)) return std::nullopt;  // a link that leads nowhere
-        if (looksLikeDesktopFile(target) && fs::is_regular_file(target, ec)) return openDesktopFile(target, context, why);
+        if (looksLikeDesktopFile(target) && fs::is_regular_file(target, ec))
+            return openDesktopFile(target, context, why);
         return xdgOpen(target.lexically_normal().string(), context);
     }
     if (!fs::is_regular_file(shortcut, ec)) return std::nullopt;
@@ -70,7 +71,8 @@ std::optional<Argv> openShortcut(const fs::path& shortcut, const CommandLineCont
 }
 
 // A registration or console command needs the Windows program loader.
-std::optional<Argv> underWine(std::string_view windowsProgram, std::string argument, const CommandLineContext& context) {
+std::optional<Argv> underWine(std::string_view windowsProgram, std::string argument,
+                              const CommandLineContext& context) {
     if (argument.empty()) return std::nullopt;
     return programArgv("wine", {std::string(windowsProgram), std::move(argument)}, context);
 }

@@ -12,8 +12,7 @@
 namespace zephyr::lyrics::ui {
 
 LyricsFollower::LyricsFollower(player::MediaPlayer& player, settings::Options& options, LyricsWindowHolder& windows,
-                               const LyricFileProbe& files, std::string home, EffectRunner runEffects,
-                               QObject* parent)
+                               const LyricFileProbe& files, std::string home, EffectRunner runEffects, QObject* parent)
     : QObject(parent),
       player_(player),
       options_(options),
@@ -83,9 +82,7 @@ void LyricsFollower::lookUp() {
     switch (found.outcome) {
     case LookupOutcome::AlreadyLoaded: return;
     case LookupOutcome::NotLocal:
-    case LookupOutcome::NoLyrics:
-        clear(true);
-        return;
+    case LookupOutcome::NoLyrics: clear(true); return;
     case LookupOutcome::Load:
         sheet_ = LyricSheet();
         emit boxLyricLine({});
@@ -117,8 +114,9 @@ void LyricsFollower::loadFile(const std::string& path, const std::string& copyTo
     LoadedLyricFile loaded = loadLyricFile(path);
     if (!copyTo.empty()) {
         if (loaded.whole() && !loaded.lines.empty()) copier_.copy(std::move(*loaded.bytes), copyTo);
-        else qCInfo(lcLyrics).noquote() << "not copied to" << QString::fromStdString(copyTo) << ":"
-                                        << QString::fromStdString(path) << "did not load as lyrics";
+        else
+            qCInfo(lcLyrics).noquote() << "not copied to" << QString::fromStdString(copyTo) << ":"
+                                       << QString::fromStdString(path) << "did not load as lyrics";
     }
     take(std::move(loaded.lines), path);
 }

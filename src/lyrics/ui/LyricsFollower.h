@@ -36,8 +36,7 @@ public:
     using EffectRunner = std::function<void(const Effects&)>;
     // home stands for "~" in a song's address; runEffects moves the box's controls.
     LyricsFollower(player::MediaPlayer& player, settings::Options& options, LyricsWindowHolder& windows,
-                   const LyricFileProbe& files, std::string home, EffectRunner runEffects,
-                   QObject* parent = nullptr);
+                   const LyricFileProbe& files, std::string home, EffectRunner runEffects, QObject* parent = nullptr);
 
     // The player window came (the clocks run) or went (the lines and the clocks go).
     void setPlayerWindowOpen(bool open);

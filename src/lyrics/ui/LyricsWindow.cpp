@@ -16,15 +16,13 @@ namespace zephyr::lyrics::ui {
 static_assert(keycode::Left == Qt::Key_Left && keycode::Up == Qt::Key_Up && keycode::Right == Qt::Key_Right &&
               keycode::Down == Qt::Key_Down && keycode::F1 == Qt::Key_F1);
 static_assert(keycode::I == Qt::Key_I && keycode::O == Qt::Key_O && keycode::P == Qt::Key_P &&
-              keycode::R == Qt::Key_R && keycode::S == Qt::Key_S && keycode::U == Qt::Key_U &&
-              keycode::X == Qt::Key_X);
+              keycode::R == Qt::Key_R && keycode::S == Qt::Key_S && keycode::U == Qt::Key_U && keycode::X == Qt::Key_X);
 
 namespace {
 
 using skin::Control;
 
 const skin::ControlLayout& controlLayout() { return skin::layoutFor(skin::LayoutKind::Framed); }
-
 
 // The table's keys as they are now, read from the display; where the display
 // cannot tell, Ctrl from the event's modifiers and the event's own key.
@@ -61,7 +59,8 @@ void LyricsWindow::buildWindow() {
     frame_->addButton(skin::FrameButton::Mini, controlLayout().place(Control::LyricsMini));
     frame_->addButton(skin::FrameButton::Close, controlLayout().place(Control::LyricsClose));
     frame_->addDragSurface(this, skin::DragSurface::LyricsBody);
-    for (QLabel* line : {lineBefore_, currentLine_, lineAfter_, titleLabel_}) frame_->addDragSurface(line, skin::DragSurface::LyricsLine);
+    for (QLabel* line : {lineBefore_, currentLine_, lineAfter_, titleLabel_})
+        frame_->addDragSurface(line, skin::DragSurface::LyricsLine);
     connect(frame_, &skin::SkinnedFrame::clicked, this, [this](skin::FrameButton which) {
         switch (which) {
         case skin::FrameButton::Mini: miniButton(); break;
@@ -134,7 +133,8 @@ void LyricsWindow::keyPressEvent(QKeyEvent* event) {
 void LyricsWindow::applySkin(const skin::SkinLook& look) {
     frame_->applyLook(look);
     if (look.textColor)
-        for (QLabel* line : {lineBefore_, currentLine_, lineAfter_, titleLabel_}) skin::setTextColour(*line, *look.textColor);
+        for (QLabel* line : {lineBefore_, currentLine_, lineAfter_, titleLabel_})
+            skin::setTextColour(*line, *look.textColor);
     if (look.placed) skin::moveControl(*titleLabel_, skin::layoutFor(look.layout).place(Control::LyricsTitle));
 }
 

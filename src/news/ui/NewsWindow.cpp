@@ -143,7 +143,9 @@ void NewsWindow::buildFace() {
     siteLink_ = clickLabel(panels_[TitleBar], "Label7", QStringLiteral("云杉小站 - 电脑技术论坛"), {79, 8});
     setColour(siteLink_, Qt::white);
     siteLink_->setCursor(Qt::PointingHandCursor);
-    connect(siteLink_, &ClickLabel::hovered, this, [this] { siteLink_->setFont(fontOf(siteLink_, siteLink_->font().pointSize(), siteLink_->font().bold(), true)); });
+    connect(siteLink_, &ClickLabel::hovered, this, [this] {
+        siteLink_->setFont(fontOf(siteLink_, siteLink_->font().pointSize(), siteLink_->font().bold(), true));
+    });
     connect(siteLink_, &ClickLabel::clicked, this, &NewsWindow::openSite);
     pageTitle_ = label(panels_[TitleBar], "Title", QStringLiteral("Title"), {300, 8});
     pageTitle_->hide();
@@ -208,7 +210,9 @@ void NewsWindow::buildFace() {
     refreshLink_->setCursor(Qt::PointingHandCursor);
     connect(refreshLink_, &ClickLabel::clicked, this, &NewsWindow::refresh);
     tryLaterText_ = label(cover, "Label5", QStringLiteral("或稍后再试。"), {327, 193});
-    for (QLabel* l : {static_cast<QLabel*>(cannotShowText_), youCanClickText_, static_cast<QLabel*>(refreshLink_), tryLaterText_}) l->hide();
+    for (QLabel* l :
+         {static_cast<QLabel*>(cannotShowText_), youCanClickText_, static_cast<QLabel*>(refreshLink_), tryLaterText_})
+        l->hide();
 
     fallbackTimer_ = new QTimer(cover);
     fallbackTimer_->setObjectName(QStringLiteral("Timer2"));
@@ -227,7 +231,8 @@ void NewsWindow::startUp() {
     refreshLink_->setFont(fontOf(refreshLink_, 9, false, true));
     setColour(refreshLink_, kLinkBlue);
     setColour(programName_, kProgramNameDimmed);
-    for (QLabel* l : {cannotShowText_, youCanClickText_, static_cast<QLabel*>(refreshLink_), tryLaterText_, programName_, static_cast<QLabel*>(siteLink_)})
+    for (QLabel* l : {cannotShowText_, youCanClickText_, static_cast<QLabel*>(refreshLink_), tryLaterText_,
+                      programName_, static_cast<QLabel*>(siteLink_)})
         l->adjustSize();
     web_.lookUpBrowser();
     fallbackTimer_->start();
@@ -257,7 +262,8 @@ void NewsWindow::fallback() {
     if (pageTitle_->text() != QLatin1StringView(kNewsPageTitle.data(), static_cast<qsizetype>(kNewsPageTitle.size()))) {
         loadingText_->hide();
         loadingAnimation_->hide();
-        for (QLabel* l : {cannotShowText_, youCanClickText_, static_cast<QLabel*>(refreshLink_), tryLaterText_}) l->show();
+        for (QLabel* l : {cannotShowText_, youCanClickText_, static_cast<QLabel*>(refreshLink_), tryLaterText_})
+            l->show();
         qCDebug(lcNews) << "error panel shown: no news page 10 s after the load began";
         loadGuard_->giveUp();
     } else {
@@ -284,7 +290,8 @@ void NewsWindow::uncover() {
 void NewsWindow::restoreNormal() {
     minimiseButton_->setPixmap(minimiseNormal_);
     closeButton_->setPixmap(closeNormal_);
-    if (siteLink_->font().underline()) siteLink_->setFont(fontOf(siteLink_, siteLink_->font().pointSize(), siteLink_->font().bold()));
+    if (siteLink_->font().underline())
+        siteLink_->setFont(fontOf(siteLink_, siteLink_->font().pointSize(), siteLink_->font().bold()));
 }
 
 void NewsWindow::openSite() {
@@ -314,11 +321,8 @@ bool NewsWindow::eventFilter(QObject* watched, QEvent* event) {
         restoreNormal();
         break;
     }
-    case QEvent::MouseButtonRelease:
-        dragging_ = false;
-        break;
-    default:
-        break;
+    case QEvent::MouseButtonRelease: dragging_ = false; break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }

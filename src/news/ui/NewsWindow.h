@@ -56,10 +56,10 @@ private:
     void startUp();               // 20 ms after the window is made
     void pageCompleted(bool ok);  // the browser finished loading the page
     void titleRead(const QString& html);
-    void fallback();              // ten seconds after a load began
-    void refresh();               // a click on the refresh link
+    void fallback();  // ten seconds after a load began
+    void refresh();   // a click on the refresh link
     void uncover();
-    void restoreNormal();         // the mouse over a panel
+    void restoreNormal();  // the mouse over a panel
     void openSite();
 
     QUrl newsPage_;

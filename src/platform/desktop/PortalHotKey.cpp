@@ -43,8 +43,8 @@ void PortalHotKey::bind() {
     state_ = State::Asking;
     const unsigned attempt = ++attempts_;
     // An old portal, or one without the interface, has no such property.
-    QDBusMessage get = QDBusMessage::createMethodCall(kPortal, kPortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kPortal, kPortalPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << kShortcuts << QStringLiteral("version");
     whenAnswered(this, bus_.asyncCall(get), [this, attempt](QDBusPendingCallWatcher& answer) {
         if (attempt != attempts_ || state_ != State::Asking) return;
@@ -59,8 +59,9 @@ void PortalHotKey::bind() {
 
 void PortalHotKey::createSession() {
     const QString token = QStringLiteral("zephyr%1").arg(++tokens_);
-    const QVariantMap options{{QStringLiteral("handle_token"), token},
-                              {QStringLiteral("session_handle_token"), QStringLiteral("zephyr_session%1").arg(tokens_)}};
+    const QVariantMap options{
+        {QStringLiteral("handle_token"), token},
+        {QStringLiteral("session_handle_token"), QStringLiteral("zephyr_session%1").arg(tokens_)}};
     request(QStringLiteral("CreateSession"), {options}, token, SLOT(sessionCreated(uint, QVariantMap)));
 }
 
@@ -77,10 +78,9 @@ void PortalHotKey::sessionCreated(uint response, const QVariantMap& results) {
         return;
     }
     bus_.connect(kPortal, kPortalPath, kShortcuts, QStringLiteral("Activated"), this, kActivatedSlot);
-    const PortalShortcuts shortcuts{
-        {QString::fromLatin1(kShortcutId),
-         {{QStringLiteral("description"), QStringLiteral("显示 / 隐藏 Zephyr 输入框")},
-          {QStringLiteral("preferred_trigger"), QStringLiteral("ALT+r")}}}};
+    const PortalShortcuts shortcuts{{QString::fromLatin1(kShortcutId),
+                                     {{QStringLiteral("description"), QStringLiteral("显示 / 隐藏 Zephyr 输入框")},
+                                      {QStringLiteral("preferred_trigger"), QStringLiteral("ALT+r")}}}};
     const QString token = QStringLiteral("zephyr%1").arg(++tokens_);
     request(QStringLiteral("BindShortcuts"),
             {QVariant::fromValue(QDBusObjectPath(session_)), QVariant::fromValue(shortcuts), QString(),
@@ -150,8 +150,7 @@ void PortalHotKey::request(const QString& method, const QList<QVariant>& argumen
 }
 
 void PortalHotKey::stopListening() {
-    if (pendingSlot_)
-        bus_.disconnect(kPortal, pendingPath_, kRequest, QStringLiteral("Response"), this, pendingSlot_);
+    if (pendingSlot_) bus_.disconnect(kPortal, pendingPath_, kRequest, QStringLiteral("Response"), this, pendingSlot_);
     pendingPath_.clear();
     pendingSlot_ = nullptr;
 }

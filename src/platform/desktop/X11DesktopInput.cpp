@@ -22,7 +22,8 @@ namespace {
 
 constexpr int kWatchMs = 1000;
 // The modifiers a key grab compares; the pointer buttons in a key's state are not among them.
-constexpr unsigned kKeyModifiers = ShiftMask | LockMask | ControlMask | Mod1Mask | Mod2Mask | Mod3Mask | Mod4Mask | Mod5Mask;
+constexpr unsigned kKeyModifiers =
+    ShiftMask | LockMask | ControlMask | Mod1Mask | Mod2Mask | Mod3Mask | Mod4Mask | Mod5Mask;
 
 // The error handler is the whole process's: errors of the trapped connection
 // are counted, any other goes on to the handler that was there before.

@@ -12,7 +12,8 @@ std::string toQtFilter(std::string_view pairs) {
     std::size_t start = 0;
     for (;;) {
         const auto bar = pairs.find('|', start);
-        parts.emplace_back(text::trimmed(pairs.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start), " "));
+        parts.emplace_back(text::trimmed(
+            pairs.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start), " "));
         if (bar == std::string_view::npos) break;
         start = bar + 1;
     }

@@ -22,7 +22,7 @@ int msLeft(Clock::time_point deadline) {
 
 // Waits for `events` on fd until the deadline; false on time-out or error.
 bool waitFor(int fd, short events, Clock::time_point deadline) {
-    pollfd pfd {fd, events, 0};
+    pollfd pfd{fd, events, 0};
     for (;;) {
         const int r = ::poll(&pfd, 1, msLeft(deadline));
         if (r > 0) return true;
@@ -38,7 +38,7 @@ HandoverClient::Reach HandoverClient::reach(const std::filesystem::path& path, i
     fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd_ < 0) return Reach::NoAnswer;
     // A local connect waits while the listener's queue is full; this bounds it.
-    const timeval limit {timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    const timeval limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
     ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     int r;
     do r = ::connect(fd_, reinterpret_cast<sockaddr*>(&*addr), sizeof *addr);

@@ -4,4 +4,4 @@
 namespace zephyr::platform {
 // Debug lines name what a user handed over: off unless asked for.
 Q_LOGGING_CATEGORY(lcHandover, "zephyr.handover", QtInfoMsg)
-}
+}  // namespace zephyr::platform

@@ -30,7 +30,8 @@ struct HandoverServer::Connection {
     }
 };
 
-HandoverServer::HandoverServer(ExecuteHandler handler, QObject* parent) : QObject(parent), handler_(std::move(handler)) {
+HandoverServer::HandoverServer(ExecuteHandler handler, QObject* parent)
+    : QObject(parent), handler_(std::move(handler)) {
     acceptPause_.setSingleShot(true);
     acceptPause_.setInterval(kAcceptPauseMs);
     connect(&acceptPause_, &QTimer::timeout, this, &HandoverServer::updateListening);
@@ -76,8 +77,7 @@ void HandoverServer::close() {
 }
 
 void HandoverServer::updateListening() {
-    if (listenNotifier_)
-        listenNotifier_->setEnabled(!acceptPause_.isActive() && connections_.size() < kMaxConnections);
+    if (listenNotifier_) listenNotifier_->setEnabled(!acceptPause_.isActive() && connections_.size() < kMaxConnections);
 }
 
 void HandoverServer::acceptConnections() {
@@ -137,7 +137,8 @@ void HandoverServer::readFrom(Connection* connection) {
 }
 
 void HandoverServer::drop(Connection* connection) {
-    auto it = std::find_if(connections_.begin(), connections_.end(), [&](const auto& c) { return c.get() == connection; });
+    auto it =
+        std::find_if(connections_.begin(), connections_.end(), [&](const auto& c) { return c.get() == connection; });
     if (it == connections_.end()) return;
     // The notifier or timer that called us is still on the stack: let them go after this call.
     Connection& c = **it;

@@ -15,9 +15,9 @@ class QSocketNotifier;
 namespace zephyr::platform {
 
 inline constexpr std::size_t kMaxConnections = 32;  // more wait in the listen queue
-inline constexpr int kIdleLimitMs = 3000;          // a connection with no whole frame for this long is closed
-inline constexpr int kAcceptPauseMs = 200;         // after accept fails for want of descriptors or memory
-inline constexpr int kLockTimeoutMs = 10000;       // a copy that is starting holds the instance lock this long at most
+inline constexpr int kIdleLimitMs = 3000;           // a connection with no whole frame for this long is closed
+inline constexpr int kAcceptPauseMs = 200;          // after accept fails for want of descriptors or memory
+inline constexpr int kLockTimeoutMs = 10000;        // a copy that is starting holds the instance lock this long at most
 
 class HandoverServer : public QObject {
     Q_OBJECT

@@ -58,7 +58,7 @@ std::optional<std::string> FrameReader::next() {
 std::optional<std::filesystem::path> socketPath() {
     std::optional<std::filesystem::path> runtimeDir;
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) runtimeDir = runtime;
-    std::vector<std::filesystem::path> bases {std::filesystem::temp_directory_path()};
+    std::vector<std::filesystem::path> bases{std::filesystem::temp_directory_path()};
     if (bases.front() != "/tmp") bases.emplace_back("/tmp");  // when TMPDIR is too deep for a socket
     return socketPathAmong(runtimeDir, bases);
 }
@@ -111,7 +111,7 @@ bool peerIsSameUser(int socketFd) {
 }
 
 std::optional<sockaddr_un> socketAddress(const std::filesystem::path& path) {
-    sockaddr_un addr {};
+    sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     const std::string p = path.string();
     if (p.size() >= sizeof addr.sun_path) return std::nullopt;

@@ -23,7 +23,7 @@ struct Bounds {
 struct StartDecision {
     enum class Kind { First, HandedOver, Failed };
     Kind kind = Kind::Failed;
-    std::string problem;                  // Failed: one line for the user
+    std::string problem;                   // Failed: one line for the user
     std::unique_ptr<InstanceGuard> guard;  // First: held until the server listens
 };
 

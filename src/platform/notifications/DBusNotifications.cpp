@@ -66,8 +66,7 @@ void DBusNotifications::show(const Note& note, std::function<void()> notShown) {
     });
 }
 
-void DBusNotifications::send(const Note& note, const QStringList& capabilities,
-                             const std::function<void()>& notShown) {
+void DBusNotifications::send(const Note& note, const QStringList& capabilities, const std::function<void()>& notShown) {
     const QString icon = notificationIconFile(note.iconFile, iconFolder_);
     const QString text = capabilities.contains(QStringLiteral("body-markup")) ? plainForMarkup(note.text) : note.text;
     // One action only, the default one: a click on the note. A service that

@@ -30,9 +30,11 @@ QString notificationIconFile(const QString& iconFile, const QString& folder) {
     const QFileInfo source(iconFile);
     // Named after the source and its time, so a changed icon is written anew and
     // copies from different program folders do not overwrite each other.
-    const QByteArray key = (source.absoluteFilePath() + QString::number(source.lastModified().toMSecsSinceEpoch())).toUtf8();
+    const QByteArray key =
+        (source.absoluteFilePath() + QString::number(source.lastModified().toMSecsSinceEpoch())).toUtf8();
     const QString name =
-        QStringLiteral("zephyr-icon-%1.png").arg(QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16)));
+        QStringLiteral("zephyr-icon-%1.png")
+            .arg(QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16)));
     const QString target = QDir(folder).filePath(name);
     if (QFileInfo(target).isFile()) return target;
 

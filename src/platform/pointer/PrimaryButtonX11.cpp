@@ -38,8 +38,7 @@ void cancelWindowManagerMove(const QWindow& window) {
     event.xclient.data.l[2] = 11;  // _NET_WM_MOVERESIZE_CANCEL
     event.xclient.data.l[3] = Button1;
     event.xclient.data.l[4] = 1;  // asked by the application
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(display);
 }
 

@@ -17,11 +17,14 @@ QString describe(const LaunchEffect& effect) {
     return std::visit(
         [](const auto& e) {
             using T = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<T, RunCommandLineEffect>) return "command line " + QString::fromStdString(e.commandLine);
+            if constexpr (std::is_same_v<T, RunCommandLineEffect>)
+                return "command line " + QString::fromStdString(e.commandLine);
             else if constexpr (std::is_same_v<T, OpenPathEffect>) return "open " + QString::fromStdString(e.path);
             else if constexpr (std::is_same_v<T, OpenHelpEffect>) return "help text " + QString::fromStdString(e.path);
-            else if constexpr (std::is_same_v<T, RegisterComponentEffect>) return "register " + QString::fromStdString(e.path);
-            else if constexpr (std::is_same_v<T, StartProgramEffect>) return "program " + QString::fromStdString(e.path);
+            else if constexpr (std::is_same_v<T, RegisterComponentEffect>)
+                return "register " + QString::fromStdString(e.path);
+            else if constexpr (std::is_same_v<T, StartProgramEffect>)
+                return "program " + QString::fromStdString(e.path);
             else return "console file " + QString::fromStdString(e.path);
         },
         effect);

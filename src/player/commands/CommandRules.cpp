@@ -7,9 +7,7 @@
 
 namespace zephyr::player::commands {
 
-bool isWebAddress(std::string_view address) {
-    return isOneOf(address.substr(0, 2), kWebPrefixes);
-}
+bool isWebAddress(std::string_view address) { return isOneOf(address.substr(0, 2), kWebPrefixes); }
 
 std::string fileNamePart(std::string_view path) {
     const auto slash = path.find_last_of('/');

@@ -40,7 +40,8 @@ void PlayerCommands::playAsWorkingList(const std::vector<std::string>& entries, 
     // A list that could not be written is not played: the old one would play in its place.
     std::string problem;
     const bool written = writeWorkingPlaylist(workingPlaylist(), entries, &problem);
-    if (!written) qCWarning(lcPlayer).noquote() << "the working playlist was not written:" << QString::fromStdString(problem);
+    if (!written)
+        qCWarning(lcPlayer).noquote() << "the working playlist was not written:" << QString::fromStdString(problem);
     if (written && play && !entries.empty()) player_.open(workingPlaylist().string());
 }
 

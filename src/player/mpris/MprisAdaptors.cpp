@@ -60,8 +60,9 @@ void PlayerAdaptor::OpenUri(const QString& Uri, const QDBusMessage& message) {
     // A UTF-8 byte for every UTF-16 unit at least: a longer one is refused unconverted.
     if (Uri.size() > static_cast<qsizetype>(player::mpris::kMaxUriBytes) ||
         Uri.toUtf8().size() > static_cast<qsizetype>(player::mpris::kMaxUriBytes)) {
-        service_.refuse(message, QStringLiteral("Zephyr does not play an address over %1 bytes long")
-                                     .arg(player::mpris::kMaxUriBytes));
+        service_.refuse(
+            message,
+            QStringLiteral("Zephyr does not play an address over %1 bytes long").arg(player::mpris::kMaxUriBytes));
         return;
     }
     service_.refuse(message, QStringLiteral("Zephyr does not play this address: ") + Uri);

@@ -81,7 +81,8 @@ std::string trackId(std::string_view source) {
 std::int64_t toMicroseconds(double seconds) {
     if (!(seconds > 0)) return 0;
     const double us = std::round(seconds * 1e6);
-    if (us >= static_cast<double>(std::numeric_limits<std::int64_t>::max())) return std::numeric_limits<std::int64_t>::max();
+    if (us >= static_cast<double>(std::numeric_limits<std::int64_t>::max()))
+        return std::numeric_limits<std::int64_t>::max();
     return static_cast<std::int64_t>(us);
 }
 
@@ -109,9 +110,7 @@ std::optional<double> positionFor(std::string_view wantedTrack, std::string_view
     return toSeconds(microseconds);
 }
 
-Abilities abilities(bool open, double duration) {
-    return {open, open, open, open, open && duration > 0};
-}
+Abilities abilities(bool open, double duration) { return {open, open, open, open, open && duration > 0}; }
 
 PlayPauseStep playPauseStep(PlayState state, bool open) {
     if (!open) return PlayPauseStep::Nothing;
@@ -172,11 +171,20 @@ Metadata metadataFor(const ItemFacts& item) {
 
 std::span<const std::string_view> supportedMimeTypes() {
     // What the open dialog offers: the song formats and the three list formats.
-    static constexpr std::array<std::string_view, 14> types{
-        "audio/mpeg",     "audio/x-ms-wma",  "audio/wav",          "audio/x-wav",
-        "audio/midi",     "audio/x-midi",    "audio/x-ape",        "audio/ape",
-        "audio/flac",     "audio/x-flac",    "audio/x-mpegurl",    "audio/mpegurl",
-        "application/vnd.ms-wpl", "video/x-ms-asf"};
+    static constexpr std::array<std::string_view, 14> types{"audio/mpeg",
+                                                            "audio/x-ms-wma",
+                                                            "audio/wav",
+                                                            "audio/x-wav",
+                                                            "audio/midi",
+                                                            "audio/x-midi",
+                                                            "audio/x-ape",
+                                                            "audio/ape",
+                                                            "audio/flac",
+                                                            "audio/x-flac",
+                                                            "audio/x-mpegurl",
+                                                            "audio/mpegurl",
+                                                            "application/vnd.ms-wpl",
+                                                            "video/x-ms-asf"};
     return types;
 }
 

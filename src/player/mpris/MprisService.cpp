@@ -52,8 +52,8 @@ bool MprisService::publish(QDBusConnection bus) {
         return false;
     }
     if (!bus.registerService(QString::fromLatin1(kServiceName))) {
-        qCWarning(lcMpris).noquote() << "could not take the name" << kServiceName << "on the session bus:"
-                                     << bus.lastError().message();
+        qCWarning(lcMpris).noquote() << "could not take the name" << kServiceName
+                                     << "on the session bus:" << bus.lastError().message();
         bus.unregisterObject(QString::fromLatin1(kObjectPath));
         return false;
     }
@@ -81,8 +81,8 @@ void MprisService::takeNameAgain() {
     }
     // Another program holds it now: try again when it lets go.
     if (nameWatcher_) return;
-    qCWarning(lcMpris).noquote() << "another program holds" << name << "(" + bus_->lastError().message() +
-                                        "); taking it when it is free";
+    qCWarning(lcMpris).noquote() << "another program holds" << name
+                                 << "(" + bus_->lastError().message() + "); taking it when it is free";
     nameWatcher_ = new QDBusServiceWatcher(name, *bus_, QDBusServiceWatcher::WatchForUnregistration, this);
     connect(nameWatcher_, &QDBusServiceWatcher::serviceUnregistered, this, &MprisService::takeNameAgain);
 }
@@ -136,9 +136,7 @@ qlonglong MprisService::position() const {
 }
 
 bool MprisService::canGoNext() const { return rules::abilities(isOpen(), player_.media().duration).canGoNext; }
-bool MprisService::canGoPrevious() const {
-    return rules::abilities(isOpen(), player_.media().duration).canGoPrevious;
-}
+bool MprisService::canGoPrevious() const { return rules::abilities(isOpen(), player_.media().duration).canGoPrevious; }
 bool MprisService::canPlay() const { return rules::abilities(isOpen(), player_.media().duration).canPlay; }
 bool MprisService::canPause() const { return rules::abilities(isOpen(), player_.media().duration).canPause; }
 bool MprisService::canSeek() const { return rules::abilities(isOpen(), player_.media().duration).canSeek; }
@@ -235,9 +233,9 @@ void MprisService::announceFor(const char* interface, const QVariantMap& now, QV
         if (sent.value(it.key()) != it.value()) changed.insert(it.key(), it.value());
     if (changed.isEmpty()) return;
     sent = now;
-    QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kObjectPath),
-                                                     QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                     QStringLiteral("PropertiesChanged"));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(QString::fromLatin1(kObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+                                   QStringLiteral("PropertiesChanged"));
     signal << QString::fromLatin1(interface) << changed << QStringList{};
     bus_->send(signal);
 }

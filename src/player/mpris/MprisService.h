@@ -21,7 +21,7 @@
 namespace zephyr::player {
 class MediaPlayer;
 class PlayerSession;
-}
+}  // namespace zephyr::player
 
 namespace zephyr::player::mpris {
 

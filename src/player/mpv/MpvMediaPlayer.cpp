@@ -131,7 +131,8 @@ MpvMediaPlayer::~MpvMediaPlayer() {
 void MpvMediaPlayer::onWakeup(void* opaque) {
     auto* self = static_cast<MpvMediaPlayer*>(opaque);
     if (self->wakePending_.exchange(true)) return;
-    QMetaObject::invokeMethod(self->context_.get(), [self] { self->drainEvents(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        self->context_.get(), [self] { self->drainEvents(); }, Qt::QueuedConnection);
 }
 
 void MpvMediaPlayer::drainEvents() {
@@ -398,11 +399,13 @@ void MpvMediaPlayer::sendAppends(const LoadStep& step) {
         appendContext_->moveToThread(appendThread_.get());
         appendThread_->start();
     }
-    std::string text = mpvLoadCommands(step.entries, step.kind == LoadStep::Kind::AppendPlay ? "append-play" : "append");
+    std::string text =
+        mpvLoadCommands(step.entries, step.kind == LoadStep::Kind::AppendPlay ? "append-play" : "append");
     const auto send = [this, mpv = mpv_, text = std::move(text), count = step.entries.size()] {
         if (mpv_command_string(mpv, text.c_str()) < 0)
             qCWarning(lcPlayer) << "the engine refused" << count << "list entries";
-        QMetaObject::invokeMethod(context_.get(), [this] { onAppendsDone(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context_.get(), [this] { onAppendsDone(); }, Qt::QueuedConnection);
     };
     QMetaObject::invokeMethod(appendContext_.get(), send, Qt::QueuedConnection);
 }

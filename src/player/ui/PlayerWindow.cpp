@@ -178,14 +178,11 @@ void PlayerWindow::showEvent(QShowEvent* event) {
         // alone: a managed window, once hidden, is reparented by the manager and
         // would not come back into the player window. Set once, before the
         // native window exists, so that window never changes.
-        video_->setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint |
-                         Qt::WindowStaysOnTopHint);
+        video_->setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
         video_->setGeometry(previewGeometry());
         connect(video_, &VideoSurface::doubleClicked, this, [this] {
-            if (fullScreen_)
-                leaveFullScreen();
-            else if (fullScreenAllowed(player_.engine().playState()))
-                enterFullScreen();
+            if (fullScreen_) leaveFullScreen();
+            else if (fullScreenAllowed(player_.engine().playState())) enterFullScreen();
         });
         connect(video_, &VideoSurface::escapePressed, this, &PlayerWindow::leaveFullScreen);
         player_.engine().setVideoWindow(video_->winId());

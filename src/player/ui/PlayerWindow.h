@@ -42,8 +42,8 @@ class PlayerWindow : public skin::SkinnedWindow {
 public:
     // Creation runs the window's start steps (place, title line, opacity,
     // stay-on-top, memory trim); the window starts hidden.
-    PlayerWindow(PlayerSession& player, MusicMenu& musicMenu, settings::Options& options,
-                 platform::MemoryTrim& memory, const skin::BoxLook& box, QWidget* parent = nullptr);
+    PlayerWindow(PlayerSession& player, MusicMenu& musicMenu, settings::Options& options, platform::MemoryTrim& memory,
+                 const skin::BoxLook& box, QWidget* parent = nullptr);
     // The player lets go of the video surface; the session stores the volume
     // and stops playback.
     ~PlayerWindow() override;

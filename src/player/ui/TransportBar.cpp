@@ -153,10 +153,8 @@ void TransportBar::hideEvent(QHideEvent* event) {
 }
 
 void TransportBar::followPosition() {
-    if (isVisible() && player_.playState() == PlayState::Playing)
-        positionTimer_.start();
-    else
-        positionTimer_.stop();
+    if (isVisible() && player_.playState() == PlayState::Playing) positionTimer_.start();
+    else positionTimer_.stop();
 }
 
 }  // namespace zephyr::player::ui

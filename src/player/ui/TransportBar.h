@@ -15,7 +15,7 @@ class QToolButton;
 namespace zephyr::player {
 class MediaPlayer;
 class PlayerSession;
-}
+}  // namespace zephyr::player
 
 namespace zephyr::player::ui {
 

@@ -27,9 +27,7 @@ ButtonFade::Reaction ButtonFade::take(ButtonInput input) {
         return fadeTo(ButtonState::Hover, kHoverLevel);
     case ButtonInput::PointerLeft:
     case ButtonInput::Released:
-    case ButtonInput::SpaceUp:
-        pointerInside_ = false;
-        return fadeTo(ButtonState::Normal, 0);
+    case ButtonInput::SpaceUp: pointerInside_ = false; return fadeTo(ButtonState::Normal, 0);
     case ButtonInput::Pressed: return fadeTo(ButtonState::Pressed, kPressLevel);
     case ButtonInput::SpaceDown: return fadeTo(ButtonState::Pressed, kSpaceLevel);
     case ButtonInput::FocusChanged: return fadeTo(state_, 0, true);

@@ -107,15 +107,15 @@ std::array<ButtonSlice, 9> sliceButton(int width, int height, ButtonState state)
     const int r = kButtonStripHeight * static_cast<int>(state);
     const int w = width, h = height;
     return {{
-        {{0, 0, 4, 5}, {0, r, 4, 5}},                    // top-left corner
-        {{4, 0, w - 8, 5}, {4, r, 1, 5}},                // top edge
-        {{w - 4, 0, 4, 5}, {5, r, 4, 5}},                // top-right corner
-        {{0, 5, 4, h - 10}, {0, r + 5, 4, 11}},          // left edge
-        {{w - 4, 5, 4, h - 10}, {5, r + 5, 4, 11}},      // right edge
-        {{0, h - 5, 4, 5}, {0, r + 16, 4, 5}},           // bottom-left corner
-        {{w - 4, h - 5, 4, 5}, {5, r + 16, 4, 5}},       // bottom-right corner
-        {{4, h - 5, w - 8, 5}, {4, r + 16, 1, 5}},       // bottom edge
-        {{4, 5, w - 8, h - 10}, {4, r + 5, 1, 11}},      // face
+        {{0, 0, 4, 5}, {0, r, 4, 5}},                // top-left corner
+        {{4, 0, w - 8, 5}, {4, r, 1, 5}},            // top edge
+        {{w - 4, 0, 4, 5}, {5, r, 4, 5}},            // top-right corner
+        {{0, 5, 4, h - 10}, {0, r + 5, 4, 11}},      // left edge
+        {{w - 4, 5, 4, h - 10}, {5, r + 5, 4, 11}},  // right edge
+        {{0, h - 5, 4, 5}, {0, r + 16, 4, 5}},       // bottom-left corner
+        {{w - 4, h - 5, 4, 5}, {5, r + 16, 4, 5}},   // bottom-right corner
+        {{4, h - 5, w - 8, 5}, {4, r + 16, 1, 5}},   // bottom edge
+        {{4, 5, w - 8, h - 10}, {4, r + 5, 1, 11}},  // face
     }};
 }
 

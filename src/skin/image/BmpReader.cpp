@@ -33,7 +33,9 @@ struct Layout {
     std::uint32_t compression = kRgb;
     std::size_t offset = 0;
     bool runLength() const { return compression == kRle8 || compression == kRle4; }
-    bool uncompressed() const { return compression == kRgb || compression == kBitfields || compression == kAlphaBitfields; }
+    bool uncompressed() const {
+        return compression == kRgb || compression == kBitfields || compression == kAlphaBitfields;
+    }
 };
 
 // Bytes a row of uncompressed pixels takes, padding included.
@@ -156,7 +158,8 @@ std::optional<Image> readBmp(std::string_view bytes, PictureBudget& budget) {
     if (!layout || layout->width != width || layout->height != height || !holdsItsData(*layout, bytes.size()))
         return std::nullopt;
     // No more than the declared picture at 4 bytes a pixel, in Qt's whole MiB.
-    const std::size_t pictureBytes = std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::size_t pictureBytes =
+        std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     const int limitMiB = static_cast<int>((pictureBytes + (std::size_t{1} << 20) - 1) >> 20);
     QImage argb;
     if (layout->runLength()) {
@@ -173,7 +176,8 @@ std::optional<Image> readBmp(std::string_view bytes, PictureBudget& budget) {
             source = padded;
         }
         QImage read;
-        if (readInto(source, limitMiB, read) && read.size() == QSize(width, height)) argb = withFullPalette(std::move(read));
+        if (readInto(source, limitMiB, read) && read.size() == QSize(width, height))
+            argb = withFullPalette(std::move(read));
     }
     if (argb.isNull() || argb.size() != QSize(width, height)) return std::nullopt;
 

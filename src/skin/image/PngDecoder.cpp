@@ -45,8 +45,7 @@ std::optional<ImageSize> pngSize(std::string_view bytes) {
     // The signature, then the IHDR chunk, which must come first: length 13,
     // its type, width and height.
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (bytes.size() < 24 || png_sig_cmp(p, 0, 8) != 0 || bigEndian(p + 8) != 13 ||
-        std::memcmp(p + 12, "IHDR", 4) != 0)
+    if (bytes.size() < 24 || png_sig_cmp(p, 0, 8) != 0 || bigEndian(p + 8) != 13 || std::memcmp(p + 12, "IHDR", 4) != 0)
         return std::nullopt;
     const std::uint32_t width = bigEndian(p + 16);
     const std::uint32_t height = bigEndian(p + 20);

@@ -25,8 +25,8 @@ struct PushButtonLook {
     QIcon icon;
     QSize iconSize;
     bool focus = false;
-    bool menu = false;           // the button opens a menu: an arrow at the right
-    bool showMnemonic = true;    // underline the '&' letter
+    bool menu = false;         // the button opens a menu: an arrow at the right
+    bool showMnemonic = true;  // underline the '&' letter
 
     bool operator==(const PushButtonLook& other) const;
 };

@@ -65,8 +65,8 @@ void ImageButton::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = event->button() == Qt::LeftButton && leftPressed_ &&
-                       rect().contains(event->position().toPoint());
+    const bool click =
+        event->button() == Qt::LeftButton && leftPressed_ && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) leftPressed_ = false;
     event->accept();
     if (click) emit clicked();

@@ -50,8 +50,8 @@ QPixmap plainTilePicture(const QString& name, bool hover) {
 }  // namespace
 
 SkinChooser::SkinChooser(std::vector<SkinEntry> skins, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("SkinSet"));
     setWindowTitle(kCaption);
     setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
@@ -73,7 +73,8 @@ SkinChooser::SkinChooser(std::vector<SkinEntry> skins, QWidget* parent)
         bottom = std::max(bottom, places[i].pictureTop + kTilePictureHeight);
     }
     if (tiles_.empty()) {
-        auto* none = new QLabel(QString::fromUtf8("没有可用的皮肤：skin 文件夹中没有带 skin.ini 的皮肤文件夹。"), area_);
+        auto* none =
+            new QLabel(QString::fromUtf8("没有可用的皮肤：skin 文件夹中没有带 skin.ini 的皮肤文件夹。"), area_);
         none->setObjectName(QStringLiteral("NoSkins"));
         none->setWordWrap(true);
         none->setAlignment(Qt::AlignCenter);
@@ -92,15 +93,16 @@ void SkinChooser::addTile(SkinEntry entry, const TilePlace& place, std::size_t i
     // smooths whatever it has to scale.
     const bool scaled = devicePixelRatioF() > 1.0;
     tile.normal = scaled && entry.normal2x ? toDoublePixmap(*entry.normal2x)
-                  : entry.normal          ? toPixmap(*entry.normal)
-                                          : plainTilePicture(name, false);
+                  : entry.normal           ? toPixmap(*entry.normal)
+                                           : plainTilePicture(name, false);
     tile.hover = scaled && entry.hover2x ? toDoublePixmap(*entry.hover2x)
-                 : entry.hover          ? toPixmap(*entry.hover)
-                                        : plainTilePicture(name, true);
+                 : entry.hover           ? toPixmap(*entry.hover)
+                                         : plainTilePicture(name, true);
     for (const std::string& broken : entry.brokenDoubles)
-        qCWarning(lcSkin).noquote() << "double-size picture" << QString::fromStdString(broken) << "of skin"
-                                    << QString::fromStdString(entry.folder)
-                                    << "does not decode or is not twice its plain picture's size; the plain one is used";
+        qCWarning(lcSkin).noquote()
+            << "double-size picture" << QString::fromStdString(broken) << "of skin"
+            << QString::fromStdString(entry.folder)
+            << "does not decode or is not twice its plain picture's size; the plain one is used";
 
     tile.picture = new QLabel(area_);
     tile.picture->setObjectName(QStringLiteral("AppImg%1").arg(index));
@@ -180,9 +182,7 @@ bool SkinChooser::eventFilter(QObject* watched, QEvent* event) {
         if (onPicture && !tile->pressed) tile->picture->setPixmap(tile->hover);
         break;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        press(*tile);
-        return true;
+    case QEvent::MouseButtonDblClick: press(*tile); return true;
     case QEvent::MouseButtonRelease: {
         auto* e = static_cast<QMouseEvent*>(event);
         auto* w = static_cast<QWidget*>(watched);

@@ -96,15 +96,14 @@ void SkinnedFrame::applyLook(const SkinLook& look) {
         window_->update();
     }
     for (const std::string& name : look.doubles.broken)
-        qCWarning(lcSkin).noquote() << "double-size picture" << QString::fromStdString(name)
-                                    << "does not decode or is not twice its plain picture's size; the plain one is used";
+        qCWarning(lcSkin).noquote()
+            << "double-size picture" << QString::fromStdString(name)
+            << "does not decode or is not twice its plain picture's size; the plain one is used";
     const auto pictures = [this](FrameButton which, const ButtonLook& skin, const DoubleButton& doubled) {
         ImageButton* b = button(which);
         if (!b) return;
         // A picture the skin did not reach keeps what the button had.
-        const auto pick = [&](const std::optional<Image>& p, Face face) {
-            return p ? toPixmap(*p) : b->picture(face);
-        };
+        const auto pick = [&](const std::optional<Image>& p, Face face) { return p ? toPixmap(*p) : b->picture(face); };
         b->setPictures(pick(skin.normal, Face::Normal), pick(skin.hover, Face::Hover),
                        pick(skin.pressed, Face::Pressed));
         const auto pickDouble = [](const std::optional<Image>& p) { return p ? toDoublePixmap(*p) : QPixmap(); };
@@ -129,8 +128,7 @@ void SkinnedFrame::paintFace(QPainter& painter) const {
     drawSkinPicture(painter, {0, 0}, background_, background2x_);
 }
 
-void SkinnedFrame::setPictures(FrameButton which, const QPixmap& normal, const QPixmap& hover,
-                               const QPixmap& pressed) {
+void SkinnedFrame::setPictures(FrameButton which, const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed) {
     if (auto* b = button(which)) b->setPictures(normal, hover, pressed);
 }
 

@@ -18,9 +18,7 @@ inline QRect twipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-inline QSize twipsSize(const WindowPlan& window) {
-    return {twipsToPixels(window.width), twipsToPixels(window.height)};
-}
+inline QSize twipsSize(const WindowPlan& window) { return {twipsToPixels(window.width), twipsToPixels(window.height)}; }
 
 inline QString objectName(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -29,10 +27,8 @@ inline QString objectName(std::string_view name) {
 // A control's name and place in pixels; sized too when the layout gives both sizes.
 inline void placeControl(QWidget& widget, const ControlPlace& place) {
     widget.setObjectName(objectName(place.objectName));
-    if (place.width && place.height)
-        widget.setGeometry(twipsRect(place.left, place.top, *place.width, *place.height));
-    else
-        widget.move(twipsToPixels(place.left), twipsToPixels(place.top));
+    if (place.width && place.height) widget.setGeometry(twipsRect(place.left, place.top, *place.width, *place.height));
+    else widget.move(twipsToPixels(place.left), twipsToPixels(place.top));
 }
 
 // Only to the place's left and top: a skin moves controls without resizing them.

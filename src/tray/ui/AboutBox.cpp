@@ -54,7 +54,8 @@ AboutBox::AboutBox(QWidget* parent)
     QLabel* mailLine = link(frame, "Mail", mail, QString::fromUtf8("点击进入"));
     connect(mailLine, &QLabel::linkActivated, this, &AboutBox::mailClicked);
     lines->addWidget(mailLine);
-    QLabel* siteLine = link(frame, "Site", QString::fromStdString(projectSite()), QString::fromUtf8("欢迎光临 Zephyr 的小站"));
+    QLabel* siteLine =
+        link(frame, "Site", QString::fromStdString(projectSite()), QString::fromUtf8("欢迎光临 Zephyr 的小站"));
     connect(siteLine, &QLabel::linkActivated, this, &AboutBox::siteClicked);
     lines->addWidget(siteLine);
     lines->setContentsMargins(4, 4, 4, 4);

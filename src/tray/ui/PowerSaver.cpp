@@ -14,8 +14,9 @@ PowerSaver::PowerSaver(platform::DesktopInput& desktop, player::MediaPlayer& pla
                                 {at.x(), at.y()}));
     });
     // A clock that cannot be read ends the tick; the next one tries again.
-    connect(&desktop_, &platform::DesktopInput::pointerRead, this,
-            [this](QPoint at) { carryOut(rule_.resumeTick({at.x(), at.y()})); });
+    connect(&desktop_, &platform::DesktopInput::pointerRead, this, [this](QPoint at) {
+        carryOut(rule_.resumeTick({at.x(), at.y()}));
+    });
 }
 
 void PowerSaver::setOn(bool on) {

@@ -19,8 +19,8 @@ namespace zephyr::tray {
 class PowerSaver : public QObject {
     Q_OBJECT
 public:
-    PowerSaver(platform::DesktopInput& desktop, player::MediaPlayer& player,
-               std::uint32_t idleLimitMs = kIdleLimitMs, QObject* parent = nullptr);
+    PowerSaver(platform::DesktopInput& desktop, player::MediaPlayer& player, std::uint32_t idleLimitMs = kIdleLimitMs,
+               QObject* parent = nullptr);
 
     void setOn(bool on);
     bool on() const { return rule_.on(); }

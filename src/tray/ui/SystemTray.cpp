@@ -10,9 +10,7 @@
 namespace zephyr::tray {
 
 namespace {
-QString cut(std::string_view text, std::size_t bytes) {
-    return QString::fromStdString(text::cutToBytes(text, bytes));
-}
+QString cut(std::string_view text, std::size_t bytes) { return QString::fromStdString(text::cutToBytes(text, bytes)); }
 
 // Errors stay until the user dismisses them; a balloon without a kind is a mere hint.
 platform::NoteUrgency urgencyOf(BalloonIcon icon) {

@@ -58,7 +58,8 @@ TEST(CommandRules, SavedListKeepsTheLastFourCharactersOfTheAddress) {
 
 TEST(CommandRules, PlainFileNames) {
     for (const char* ok : {"晚上", "a b", ".hidden", "x..y"}) EXPECT_TRUE(zephyr::isPlainFileName(ok)) << ok;
-    for (const char* bad : {"", ".", "..", "../x", "a/b", "/etc/passwd"}) EXPECT_FALSE(zephyr::isPlainFileName(bad)) << bad;
+    for (const char* bad : {"", ".", "..", "../x", "a/b", "/etc/passwd"})
+        EXPECT_FALSE(zephyr::isPlainFileName(bad)) << bad;
     EXPECT_FALSE(zephyr::isPlainFileName(std::string("a\0b", 3)));
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The commands joined to the real player window and its Music menu: drops delivered as the desktop delivers them, menu items triggered.
+// The commands joined to the real player window and its Music menu: drops delivered as the desktop delivers them, menu
+// items triggered.
 #include "CommandsFixture.h"
 #include "player/ui/CommandWiring.h"
 #include "player/ui/MusicMenu.h"
@@ -97,4 +98,3 @@ TEST_F(Wiring, WindowMadeAgainIsConnectedOnce) {
     test::named<QAction>(menu, "Open")->trigger();
     EXPECT_EQ(askedKinds(), std::vector<std::string>{"openFiles"});
 }
-

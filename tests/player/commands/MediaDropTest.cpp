@@ -86,7 +86,8 @@ TEST_F(MediaDrop, TextThatCannotStandOnALineIsLeftOutOfTheList) {
 TEST_F(MediaDrop, FolderThatCannotBeReadEndsTheDrop) {
     dir.write("locked/a.mp3", "x");
     zephyr::test::UnprivilegedFiles::openUp(dir.path());
-    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir / "locked",
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
     zephyr::test::UnprivilegedFiles asUser;
     ASSERT_TRUE(std::filesystem::is_directory(dir / "locked"));
     EXPECT_EQ(planMediaDrop({path("locked"), path("locked/a.mp3")}), MediaDropPlan{});

@@ -101,7 +101,8 @@ TEST_F(Commands, OpenAsksForSeveralFilesWithTheListedFilter) {
     EXPECT_EQ(dialogs.asked[0].kind, "openFiles");
     EXPECT_EQ(dialogs.asked[0].title, "打开多个文件");
     EXPECT_EQ(dialogs.asked[0].text, kOpenFilter);
-    EXPECT_EQ(dialogs.openKinds, std::vector{zephyr::platform::OpenKind::Media}) << "starts where media was last opened";
+    EXPECT_EQ(dialogs.openKinds, std::vector{zephyr::platform::OpenKind::Media})
+        << "starts where media was last opened";
     EXPECT_TRUE(player.urls.empty());
     EXPECT_FALSE(fs::exists(workingList()));
 }
@@ -309,4 +310,3 @@ TEST_F(Commands, SavePlayWithNothingOpenAsksNothing) {
     commands().savePlayingList();
     EXPECT_TRUE(dialogs.asked.empty());
 }
-

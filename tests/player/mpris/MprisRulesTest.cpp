@@ -15,9 +15,8 @@ namespace {
 
 TEST(MprisRules, EveryPlayStateHasAStatus) {
     const std::pair<PlayState, std::string_view> rows[] = {
-        {PlayState::Playing, "Playing"},     {PlayState::Transitioning, "Playing"},
-        {PlayState::Paused, "Paused"},       {PlayState::Stopped, "Stopped"},
-        {PlayState::MediaEnded, "Stopped"},  {PlayState::Ready, "Stopped"},
+        {PlayState::Playing, "Playing"},   {PlayState::Transitioning, "Playing"}, {PlayState::Paused, "Paused"},
+        {PlayState::Stopped, "Stopped"},   {PlayState::MediaEnded, "Stopped"},    {PlayState::Ready, "Stopped"},
         {PlayState::Undefined, "Stopped"},
     };
     for (const auto& [state, status] : rows) EXPECT_EQ(playbackStatus(state), status) << static_cast<int>(state);
@@ -27,8 +26,12 @@ TEST(MprisRules, LoopStatusFollowsTheListRepeatBothWays) {
     EXPECT_EQ(loopStatus(true), "Playlist");
     EXPECT_EQ(loopStatus(false), "None");
     const std::pair<std::string_view, std::optional<bool>> rows[] = {
-        {"None", false}, {"Playlist", true}, {"Track", true},  // no single-song repeat: the nearest is the list's
-        {"none", std::nullopt}, {"", std::nullopt}, {"Playlist ", std::nullopt},
+        {"None", false},
+        {"Playlist", true},
+        {"Track", true},  // no single-song repeat: the nearest is the list's
+        {"none", std::nullopt},
+        {"", std::nullopt},
+        {"Playlist ", std::nullopt},
     };
     for (const auto& [word, wanted] : rows) EXPECT_EQ(loopWanted(word), wanted) << "'" << word << "'";
 }
@@ -57,8 +60,8 @@ TEST(MprisRules, MicrosecondsAndVolumesConvertAndClamp) {
     EXPECT_EQ(toMicroseconds(std::numeric_limits<double>::infinity()), std::numeric_limits<std::int64_t>::max());
     EXPECT_DOUBLE_EQ(toSeconds(2'250'000), 2.25);
 
-    const std::pair<double, int> in[] = {{0.0, 0}, {0.5, 50}, {0.304, 30}, {0.305, 31}, {1.0, 100},
-                                         {1.7, 100}, {-0.2, 0}, {std::nan(""), 0}};
+    const std::pair<double, int> in[] = {{0.0, 0},   {0.5, 50},  {0.304, 30}, {0.305, 31},
+                                         {1.0, 100}, {1.7, 100}, {-0.2, 0},   {std::nan(""), 0}};
     for (const auto& [value, volume] : in) EXPECT_EQ(playerVolume(value), volume) << value;
     for (int v : {0, 1, 37, 100}) EXPECT_EQ(playerVolume(controlVolume(v)), v) << v;
     EXPECT_DOUBLE_EQ(controlVolume(-5), 0.0);
@@ -67,31 +70,40 @@ TEST(MprisRules, MicrosecondsAndVolumesConvertAndClamp) {
 
 TEST(MprisRules, RelativeSeeks) {
     using K = SeekStep::Kind;
-    struct Row { double position, duration; std::int64_t offset; SeekStep step; };
+    struct Row {
+        double position, duration;
+        std::int64_t offset;
+        SeekStep step;
+    };
     const Row rows[] = {
-        {10, 60, 5'000'000, {K::To, 15}},
-        {10, 60, -4'000'000, {K::To, 6}},
+        {10, 60, 5'000'000, {K::To, 15}},    {10, 60, -4'000'000, {K::To, 6}},
         {10, 60, -30'000'000, {K::To, 0}},    // before the start: the start
         {10, 60, 50'000'000, {K::To, 60}},    // exactly the end is still this item
         {10, 60, 51'000'000, {K::Next, 0}},   // past the end: the next item
         {10, 0, 5'000'000, {K::Nothing, 0}},  // a stream of unknown length does not seek
     };
     for (const auto& r : rows)
-        EXPECT_EQ(seekBy(r.position, r.duration, r.offset), r.step) << r.position << "+" << r.offset << " of " << r.duration;
+        EXPECT_EQ(seekBy(r.position, r.duration, r.offset), r.step)
+            << r.position << "+" << r.offset << " of " << r.duration;
 }
 
 TEST(MprisRules, AbsoluteSeeksOnlyInTheCurrentItem) {
     const std::string a = trackId("/a.mp3");
     const std::string b = trackId("/b.mp3");
-    struct Row { std::string wanted, current; std::int64_t us; double duration; std::optional<double> to; };
+    struct Row {
+        std::string wanted, current;
+        std::int64_t us;
+        double duration;
+        std::optional<double> to;
+    };
     const Row rows[] = {
         {a, a, 12'000'000, 60, 12.0},
         {a, a, 0, 60, 0.0},
         {a, a, 60'000'000, 60, 60.0},
-        {b, a, 12'000'000, 60, std::nullopt},                           // an item no longer playing
-        {a, a, -1, 60, std::nullopt},                                   // before the start
-        {a, a, 60'000'001, 60, std::nullopt},                           // past the end
-        {a, a, 1'000'000, 0, std::nullopt},                             // unknown length
+        {b, a, 12'000'000, 60, std::nullopt},  // an item no longer playing
+        {a, a, -1, 60, std::nullopt},          // before the start
+        {a, a, 60'000'001, 60, std::nullopt},  // past the end
+        {a, a, 1'000'000, 0, std::nullopt},    // unknown length
         {std::string(kNoTrack), std::string(kNoTrack), 0, 60, std::nullopt},
     };
     for (const auto& r : rows)

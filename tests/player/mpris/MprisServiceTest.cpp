@@ -37,13 +37,14 @@ protected:
         serviceSide = bus.connect();
         ASSERT_TRUE(serviceSide.isConnected());
         observer = bus.connect();
-        service = std::make_unique<MprisService>(session, player::mpris::MprisHooks{
-            [this] { hooks.push_back("raise"); },
-            [this] { hooks.push_back("quit"); }});
+        service = std::make_unique<MprisService>(
+            session,
+            player::mpris::MprisHooks{[this] { hooks.push_back("raise"); }, [this] { hooks.push_back("quit"); }});
         // What the session tells the rest of the program.
-        QObject::connect(&session, &player::PlayerSession::modeChanged, &session, [this](player::PlayMode mode, bool on) {
-            hooks.push_back("mode " + std::string(player::playModeName(mode)) + (on ? " 1" : " 0"));
-        });
+        QObject::connect(&session, &player::PlayerSession::modeChanged, &session,
+                         [this](player::PlayMode mode, bool on) {
+                             hooks.push_back("mode " + std::string(player::playModeName(mode)) + (on ? " 1" : " 0"));
+                         });
         QObject::connect(&session, &player::PlayerSession::aboutToOpen, &session, [this] { hooks.push_back("open"); });
         ASSERT_TRUE(service->publish(serviceSide));
         client = std::make_unique<MprisClient>(bus.connect());
@@ -65,7 +66,9 @@ protected:
         for (const auto& c : player.calls) calls += (calls.empty() ? "" : ", ") + c;
         return calls;
     }
-    QString currentTrack() { return client->get(kPlayer, "Metadata").toMap().value("mpris:trackid").value<QDBusObjectPath>().path(); }
+    QString currentTrack() {
+        return client->get(kPlayer, "Metadata").toMap().value("mpris:trackid").value<QDBusObjectPath>().path();
+    }
 
     bool ownsName(const QDBusConnection& c) {
         return observer.interface()->serviceOwner(kName).value() == c.baseService();
@@ -87,8 +90,12 @@ protected:
 
 TEST_F(MprisServiceTest, WhatItSaysOfItself) {
     const std::pair<const char*, QVariant> root[] = {
-        {"Identity", QStringLiteral("Zephyr")}, {"DesktopEntry", QStringLiteral("zephyr")},
-        {"CanQuit", true}, {"CanRaise", true}, {"HasTrackList", false}, {"CanSetFullscreen", false},
+        {"Identity", QStringLiteral("Zephyr")},
+        {"DesktopEntry", QStringLiteral("zephyr")},
+        {"CanQuit", true},
+        {"CanRaise", true},
+        {"HasTrackList", false},
+        {"CanSetFullscreen", false},
         {"Fullscreen", false},
     };
     for (const auto& [name, value] : root) EXPECT_EQ(client->get(kRoot, name), value) << name;
@@ -114,16 +121,16 @@ TEST_F(MprisServiceTest, NothingOpenNothingCalled) {
 
 TEST_F(MprisServiceTest, CallsReachThePlayer) {
     openSong();
-    struct Row { const char* method; player::PlayState before; std::string calls; };
+    struct Row {
+        const char* method;
+        player::PlayState before;
+        std::string calls;
+    };
     const Row rows[] = {
-        {"Play", player::PlayState::Paused, "play"},
-        {"Pause", player::PlayState::Playing, "pause"},
-        {"PlayPause", player::PlayState::Playing, "pause"},
-        {"PlayPause", player::PlayState::Paused, "play"},
-        {"PlayPause", player::PlayState::Stopped, "play"},
-        {"Stop", player::PlayState::Playing, "stop"},
-        {"Next", player::PlayState::Playing, "next"},
-        {"Previous", player::PlayState::Playing, "previous"},
+        {"Play", player::PlayState::Paused, "play"},        {"Pause", player::PlayState::Playing, "pause"},
+        {"PlayPause", player::PlayState::Playing, "pause"}, {"PlayPause", player::PlayState::Paused, "play"},
+        {"PlayPause", player::PlayState::Stopped, "play"},  {"Stop", player::PlayState::Playing, "stop"},
+        {"Next", player::PlayState::Playing, "next"},       {"Previous", player::PlayState::Playing, "previous"},
     };
     for (const auto& r : rows) {
         player.setPlayState(r.before);
@@ -134,13 +141,21 @@ TEST_F(MprisServiceTest, CallsReachThePlayer) {
 TEST_F(MprisServiceTest, SeeksGoThroughThePlayerAndAreSignalled) {
     openSong();
     const QString track = currentTrack();
-    struct Row { const char* method; QVariantList args; std::string calls; std::optional<qlonglong> seeked; };
+    struct Row {
+        const char* method;
+        QVariantList args;
+        std::string calls;
+        std::optional<qlonglong> seeked;
+    };
     const Row rows[] = {
         {"Seek", {qlonglong{5'000'000}}, "seek 15.0", 15'000'000},
         {"Seek", {qlonglong{-60'000'000}}, "seek 0.0", 0},
         {"Seek", {qlonglong{500'000'000}}, "next", std::nullopt},
         {"SetPosition", {QVariant::fromValue(QDBusObjectPath(track)), qlonglong{42'000'000}}, "seek 42.0", 42'000'000},
-        {"SetPosition", {QVariant::fromValue(QDBusObjectPath("/some/other/track")), qlonglong{42'000'000}}, "", std::nullopt},
+        {"SetPosition",
+         {QVariant::fromValue(QDBusObjectPath("/some/other/track")), qlonglong{42'000'000}},
+         "",
+         std::nullopt},
         {"SetPosition", {QVariant::fromValue(QDBusObjectPath(track)), qlonglong{201'000'000}}, "", std::nullopt},
     };
     for (const auto& r : rows) {
@@ -200,7 +215,7 @@ TEST_F(MprisServiceTest, ChangesAreAnnouncedOnceAndOnlyWhatChanged) {
     // The modes as the program switches them: through the session.
     session.toggleMode(player::PlayMode::Loop);
     session.toggleMode(player::PlayMode::Shuffle);
-    player.positionSeconds = 33;        // not announced
+    player.positionSeconds = 33;  // not announced
     player.setPlayState(player::PlayState::Transitioning);
     player.setMedia({"/music/b.mp3", "", "B", 0, false});
     ASSERT_TRUE(client->waitForChange("Metadata"));
@@ -209,7 +224,8 @@ TEST_F(MprisServiceTest, ChangesAreAnnouncedOnceAndOnlyWhatChanged) {
               "CanSeek=false Metadata");
     for (const auto& c : client->changes) EXPECT_EQ(c.interface, QString::fromLatin1(kPlayer));
     const QVariantMap b = client->changes.back().changed.value("Metadata").toMap();
-    EXPECT_EQ(b.value("mpris:trackid").value<QDBusObjectPath>().path().toStdString(), player::mpris::trackId("/music/b.mp3"));
+    EXPECT_EQ(b.value("mpris:trackid").value<QDBusObjectPath>().path().toStdString(),
+              player::mpris::trackId("/music/b.mp3"));
     EXPECT_FALSE(b.contains("xesam:artist"));
     EXPECT_FALSE(b.contains("mpris:length"));
 
@@ -225,7 +241,12 @@ TEST_F(MprisServiceTest, ChangesAreAnnouncedOnceAndOnlyWhatChanged) {
 
 TEST_F(MprisServiceTest, WritesAndProgramCalls) {
     openSong();
-    struct Row { const char* property; QVariant value; std::string call; std::string hook; };
+    struct Row {
+        const char* property;
+        QVariant value;
+        std::string call;
+        std::string hook;
+    };
     const Row rows[] = {
         {"Volume", 0.25, "setVolume 25", ""},
         {"Volume", 7.0, "setVolume 100", ""},
@@ -257,11 +278,11 @@ TEST_F(MprisServiceTest, WritesAndProgramCalls) {
 
     // What the interface makes read-only cannot be written.
     player.calls.clear();
-    for (const auto& [interface, property, value] : {std::tuple{kPlayer, "MinimumRate", QVariant(2.0)},
-                                                     std::tuple{kPlayer, "PlaybackStatus", QVariant(QStringLiteral("Paused"))},
-                                                     std::tuple{kPlayer, "Position", QVariant(qlonglong{1})},
-                                                     std::tuple{kPlayer, "CanControl", QVariant(false)},
-                                                     std::tuple{kRoot, "Identity", QVariant(QStringLiteral("x"))}}) {
+    for (const auto& [interface, property, value] :
+         {std::tuple{kPlayer, "MinimumRate", QVariant(2.0)},
+          std::tuple{kPlayer, "PlaybackStatus", QVariant(QStringLiteral("Paused"))},
+          std::tuple{kPlayer, "Position", QVariant(qlonglong{1})}, std::tuple{kPlayer, "CanControl", QVariant(false)},
+          std::tuple{kRoot, "Identity", QVariant(QStringLiteral("x"))}}) {
         const QDBusMessage reply = client->set(interface, property, value);
         EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage) << property;
         EXPECT_EQ(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly")) << property;
@@ -285,7 +306,9 @@ TEST_F(MprisServiceTest, WritesAndProgramCalls) {
 // either) is refused with a short answer before it reaches the player, and
 // the player stays on the bus; one at the bound still opens.
 TEST_F(MprisServiceTest, AnOverlongAddressIsRefusedAndThePlayerStaysOnTheBus) {
-    const auto uriOf = [](std::size_t bytes) { return QStringLiteral("file:///") + QString(qsizetype(bytes - 8), 'a'); };
+    const auto uriOf = [](std::size_t bytes) {
+        return QStringLiteral("file:///") + QString(qsizetype(bytes - 8), 'a');
+    };
     for (const std::size_t bytes : {player::mpris::kMaxUriBytes + 1, 3 * player::mpris::kMaxUriBytes}) {
         hooks.clear();
         const QDBusMessage refused = client->call(kPlayer, "OpenUri", {uriOf(bytes)});
@@ -296,7 +319,8 @@ TEST_F(MprisServiceTest, AnOverlongAddressIsRefusedAndThePlayerStaysOnTheBus) {
         EXPECT_TRUE(ownsName(serviceSide)) << bytes;
     }
     hooks.clear();
-    EXPECT_EQ(client->call(kPlayer, "OpenUri", {uriOf(player::mpris::kMaxUriBytes)}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(client->call(kPlayer, "OpenUri", {uriOf(player::mpris::kMaxUriBytes)}).type(),
+              QDBusMessage::ReplyMessage);
     ASSERT_EQ(hooks.size(), 1u);
     ASSERT_FALSE(player.urls.empty());
     EXPECT_EQ(player.urls.back().size(), std::string("/").size() + player::mpris::kMaxUriBytes - 8);

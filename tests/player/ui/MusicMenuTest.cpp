@@ -52,15 +52,18 @@ TEST(MusicMenu, ListSavingItemsFollowThePlayingAddressOnEveryOpening) {
         bool enabled;
     };
     const Case cases[] = {
-        {"/music/fav.M3U", true}, {"/music/fav.m3U", false}, {"/music/song.mp3", false},
-        {"http://h/radio.asx", true}, {"/p/list.Wpl", true},  {"", false},
+        {"/music/fav.M3U", true},     {"/music/fav.m3U", false}, {"/music/song.mp3", false},
+        {"http://h/radio.asx", true}, {"/p/list.Wpl", true},     {"", false},
     };
     for (const auto& c : cases) {
         url = c.url;
         menu.popup(QPoint(10, 10));
         EXPECT_EQ(zephyr::test::named<QAction>(menu, "SavePlaylist")->isEnabled(), c.enabled) << c.url;
         EXPECT_EQ(zephyr::test::named<QAction>(menu, "SaveAsPlaylist")->isEnabled(), c.enabled) << c.url;
-        for (QAction* always : {zephyr::test::named<QAction>(menu, "Open"), zephyr::test::named<QAction>(menu, "OpenMusicURL"), zephyr::test::named<QAction>(menu, "SaveAs"), zephyr::test::named<QAction>(menu, "OpenRun"), zephyr::test::named<QAction>(menu, "showLRC")})
+        for (QAction* always :
+             {zephyr::test::named<QAction>(menu, "Open"), zephyr::test::named<QAction>(menu, "OpenMusicURL"),
+              zephyr::test::named<QAction>(menu, "SaveAs"), zephyr::test::named<QAction>(menu, "OpenRun"),
+              zephyr::test::named<QAction>(menu, "showLRC")})
             EXPECT_TRUE(always->isEnabled()) << c.url;
         menu.hide();
     }

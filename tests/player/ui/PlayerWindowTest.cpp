@@ -74,12 +74,11 @@ protected:
         std::vector<std::string> calls;
         void trim() override { calls.push_back("trim"); }
     } host;
-    PlayerWindowHolder holder{[this](const zephyr::skin::BoxLook& box) {
-                                  return new PlayerWindow(session, menu, options, host, box);
-                              },
-                              [this] {
-                                  return zephyr::skin::BoxLook{host.opacity, host.lyricLineHeight, {}};
-                              }};
+    PlayerWindowHolder holder{
+        [this](const zephyr::skin::BoxLook& box) { return new PlayerWindow(session, menu, options, host, box); },
+        [this] {
+            return zephyr::skin::BoxLook{host.opacity, host.lyricLineHeight, {}};
+        }};
     QPointer<PlayerWindow> window;
 
     void SetUp() override {
@@ -220,7 +219,8 @@ TEST_F(PlayerWindowTest, TitleLineFollowsTheItemAndTimeLineEveryHalfSecond) {
 
     // The time moves on with the tick alone.
     player.positionString = "01:03";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zephyr::test::named<QLabel>(w, "Label5")->text() == "01:03/04:05"; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return zephyr::test::named<QLabel>(w, "Label5")->text() == "01:03/04:05"; }, 3000));
 
     player.setMedia({.title = "Only a title"});
     EXPECT_EQ(zephyr::test::named<QLabel>(w, "Label1")->text(), "Only a title");
@@ -301,10 +301,8 @@ TEST_F(PlayerWindowTest, FullScreenFillsTheScreenAndEscapeOrDoubleClickLeaves) {
         EXPECT_TRUE(video->windowStates().testFlag(Qt::WindowFullScreen));
         EXPECT_TRUE(QTest::qWaitFor([&] { return video->geometry() == screen; }));
 
-        if (way == 0)
-            QTest::keyClick(video, Qt::Key_Escape);
-        else
-            QTest::mouseDClick(video, Qt::LeftButton, {}, {50, 50});
+        if (way == 0) QTest::keyClick(video, Qt::Key_Escape);
+        else QTest::mouseDClick(video, Qt::LeftButton, {}, {50, 50});
         EXPECT_FALSE(w.isFullScreenVideo());
         EXPECT_FALSE(player.full);
         EXPECT_EQ(video->parent(), w.windowHandle());
@@ -360,8 +358,8 @@ TEST_F(PlayerWindowTest, TransportBarDrivesThePlayer) {
     zephyr::test::named<QToolButton>(*bar, "previous")->click();
     zephyr::test::named<QToolButton>(*bar, "mute")->click();
     zephyr::test::named<QSlider>(*bar, "volume")->setValue(30);
-    EXPECT_EQ(player.calls, (std::vector<std::string>{"play", "pause", "stop", "next", "previous", "setMuted 1",
-                                                      "setVolume 30"}));
+    EXPECT_EQ(player.calls,
+              (std::vector<std::string>{"play", "pause", "stop", "next", "previous", "setMuted 1", "setVolume 30"}));
 
     player.positionSeconds = 20;
     player.setMedia({.duration = 200});
@@ -375,8 +373,8 @@ TEST_F(PlayerWindowTest, DroppedFilesAreHandedOn) {
     auto& w = create();
     QSignalSpy dropped(&w, &PlayerWindow::mediaDropped);
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile("/music/a.mp3"), QUrl("http://example.org/b.mp3"),
-                  QUrl::fromLocalFile("/music/歌.flac")});
+    data.setUrls(
+        {QUrl::fromLocalFile("/music/a.mp3"), QUrl("http://example.org/b.mp3"), QUrl::fromLocalFile("/music/歌.flac")});
     EXPECT_TRUE(zephyr::test::sendDrop(&w, QPointF(50, 15), data));
     ASSERT_EQ(dropped.count(), 1);
     EXPECT_EQ(dropped.at(0).at(0).toStringList(), (QStringList{"/music/a.mp3", QString::fromUtf8("/music/歌.flac")}));

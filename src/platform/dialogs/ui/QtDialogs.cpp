@@ -19,7 +19,7 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<i
 void QtDialogs::information(std::string_view title, std::string_view text) {
     // A message already on screen says it all: opening it again inside its own
     // modal loop would only stack boxes (and stack frames) without end.
-    std::pair<std::string, std::string> message {title, text};
+    std::pair<std::string, std::string> message{title, text};
     if (std::find(openMessages_.begin(), openMessages_.end(), message) != openMessages_.end()) return;
     openMessages_.push_back(message);
     QMessageBox box(QMessageBox::Information, q(title), q(text), QMessageBox::Ok);
@@ -28,7 +28,8 @@ void QtDialogs::information(std::string_view title, std::string_view text) {
     openMessages_.erase(std::find(openMessages_.begin(), openMessages_.end(), message));
 }
 
-std::optional<std::string> QtDialogs::askText(std::string_view prompt, std::string_view title, std::string_view initial) {
+std::optional<std::string> QtDialogs::askText(std::string_view prompt, std::string_view title,
+                                              std::string_view initial) {
     QInputDialog dialog;
     dialog.setObjectName("ZephyrInput");
     dialog.setWindowTitle(q(title));
@@ -41,10 +42,9 @@ std::optional<std::string> QtDialogs::askText(std::string_view prompt, std::stri
 std::vector<std::string> QtDialogs::openFiles(std::string_view title, std::string_view filter, bool multiple,
                                               OpenKind kind) {
     const auto last = lastFolders_.find(kind);
-    const std::filesystem::path start =
-        startFolder(kind, last == lastFolders_.end() ? std::nullopt : std::optional(last->second),
-                    QStandardPaths::writableLocation(QStandardPaths::MusicLocation).toStdString(),
-                    QDir::homePath().toStdString());
+    const std::filesystem::path start = startFolder(
+        kind, last == lastFolders_.end() ? std::nullopt : std::optional(last->second),
+        QStandardPaths::writableLocation(QStandardPaths::MusicLocation).toStdString(), QDir::homePath().toStdString());
     QFileDialog dialog(nullptr, q(title), QString::fromStdString(start.string()),
                        QString::fromStdString(toQtFilter(filter)));
     dialog.setObjectName("ZephyrOpen");

@@ -14,7 +14,8 @@ namespace zephyr::platform {
 class QtDialogs final : public Dialogs {
 public:
     void information(std::string_view title, std::string_view text) override;
-    std::optional<std::string> askText(std::string_view prompt, std::string_view title, std::string_view initial) override;
+    std::optional<std::string> askText(std::string_view prompt, std::string_view title,
+                                       std::string_view initial) override;
     std::vector<std::string> openFiles(std::string_view title, std::string_view filter, bool multiple,
                                        OpenKind kind) override;
     std::string saveFile(std::string_view fileName, std::string_view filter) override;
