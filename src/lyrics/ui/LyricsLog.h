@@ -2,6 +2,6 @@
 #pragma once
 #include <QLoggingCategory>
 
-namespace zephyr::lyrics {
+namespace zephyr::lyrics::ui {
 Q_DECLARE_LOGGING_CATEGORY(lcLyrics)
 }
