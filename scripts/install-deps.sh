@@ -17,6 +17,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # sanitized unit tests and fuzz targets: clang, its runtimes, its symbolizer
   clang libclang-rt-14-dev llvm-14
+  # the layout check of the C++ sources
+  clang-format-14
   # whole-program tests, screenshots and test media
   xvfb xauth xdotool x11-utils xclip imagemagick trayer ffmpeg mpv procps python3 strace
   openbox
