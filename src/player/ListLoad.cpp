@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ListLoad.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace zephyr::player {
@@ -30,12 +29,8 @@ std::optional<LoadStep> ListLoad::next() {
     if (sent_ < entries_.size()) {
         // The engine may fail entries faster than they arrive and go idle; an
         // append then goes on playing, unless playing should wait.
-        if (sent_ == 0 && !cleared_) return LoadStep{Kind::Replace, {std::move(entries_[sent_++])}};
-        const std::size_t end = sent_ + std::min(batch_, entries_.size() - sent_);
-        LoadStep step{appendsPlay_ ? Kind::AppendPlay : Kind::Append, {}};
-        step.entries.reserve(end - sent_);
-        for (; sent_ < end; ++sent_) step.entries.push_back(std::move(entries_[sent_]));
-        return step;
+        const Kind kind = sent_ == 0 && !cleared_ ? Kind::Replace : appendsPlay_ ? Kind::AppendPlay : Kind::Append;
+        return LoadStep{kind, std::move(entries_[sent_++])};
     }
     if (shuffle_ && !mixed_ && entries_.size() > 1) {
         mixed_ = true;

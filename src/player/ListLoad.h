@@ -6,9 +6,8 @@
 //
 // The engine runs no two of these steps in a known order when they are sent
 // together, so one step is out at a time: the next is asked for once the one
-// before has been answered. Appends go in batches, as many entries a step as
-// the engine is asked to take at once. Plain rules: the engine tells what
-// happened, this says what to send next.
+// before has been answered. Plain rules: the engine tells what happened, this
+// says what to send next.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -19,25 +18,22 @@ namespace zephyr::player {
 struct LoadStep {
     enum class Kind {
         Clear,       // close the old list without playing anything
-        Replace,     // the one entry takes the place of the old list and plays
-        Append,      // the entries join the list, nothing starts
-        AppendPlay,  // the entries join the list, each playing if the engine has run dry
+        Replace,     // the entry takes the place of the old list and plays
+        Append,      // the entry joins the list, nothing starts
+        AppendPlay,  // the entry joins the list and plays if the engine has run dry
         Shuffle,     // mix the list
         Unshuffle,   // put the list back in the order it was given
         PlayFirst,   // start the list at its top
         Finished,    // all of it is in; nothing to send
     };
     Kind kind = Kind::Finished;
-    std::vector<std::string> entries;  // of Replace, Append and AppendPlay
+    std::string entry;  // of Replace, Append and AppendPlay
 
     bool operator==(const LoadStep&) const = default;
 };
 
 class ListLoad {
 public:
-    // At most `batch` entries (at least one) to an append.
-    explicit ListLoad(std::size_t batch = 1) : batch_(batch > 0 ? batch : 1) {}
-
     // A new list, which drops what is left of the one before. A step of that
     // one still out is answered first; the new list's own first step then
     // clears it away.
@@ -71,7 +67,6 @@ public:
     std::optional<LoadStep> setShuffle(bool on);
 
 private:
-    std::size_t batch_;
     std::vector<std::string> entries_;
     std::size_t sent_ = 0;  // entries handed over so far
     std::size_t size_ = 0;

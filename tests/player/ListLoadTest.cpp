@@ -10,13 +10,11 @@ using namespace zephyr::player;
 namespace {
 
 std::string describe(const LoadStep& step) {
-    std::string entries;
-    for (const auto& entry : step.entries) entries += " " + entry;
     switch (step.kind) {
     case LoadStep::Kind::Clear: return "clear";
-    case LoadStep::Kind::Replace: return "replace" + entries;
-    case LoadStep::Kind::Append: return "append" + entries;
-    case LoadStep::Kind::AppendPlay: return "append-play" + entries;
+    case LoadStep::Kind::Replace: return "replace " + step.entry;
+    case LoadStep::Kind::Append: return "append " + step.entry;
+    case LoadStep::Kind::AppendPlay: return "append-play " + step.entry;
     case LoadStep::Kind::Shuffle: return "shuffle";
     case LoadStep::Kind::Unshuffle: return "unshuffle";
     case LoadStep::Kind::PlayFirst: return "play-first";
@@ -27,20 +25,18 @@ std::string describe(const LoadStep& step) {
 
 // What the engine tells, one letter each:
 //   o  the list a, b, c is opened        O  the list x, y is opened
-//   l  the list a to f is opened
 //   e  the list with no entries opened   1  the list with the one entry a opened
 //   a  the step out is answered          s  the user stops
 //   +  shuffle turned on                 -  shuffle turned off
 //   ?  the engine goes idle (recorded: whether that counts)
 // After each, every step the load lets out is recorded, then what stop and the
 // shuffle switch returned.
-std::vector<std::string> run(const std::string& events, std::size_t batch = 1) {
-    ListLoad load(batch);
+std::vector<std::string> run(const std::string& events) {
+    ListLoad load;
     std::vector<std::string> trace;
     for (const char event : events) {
         switch (event) {
         case 'o': load.open({"a", "b", "c"}); break;
-        case 'l': load.open({"a", "b", "c", "d", "e", "f"}); break;
         case 'O': load.open({"x", "y"}); break;
         case 'e': load.open({}); break;
         case '1': load.open({"a"}); break;
@@ -110,42 +106,13 @@ TEST(ListLoad, StepsForEachCourseOfEvents) {
     for (const auto& c : cases) EXPECT_EQ(run(c.events), c.trace) << c.what;
 }
 
-TEST(ListLoad, AppendsGoInBatches) {
-    struct BatchCase {
-        const char* what;
-        std::size_t batch;
-        const char* events;
-        std::vector<std::string> trace;
-    };
-    const BatchCase cases[] = {
-        {"the first entry alone replaces the old list, the rest in full batches and one short one",
-         2,
-         "laaaa",
-         {"replace a", "append-play b c", "append-play d e", "append-play f", "finished"}},
-        {"a batch larger than the list takes all of it",
-         100,
-         "laa",
-         {"replace a", "append-play b c d e f", "finished"}},
-        {"shuffled: every entry in batches, none playing",
-         4,
-         "+laaaaa",
-         {"at once shuffle", "clear", "append a b c d", "append e f", "shuffle", "play-first", "finished"}},
-        {"a stop turns the batches after it to plain appends",
-         2,
-         "lasaaa",
-         {"replace a", "append-play b c", "append d e", "append f", "finished"}},
-        {"no batch is empty", 0, "oaaa", {"replace a", "append-play b", "append-play c", "finished"}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(run(c.events, c.batch), c.trace) << c.what;
-}
-
 TEST(ListLoad, EntriesAreHandedOverWhole) {
     ListLoad load;
     const std::string path = "/music/a long name with ü and \"quotes\";.mp3";
     load.open({path, "b"});
     const auto first = load.next();
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->entries, std::vector<std::string>{path});
+    EXPECT_EQ(first->entry, path);
     EXPECT_TRUE(load.loading());
     load.answered();
     load.next();

@@ -307,8 +307,8 @@ TEST_F(Engine, ListGoesOnPastEntriesThatCannotBeOpened) {
 }
 
 TEST_F(Engine, ListEntryNamesReachTheEngineAsWritten) {
-    // Entries after the first go to the engine as command text: no character of
-    // a name may end it, run another command or be expanded.
+    // Names that would mean something to a command line or to mpv's property
+    // expansion reach the engine as they are written.
     const std::vector<std::string> names{"say \"hi\" ; quit.wav", "back\\slash ${path}.wav", "春天 'x'.wav"};
     std::string text = "short1.wav\r\n";
     for (const auto& name : names) {

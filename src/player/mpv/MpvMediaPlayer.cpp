@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/mpv/MpvMediaPlayer.h"
 
-#include "player/mpv/MpvCommandText.h"
-
 #include "player/MediaAddress.h"
 #include "player/PlaylistFile.h"
 #include "player/PlayerLog.h"
@@ -11,7 +9,6 @@
 #include <QDateTime>
 #include <QMetaObject>
 #include <QObject>
-#include <QThread>
 
 #include <algorithm>
 #include <clocale>
@@ -119,7 +116,6 @@ MpvMediaPlayer::MpvMediaPlayer() : context_(std::make_unique<QObject>()) {
 
 MpvMediaPlayer::~MpvMediaPlayer() {
     if (!mpv_) return;
-    stopAppendThread();
     // After this returns no callback runs any more; calls already queued die
     // with context_.
     mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
@@ -171,7 +167,6 @@ void MpvMediaPlayer::handleEvent(const mpv_event& event) {
         break;
     case MPV_EVENT_SHUTDOWN:
         // Something ended the core; stay silent from now on.
-        stopAppendThread();
         mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
         mpv_terminate_destroy(mpv_);
         mpv_ = nullptr;
@@ -371,7 +366,7 @@ void MpvMediaPlayer::sendLoadSteps() {
 bool MpvMediaPlayer::sendLoadStep(const LoadStep& step, std::uint64_t replyTo) {
     if (!mpv_) return false;
     using Kind = LoadStep::Kind;
-    const char* entry = step.entries.empty() ? "" : step.entries.front().c_str();
+    const char* entry = step.entry.c_str();
     const auto send = [&](std::initializer_list<const char*> args) {
         std::vector<const char*> argv(args);
         argv.push_back(nullptr);
@@ -380,48 +375,14 @@ bool MpvMediaPlayer::sendLoadStep(const LoadStep& step, std::uint64_t replyTo) {
     switch (step.kind) {
     case Kind::Clear: return send({"stop"});
     case Kind::Replace: return send({"loadfile", entry, "replace"});
-    case Kind::Append:
-    case Kind::AppendPlay: sendAppends(step); return true;
+    case Kind::Append: return send({"loadfile", entry, "append"});
+    case Kind::AppendPlay: return send({"loadfile", entry, "append-play"});
     case Kind::Shuffle: return send({"playlist-shuffle"});
     case Kind::Unshuffle: return send({"playlist-unshuffle"});
     case Kind::PlayFirst: return send({"playlist-play-index", "0"});
     case Kind::Finished: break;
     }
     return false;
-}
-
-// The batch's text goes to mpv on a thread of its own; its end comes back to
-// the interface's thread as the reply of an asynchronous command would.
-void MpvMediaPlayer::sendAppends(const LoadStep& step) {
-    if (!appendThread_) {
-        appendThread_ = std::make_unique<QThread>();
-        appendContext_ = std::make_unique<QObject>();
-        appendContext_->moveToThread(appendThread_.get());
-        appendThread_->start();
-    }
-    std::string text =
-        mpvLoadCommands(step.entries, step.kind == LoadStep::Kind::AppendPlay ? "append-play" : "append");
-    const auto send = [this, mpv = mpv_, text = std::move(text), count = step.entries.size()] {
-        if (mpv_command_string(mpv, text.c_str()) < 0)
-            qCWarning(lcPlayer) << "the engine refused" << count << "list entries";
-        QMetaObject::invokeMethod(
-            context_.get(), [this] { onAppendsDone(); }, Qt::QueuedConnection);
-    };
-    QMetaObject::invokeMethod(appendContext_.get(), send, Qt::QueuedConnection);
-}
-
-void MpvMediaPlayer::onAppendsDone() {
-    load_.answered();
-    sendLoadSteps();
-}
-
-// Waits for a batch under way; one not yet begun is dropped.
-void MpvMediaPlayer::stopAppendThread() {
-    if (!appendThread_) return;
-    appendThread_->quit();
-    appendThread_->wait();
-    appendContext_.reset();
-    appendThread_.reset();
 }
 
 // ---- controls ----

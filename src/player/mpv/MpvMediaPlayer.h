@@ -16,7 +16,6 @@
 #include <mpv/client.h>
 
 class QObject;
-class QThread;
 
 namespace zephyr::player {
 
@@ -77,9 +76,6 @@ private:
     void sendLoadSteps();
     // False when mpv refused the command outright: no reply will come.
     bool sendLoadStep(const LoadStep& step, std::uint64_t replyTo);
-    void sendAppends(const LoadStep& step);
-    void onAppendsDone();
-    void stopAppendThread();
     void command(std::initializer_list<const char*> args);
     void setFlag(const char* name, bool on);
     void setText(const char* name, const char* value);
@@ -110,19 +106,8 @@ private:
     std::string title_;
     bool hasVideo_ = false;
 
-    // What setUrl hands to the engine, one step at a time. Appends go in
-    // batches, each run by mpv as one call, in order: a 100,000-entry list in
-    // 100 calls instead of 100,000 round trips. mpv's core spends a few
-    // microseconds on each entry and plays nothing meanwhile, so a batch
-    // stays small enough to hold it up for milliseconds only.
-    static constexpr std::size_t kAppendBatch = 1000;
-    ListLoad load_{kAppendBatch};
-    // mpv runs a batch only as a call that waits for it; that wait is this
-    // thread's, never the interface's. At most one batch is out at a time.
-    // One thread for good, made with the first batch: a thread a batch would
-    // leave the memory of each behind.
-    std::unique_ptr<QThread> appendThread_;
-    std::unique_ptr<QObject> appendContext_;  // lives in appendThread_
+    // What setUrl hands to the engine, one step at a time.
+    ListLoad load_;
     std::int64_t loadStartedMs_ = 0;
 
     int volume_ = 50;
