@@ -13,6 +13,11 @@ PlayPauseChoice keyPlayPause(PlayState playState) {
     }
 }
 
+PlayPauseChoice busPlayPause(PlayState playState, bool open) {
+    if (!open) return PlayPauseChoice::Nothing;
+    return buttonPlayPause(playState);
+}
+
 PlayPauseChoice buttonPlayPause(PlayState playState) {
     return playState == PlayState::Playing ? PlayPauseChoice::Pause : PlayPauseChoice::Play;
 }

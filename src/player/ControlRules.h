@@ -16,6 +16,10 @@ PlayPauseChoice keyPlayPause(PlayState playState);
 // The transport bar's play/pause button: pause while playing, play otherwise.
 PlayPauseChoice buttonPlayPause(PlayState playState);
 
+// The desktop media controls' PlayPause: pause what plays, otherwise play;
+// nothing when nothing is open.
+PlayPauseChoice busPlayPause(PlayState playState, bool open);
+
 // Volume keys move the volume by this much; the player keeps it within 0..100.
 inline constexpr int kVolumeStep = 10;
 

@@ -3,7 +3,6 @@
 
 #include "player/ControlRules.h"
 #include "player/MediaPlayer.h"
-#include "player/mpris/MprisRules.h"
 #include "player/PlayerWindowRules.h"
 #include "settings/Options.h"
 
@@ -85,13 +84,7 @@ void PlayerSession::keyPlayPause() { carryOut(engine_, player::keyPlayPause(engi
 
 void PlayerSession::buttonPlayPause() { carryOut(engine_, player::buttonPlayPause(engine_.playState())); }
 
-void PlayerSession::busPlayPause() {
-    switch (mpris::playPauseStep(engine_.playState(), isOpen())) {
-    case mpris::PlayPauseStep::Play: engine_.play(); break;
-    case mpris::PlayPauseStep::Pause: engine_.pause(); break;
-    case mpris::PlayPauseStep::Nothing: break;
-    }
-}
+void PlayerSession::busPlayPause() { carryOut(engine_, player::busPlayPause(engine_.playState(), isOpen())); }
 
 void PlayerSession::busPlay() {
     if (isOpen()) engine_.play();

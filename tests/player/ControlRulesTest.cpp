@@ -26,3 +26,10 @@ TEST(ControlRules, PlayPauseOfTheKeysAndOfTheButtonByPlayState) {
         EXPECT_EQ(buttonPlayPause(c.state), c.button) << static_cast<int>(c.state);
     }
 }
+
+TEST(ControlRules, TheBusPlayPauseNeedsAnOpenItem) {
+    EXPECT_EQ(busPlayPause(PlayState::Playing, true), PlayPauseChoice::Pause);
+    for (const auto state : {PlayState::Paused, PlayState::Stopped, PlayState::MediaEnded, PlayState::Ready})
+        EXPECT_EQ(busPlayPause(state, true), PlayPauseChoice::Play) << static_cast<int>(state);
+    EXPECT_EQ(busPlayPause(PlayState::Ready, false), PlayPauseChoice::Nothing);
+}

@@ -112,11 +112,6 @@ std::optional<double> positionFor(std::string_view wantedTrack, std::string_view
 
 Abilities abilities(bool open, double duration) { return {open, open, open, open, open && duration > 0}; }
 
-PlayPauseStep playPauseStep(PlayState state, bool open) {
-    if (!open) return PlayPauseStep::Nothing;
-    return state == PlayState::Playing ? PlayPauseStep::Pause : PlayPauseStep::Play;
-}
-
 std::string itemUrl(std::string_view source) {
     if (source.empty() || !urlScheme(source).empty() || source.front() != '/') return std::string(source);
     std::string url = "file://";

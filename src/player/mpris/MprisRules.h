@@ -69,10 +69,6 @@ struct Abilities {
 };
 Abilities abilities(bool open, double duration);
 
-// Play/pause: pause what plays, otherwise play; nothing when nothing is open.
-enum class PlayPauseStep { Play, Pause, Nothing };
-PlayPauseStep playPauseStep(PlayState state, bool open);
-
 // A written playback rate: the player plays at 1.0 only, so any other rate is
 // ignored, except 0.0, which the interface says means "pause".
 enum class RateStep { Pause, Nothing };

@@ -114,11 +114,6 @@ TEST(MprisRules, TransportNeedsAnOpenItem) {
     EXPECT_EQ(abilities(false, 60), (Abilities{}));
     EXPECT_EQ(abilities(true, 60), (Abilities{true, true, true, true, true}));
     EXPECT_EQ(abilities(true, 0), (Abilities{true, true, true, true, false}));
-
-    EXPECT_EQ(playPauseStep(PlayState::Playing, true), PlayPauseStep::Pause);
-    for (const auto state : {PlayState::Paused, PlayState::Stopped, PlayState::MediaEnded, PlayState::Ready})
-        EXPECT_EQ(playPauseStep(state, true), PlayPauseStep::Play) << static_cast<int>(state);
-    EXPECT_EQ(playPauseStep(PlayState::Ready, false), PlayPauseStep::Nothing);
 }
 
 TEST(MprisRules, ItemUrlsAndOpenedAddresses) {
