@@ -66,7 +66,7 @@ skin_mine() { [[ $(e2e_ini_get Skin) == mine ]]; }
 e2e_wait_until 10 skin_mine || e2e_fail "the fifth tile did not store the user's skin (Skin=$(e2e_ini_get Skin))"
 shows_mine() {
   local got
-  got=$(import -window "$E2E_BOX" png:- 2>/dev/null | "$E2E_CONVERT" - -format '%[hex:p{170,95}]' info: | cut -c1-6)
+  got=$(e2e_grab "$E2E_BOX" | "$E2E_CONVERT" - -format '%[hex:p{170,95}]' info: | cut -c1-6)
   [[ ${got,,} == c03080 ]]
 }
 e2e_wait_until 10 shows_mine || e2e_fail "the box does not show the user's skin"
