@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    // The window class the menu entry names, whether started as Zephyr or
+    // through the installed link zephyr (Qt would take it from argv[0]).
+    QApplication::setApplicationName(QStringLiteral("Zephyr"));
     // Ties the windows to the menu entry (its icon and name on the desktop).
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopEntryId));
     QApplication::setStyle(new skin::ButtonStyle);  // before any window, so every push button gets it

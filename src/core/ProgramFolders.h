@@ -34,7 +34,6 @@ struct ProgramFolders {
     bool systemLayout() const { return resourceFolder != programFolder; }
     // The folders holding a "skin" folder, the one whose skins win first.
     std::vector<std::filesystem::path> skinBases() const;
-    std::filesystem::path helpFile() const { return resourceFolder / "skin" / "other" / "Help.txt"; }
     std::filesystem::path trayIconFile() const { return resourceFolder / "skin" / "other" / "run.ico"; }
 };
 

@@ -65,7 +65,6 @@ TEST(ProgramFolders, TheDataFolderFollowsWritabilityMarkerAndEnvironment) {
         EXPECT_EQ(folders.systemLayout(), c.marker) << c.name;
         EXPECT_EQ(folders.newsProgram, c.marker ? program / "Bluebird" : program / "skin" / "other" / "Bluebird")
             << c.name;
-        EXPECT_EQ(folders.helpFile(), resources / "skin" / "other" / "Help.txt") << c.name;
         EXPECT_EQ(folders.trayIconFile(), resources / "skin" / "other" / "run.ico") << c.name;
         const std::vector<fs::path> bases =
             folders.installed() ? std::vector<fs::path>{expected, resources} : std::vector<fs::path>{resources};
