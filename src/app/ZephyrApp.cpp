@@ -28,6 +28,7 @@ namespace {
 constexpr std::string_view kFirstStartHint = "按“F1”键查看帮助文档。";
 constexpr std::string_view kAlreadyRunning = "哎呀！我在这里哇！你再这样我就不理你了，哼！";
 constexpr std::string_view kNewsMissing = "找不到“青鸟”：程序文件夹的 skin/other 中没有 Bluebird，请重新安装 Zephyr。";
+constexpr std::string_view kNewsNotInstalled = "青鸟未安装。请安装 zephyr-bluebird 软件包。";
 }  // namespace
 
 ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
@@ -145,7 +146,7 @@ void ZephyrApp::wireMainMenu() {
     connect(&mainMenu_, &MainMenu::newsChosen, this, &ZephyrApp::startNews);
     connect(&mainMenu_, &MainMenu::toggled, this, &ZephyrApp::toggle);
     connect(&mainMenu_, &MainMenu::helpChosen, this,
-            [this] { effects_.run({commandbox::HelpCommand(folders_.programFolder.string())}); });
+            [this] { effects_.run({commandbox::HelpCommand(folders_.resourceFolder.string())}); });
     connect(&mainMenu_, &MainMenu::siteChosen, this, [this] { effects_.run({OpenWebEffect{projectSite()}}); });
     connect(&mainMenu_, &MainMenu::aboutChosen, this, &ZephyrApp::showAbout);
     connect(&mainMenu_, &MainMenu::skinsChosen, this, &ZephyrApp::showSkinChooser);
@@ -183,12 +184,14 @@ void ZephyrApp::toggle(tray::MainMenu::Check which) {
 bool ZephyrApp::publishMpris(QDBusConnection bus) { return mpris_->publish(std::move(bus)); }
 
 void ZephyrApp::startNews() {
-    const std::filesystem::path news = folders_.programFolder / "skin" / "other" / "Bluebird";
+    const std::filesystem::path& news = folders_.newsProgram;
     if (::access(news.c_str(), X_OK) == 0) {
         launcher_->run(StartProgramEffect{news.string()});
         return;
     }
-    tray_->balloon(tray::kBalloonTitle, kNewsMissing, tray::BalloonIcon::Information);
+    // An installed copy's news program is a package of its own, which may be absent.
+    tray_->balloon(tray::kBalloonTitle, folders_.systemLayout() ? kNewsNotInstalled : kNewsMissing,
+                   tray::BalloonIcon::Information);
 }
 
 void ZephyrApp::hotKeyPressed() {
@@ -263,7 +266,7 @@ ZephyrApp::~ZephyrApp() { shutdown(); }
 
 bool ZephyrApp::listen(const std::filesystem::path& socketPath) { return server_.listen(socketPath); }
 
-std::string ZephyrApp::iconFile() const { return (folders_.programFolder / "skin" / "other" / "run.ico").string(); }
+std::string ZephyrApp::iconFile() const { return folders_.trayIconFile().string(); }
 
 void ZephyrApp::start(const std::string& commandLine) {
     // Each step stands alone: a missing file or setting only loses that step.
@@ -364,7 +367,7 @@ void ZephyrApp::carryOut(lyrics::LyricsKeyAction action) {
     case A::OpenFiles: playerCommands_->openFiles(); break;
     case A::OpenAddress: playerCommands_->openAddress(); break;
     case A::SaveItemAs: playerCommands_->saveItemAs(); break;
-    case A::Help: effects_.run({commandbox::HelpCommand(folders_.programFolder.string())}); break;
+    case A::Help: effects_.run({commandbox::HelpCommand(folders_.resourceFolder.string())}); break;
     case A::None: break;
     }
 }

@@ -78,7 +78,7 @@ CommandBoxController::CommandBoxController(CommandBoxWindow& box, player::Player
       box_(box),
       player_(player),
       dialogs_(dialogs),
-      programFolder_(folders.programFolder.string()),
+      resourceFolder_(folders.resourceFolder.string()),
       runEffects_(std::move(runEffects)),
       interpreter_(files_, folders.dataFolder.string(), QDir::homePath().toStdString()),
       view_(box) {
@@ -143,7 +143,7 @@ void CommandBoxController::act(BoxKeyAction action) {
     case BoxKeyAction::ToggleMute: player_.toggleMute(); break;
     case BoxKeyAction::ShowPlayer: runEffects_({ShowWindowEffect{AppWindow::Player}}); break;
     case BoxKeyAction::ShowLyrics: runEffects_({ShowWindowEffect{AppWindow::Lyrics}}); break;
-    case BoxKeyAction::Help: runEffects_({HelpCommand(programFolder_)}); break;
+    case BoxKeyAction::Help: runEffects_({HelpCommand(resourceFolder_)}); break;
     case BoxKeyAction::OpenDialog: {
         const auto chosen = dialogs_.openFiles("", "All File(ALL Type)| *.*", false, platform::OpenKind::AnyFile);
         const Effects effects = OpenDialogChosen(state_, chosen.empty() ? "" : chosen.front());
