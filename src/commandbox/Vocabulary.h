@@ -2,6 +2,7 @@
 #pragma once
 // The fixed words of the command box. Every list holds exactly the spellings
 // that count; any other mixture of letter case does not.
+#include "core/MediaEndings.h"
 #include "core/Vocabulary.h"
 
 #include <array>
@@ -15,10 +16,7 @@ inline constexpr std::string_view kGoogleModeCaption = "- 谷歌搜索";
 inline constexpr std::string_view kMusicModeCaption = "- 音乐播放";
 
 // Line tails (last four characters) of media files and playlists.
-inline constexpr std::array<std::string_view, 27> kMediaEndings = {
-    ".mp3", ".Mp3", ".MP3", ".wma", ".Wma", ".WMA", ".mid", ".Mid", ".MID", ".wav", ".Wav", ".WAV", ".wpl", ".Wpl",
-    ".WPL", ".m3u", ".M3u", ".M3U", ".asx", ".Asx", ".ASX", ".ape", ".Ape", ".APE", "flac", "Flac", "FLAC",
-};
+using zephyr::kMediaEndings;
 inline constexpr std::array<std::string_view, 6> kComponentEndings = {".ocx", ".Ocx", ".OCX", ".dll", ".Dll", ".DLL"};
 inline constexpr std::array<std::string_view, 3> kConsoleEndings = {".msc", ".Msc", ".MSC"};
 // Line heads of streams and web addresses.

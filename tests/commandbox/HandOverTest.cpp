@@ -85,6 +85,18 @@ TEST_F(InterpreterFixture, HandedOverMediaPlaysWithoutShowingTheBox) {
     }
 }
 
+TEST_F(InterpreterFixture, HandedOverOpenAudioFormatsPlay) {
+    const std::string root = dir.path().string();
+    for (const std::string name : {"a.ogg", "b.OGA", "c.opus", "d.Opus", "e.m4a", "f.AAC"}) {
+        SCOPED_TRACE(name);
+        dir.write("Music/" + name, "x");
+        EXPECT_EQ(interpreter.handOver(root + "/Music/" + name, box, kNothingPlays),
+                  playEffects(root + "/Music/" + name));
+    }
+    EXPECT_EQ(interpreter.handOver("/music/a.oGg", box, kNothingPlays),
+              Effects{ShowWindowEffect{AppWindow::CommandBox}});
+}
+
 TEST_F(InterpreterFixture, OtherHandedOverTextWaitsInTheBox) {
     for (const std::string d : {"/tools/app", "/music/words.LRC", "notes.txt", "", "C:\\Tools\\app.exe"}) {
         SCOPED_TRACE(d);
