@@ -4,6 +4,7 @@
 #include "app/AppLog.h"
 #include "commandbox/BoxEditing.h"
 #include "commandbox/KeyTable.h"
+#include "core/LyricFolders.h"
 #include "core/ProjectAddresses.h"
 #include "platform/MemoryTrim.h"
 #include "settings/Settings.h"
@@ -59,6 +60,7 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
       server_([this](const std::string& s) { execute(s); }) {
     controller_ = new commandbox::CommandBoxController(box_, session_, *dialogs_, folders_,
                                                        [this](const Effects& e) { effects_.run(e); });
+    lyrics_.setUserLyricFolders(userLyricFolders(dataEnvironment()));
     routeEffects();
     playerCommands_ = std::make_unique<player::commands::PlayerCommands>(folders_.dataFolder, *dialogs_, session_,
                                                                          [this](const Effects& e) { effects_.run(e); });

@@ -43,6 +43,8 @@ using zephyr::kProgramTitle;
 inline constexpr std::string_view kAddFailed = "哎呀！添加失败！未找到源播放列表或创建播放列表时被拒绝！";
 inline constexpr std::string_view kHintTitle = "提示：";
 inline constexpr std::string_view kLyricsLoaded = "歌词已成功下载并载入！";
+// After kLyricsLoaded when the copy went to the user's lyric folder, before its path.
+inline constexpr std::string_view kLyricsKeptAt = "\n歌词已保存到：";
 inline constexpr std::string_view kLyricsNeedMusic = "只有在播放音乐时才可以载入歌词哦！";
 inline constexpr std::string_view kCopiedToClipboard = "嘻嘻… 输入框中的文本已复制到剪贴板！";
 
