@@ -149,6 +149,7 @@ void CommandBoxController::act(BoxKeyAction action) {
     case BoxKeyAction::ToggleMute: player_.toggleMute(); break;
     case BoxKeyAction::ShowPlayer: runEffects_({ShowWindowEffect{AppWindow::Player}}); break;
     case BoxKeyAction::ShowLyrics: runEffects_({ShowWindowEffect{AppWindow::Lyrics}}); break;
+    case BoxKeyAction::ShowPlaylist: runEffects_({ShowWindowEffect{AppWindow::Playlist}}); break;
     case BoxKeyAction::Help: runEffects_({HelpCommand(programFolder_)}); break;
     case BoxKeyAction::OpenDialog: {
         const auto chosen = dialogs_.openFiles("", "All File(ALL Type)| *.*", false, platform::OpenKind::AnyFile);
@@ -164,7 +165,9 @@ void CommandBoxController::act(BoxKeyAction action) {
 bool CommandBoxController::keyPress(const QKeyEvent& event) {
     const QScopedValueRollback keepKeyboard(lineKeepsKeyboard_, true);
     const auto live = liveKeyboardState();
-    const BoxKeyAction action = keyTableAction(live ? *live : keyboardStateFromEvent(event));
+    KeyboardState keyboard = live ? *live : keyboardStateFromEvent(event);
+    keyboard.shift = event.modifiers().testFlag(Qt::ShiftModifier);
+    const BoxKeyAction action = keyTableAction(keyboard);
     if (action != BoxKeyAction::None) act(action);
     view_.focusLine();
 

@@ -16,6 +16,7 @@ MusicMenu::MusicMenu(std::function<std::string()> currentUrl, QWidget* parent)
     addSeparator()->setObjectName(QStringLiteral("mSep4"));
     item("OpenRun", "打开 Zephyr", "Ctrl+X", &MusicMenu::openBoxChosen);
     item("showLRC", "打开LRC歌词", "Ctrl+L", &MusicMenu::showLyricsChosen);
+    item("showPlayList", "播放列表", "Ctrl+Shift+L", &MusicMenu::showPlaylistChosen);
     connect(this, &QMenu::aboutToShow, this, &MusicMenu::enableItems);
 }
 

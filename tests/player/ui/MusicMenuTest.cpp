@@ -25,6 +25,7 @@ TEST(MusicMenu, ItemsInOrderWithTheirCaptionsAndShortcutTexts) {
         {"mSep4", ""},
         {"OpenRun", "打开 Zephyr\tCtrl+X"},
         {"showLRC", "打开LRC歌词\tCtrl+L"},
+        {"showPlayList", "播放列表\tCtrl+Shift+L"},
     };
     const auto actions = menu.actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(expected)));
