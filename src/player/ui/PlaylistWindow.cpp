@@ -82,12 +82,8 @@ PlaylistView::PlaylistView(QWidget* parent) : QListView(parent) {
     // Every row is one line high: the view lays out 100,000 of them without asking each.
     setUniformItemSizes(true);
     setItemDelegate(new EntryDelegate(this));
-    connect(this, &QListView::activated, this, [this](const QModelIndex& index) { emit playChosen(index.row()); });
-    connect(this, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
-        // Where a double click also activates, the one play is enough.
-        if (!style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, this))
-            emit playChosen(index.row());
-    });
+    // Enter is the key handler's; a single click only selects, whatever the style.
+    connect(this, &QListView::doubleClicked, this, [this](const QModelIndex& index) { emit playChosen(index.row()); });
 }
 
 QString PlaylistView::rowsMimeType() { return QStringLiteral("application/x-zephyr-playlist-rows"); }
