@@ -231,6 +231,7 @@ void MpvMediaPlayer::onFileLoaded() {
     readTracks();
     mpv_get_property(mpv_, "duration", MPV_FORMAT_DOUBLE, &duration_);
     state_ = paused_ ? PlayState::Paused : PlayState::Playing;
+    if (!playWhenLoaded_.empty() && !load_.loading()) playListEntry(std::exchange(playWhenLoaded_, {}));
 }
 
 void MpvMediaPlayer::onEndFile(const mpv_event_end_file& end) {
@@ -302,6 +303,7 @@ void MpvMediaPlayer::setUrl(std::string_view url) {
     url_ = std::string(url);
     if (!mpv_) return;
     playedSinceSet_ = false;
+    playWhenLoaded_.clear();
     lastEndReason_ = -1;
     lastPlaylistPos_ = 0;
     state_ = PlayState::Transitioning;
@@ -357,7 +359,9 @@ void MpvMediaPlayer::sendLoadSteps() {
         if (step->kind == LoadStep::Kind::Finished) {
             qCDebug(lcPlayer) << load_.size() << "entries handed to the engine in"
                               << QDateTime::currentMSecsSinceEpoch() - loadStartedMs_ << "ms";
-            if (!playWhenLoaded_.empty()) playListEntry(std::exchange(playWhenLoaded_, {}));
+            // The engine lets the first entry's start win over a jump asked
+            // for while it opens: the jump waits for it.
+            if (!playWhenLoaded_.empty() && fileLoaded_) playListEntry(std::exchange(playWhenLoaded_, {}));
             return;
         }
         // A command mpv refuses outright gets no reply; the load goes on without it.
