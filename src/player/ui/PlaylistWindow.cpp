@@ -200,8 +200,11 @@ PlaylistWindow::PlaylistWindow(PlayerSession& player, settings::Options& options
     connect(view_, &PlaylistView::rowsDragged, this, &PlaylistWindow::moveDragged);
     connect(view_, &PlaylistView::filesDropped, this, [this](const std::vector<std::string>& paths) {
         const commands::MediaDropPlan plan = commands::planMediaDrop(paths);
-        if (plan.workingList) model_->append(*plan.workingList);
-        else if (plan.playItem) model_->append({*plan.playItem});
+        std::vector<std::string> added = plan.workingList ? *plan.workingList : std::vector<std::string>{};
+        if (plan.playItem) added.push_back(*plan.playItem);
+        // What cannot stand on one line of the file is no entry of it.
+        std::erase_if(added, [](const std::string& p) { return p.find_first_of("\r\n") != std::string::npos; });
+        model_->append(added);
     });
 
     connect(model_, &PlaylistModel::listChanged, this, &PlaylistWindow::write);
