@@ -261,16 +261,7 @@ player::ui::PlaylistWindow& ZephyrApp::playlistWindow() {
         playlistWindow_ = new player::ui::PlaylistWindow(session_, options_, playerCommands_->workingPlaylist());
         playlistWindow_->applySkin(currentSkin(skin::LayoutWindow::Lyrics));
         playlistWindow_->applyOpacity(controller_->state().opacityValue);
-        // With no place of its own yet: just above the player window, or beside it near the top.
-        const auto place = options_.place(settings::WindowPlace::Playlist);
-        if (!(place.top && place.left))
-            if (auto* player = playerWindows_.existing()) {
-                const QRect at = player->frameGeometry();
-                const QSize size = playlistWindow_->frameGeometry().size();
-                const int above = at.top() - size.height();
-                if (above >= 0) playlistWindow_->move(at.right() - size.width(), above);
-                else playlistWindow_->move(std::max(0, at.left() - size.width()), at.top());
-            }
+        if (auto* player = playerWindows_.existing()) playlistWindow_->placeBeside(player->frameGeometry());
     }
     return *playlistWindow_;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Music menu's last item opens the playlist window on the working
+# The Music menu's "播放列表" opens the playlist window on the working
 # playlist; Delete removes the selected entry from the window, from the file
 # and from the list that plays, while the playing entry goes on playing.
 source "$(dirname "$0")/lib.sh"
@@ -20,11 +20,9 @@ e2e_type_into_box "$working"
 e2e_wait_until 10 e2e_has_open "$pid" "$media/one.opus" || e2e_fail "the working playlist does not play"
 e2e_show_player "$pid"
 
-# The Music menu's last item: Up from the top wraps round to it.
-e2e_press "$E2E_PLAYER" "${E2E_PLAYER_ICON[@]}" 3
-e2e_wait_popup "$pid" || e2e_fail "no Music menu"
-xdotool key Up Return
-e2e_wait_window_titled "$pid" "播放列表" || e2e_fail "the Music menu's last item showed no playlist window"
+# The Music menu's sixth item (the list-saving ones are on while a list plays).
+e2e_music_menu_item "$pid" 6
+e2e_wait_window_titled "$pid" "播放列表" || e2e_fail "the Music menu's \"播放列表\" showed no playlist window"
 list=$E2E_WINDOW
 e2e_screenshot playlist-window
 

@@ -260,6 +260,15 @@ void PlaylistWindow::moveDragged(const std::vector<int>& rows, int before) {
     }
 }
 
+void PlaylistWindow::placeBeside(const QRect& player) {
+    const settings::StoredPlace place = options_.place(settings::WindowPlace::Playlist);
+    if (place.top && place.left) return;
+    const QSize size = frameGeometry().size();
+    const int above = player.top() - size.height();
+    if (above >= 0) move(player.right() - size.width(), above);
+    else move(std::max(0, player.left() - size.width()), player.top());
+}
+
 void PlaylistWindow::showWindow() {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();

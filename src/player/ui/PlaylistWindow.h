@@ -61,6 +61,9 @@ public:
 
     // Reads the working playlist file again (another part rewrote it).
     void reload();
+    // With no stored place of its own: just above `player`, or left of it
+    // where there is no room above.
+    void placeBeside(const QRect& player);
     // Normal state, shown, in front.
     void showWindow();
 
