@@ -28,7 +28,10 @@ namespace zephyr::player::ui {
 
 namespace {
 
-// The title at the left, its length at the right, the playing entry in bold.
+constexpr int kMarkWidth = 3;
+
+// The title at the left, its length at the right, the playing entry in bold
+// with a bar before it.
 class EntryDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -39,10 +42,15 @@ public:
         item.font.setBold(current);
         const QString length = index.data(PlaylistModel::LengthRole).toString();
         const int lengthWidth = length.isEmpty() ? 0 : item.fontMetrics.horizontalAdvance(length) + 8;
-        item.text = (current ? QStringLiteral("▶ ") : QString()) + item.text;
         QRect textRect = item.rect;
         item.rect.setRight(item.rect.right() - lengthWidth);
+        if (current) item.rect.setLeft(item.rect.left() + kMarkWidth + 2);
         QStyledItemDelegate::paint(painter, item, {});
+        if (current) {
+            // A bar at the left marks the playing entry, in the text's colour.
+            const QRect mark(option.rect.left() + 1, option.rect.top() + 2, kMarkWidth, option.rect.height() - 4);
+            painter->fillRect(mark, option.palette.color(QPalette::Text));
+        }
         // The default painting above drew the background of the shortened rect;
         // the length's corner gets the same.
         if (lengthWidth == 0) return;
