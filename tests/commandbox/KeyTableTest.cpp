@@ -135,3 +135,12 @@ TEST(BoxEditing, DropsAndTheOpenDialogFillTheLine) {
 TEST(BoxEditing, HelpOpensTheHelpFileUnquoted) {
     EXPECT_EQ(HelpCommand("/opt/My Zephyr/"), (OpenHelpEffect{"/opt/My Zephyr/skin/other/Help.txt"}));
 }
+
+TEST(BoxEditing, TheOpenDialogPlaysTheOpenAudioFormatsToo) {
+    for (const std::string file : {"/m/a.ogg", "/m/a.OGA", "/m/a.opus", "/m/a.M4a", "/m/a.aac"}) {
+        SCOPED_TRACE(file);
+        BoxState box;
+        EXPECT_EQ(OpenDialogChosen(box, file), Effects{SetPlayerUrlEffect{file}});
+        EXPECT_EQ(box.line(), "");
+    }
+}
