@@ -4,6 +4,7 @@
 #include "app/AppLog.h"
 #include "commandbox/BoxEditing.h"
 #include "commandbox/KeyTable.h"
+#include "core/LyricFolders.h"
 #include "core/ProjectAddresses.h"
 #include "platform/MemoryTrim.h"
 #include "settings/Settings.h"
@@ -60,9 +61,11 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
       server_([this](const std::string& s) { execute(s); }) {
     controller_ = new commandbox::CommandBoxController(box_, session_, *dialogs_, folders_,
                                                        [this](const Effects& e) { effects_.run(e); });
+    lyrics_.setUserLyricFolders(userLyricFolders(dataEnvironment()));
     routeEffects();
     playerCommands_ = std::make_unique<player::commands::PlayerCommands>(folders_.dataFolder, *dialogs_, session_,
                                                                          [this](const Effects& e) { effects_.run(e); });
+    session_.setWorkingPlaylist(playerCommands_->workingPlaylist().string());
     mpris_ = std::make_unique<player::mpris::MprisService>(
         session_, player::mpris::MprisHooks{[this] { effects_.run({ShowWindowEffect{AppWindow::Player}}); },
                                             // After the call's answer has gone out.
@@ -106,6 +109,8 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
             &commandbox::CommandBoxController::showLyricLine);
     connect(&musicMenu_, &player::ui::MusicMenu::showLyricsChosen, this,
             [this] { effects_.run({ShowWindowEffect{AppWindow::Lyrics}}); });
+    connect(&musicMenu_, &player::ui::MusicMenu::showPlaylistChosen, this,
+            [this] { effects_.run({ShowWindowEffect{AppWindow::Playlist}}); });
     connect(&inbox_, &commandbox::HandoverInbox::actOn, controller_, &commandbox::CommandBoxController::handOver);
     connect(&inbox_, &commandbox::HandoverInbox::alreadyRunning, this, [this] {
         tray_->add(iconFile(), tray::kTip);
@@ -171,6 +176,7 @@ void ZephyrApp::toggle(tray::MainMenu::Check which) {
         // later reads the setting as it is made.
         if (controller_->state().playerOpen) playerWindows_.applyStayOnTop();
         if (controller_->state().lyricsOpen) lyricsWindows_.applyStayOnTop();
+        if (playlistWindow_) playlistWindow_->applyStayOnTop();
         box_.frame().applyStayOnTop();
         break;
     case Check::MemoryTrim:
@@ -250,6 +256,17 @@ void ZephyrApp::applySkin(const std::string& name) {
     else playerWindows_.window();
     if (auto* window = lyricsWindows_.existing()) window->applySkin(currentSkin(skin::LayoutWindow::Lyrics));
     else lyricsWindows_.window();
+    if (playlistWindow_) playlistWindow_->applySkin(currentSkin(skin::LayoutWindow::Lyrics));
+}
+
+player::ui::PlaylistWindow& ZephyrApp::playlistWindow() {
+    if (!playlistWindow_) {
+        playlistWindow_ = new player::ui::PlaylistWindow(session_, options_, playerCommands_->workingPlaylist());
+        playlistWindow_->applySkin(currentSkin(skin::LayoutWindow::Lyrics));
+        playlistWindow_->applyOpacity(controller_->state().opacityValue);
+        if (auto* player = playerWindows_.existing()) playlistWindow_->placeBeside(player->frameGeometry());
+    }
+    return *playlistWindow_;
 }
 
 void ZephyrApp::startServices() {
@@ -333,12 +350,15 @@ void ZephyrApp::routeEffects() {
             playerWindows_.window().showPlayer(controller_->lineKeepsKeyboard() ? Keyboard::Leave : Keyboard::Take);
             break;
         case AppWindow::Lyrics: lyricsWindows_.window().showWindow(); break;
+        case AppWindow::Playlist: playlistWindow().showWindow(); break;
         }
     });
     effects_.carry<ClearLyricsEffect>([this](const ClearLyricsEffect& e) { lyrics_.clear(e.noLyricsState); });
     effects_.carry<ApplyOpacityEffect>([this](const ApplyOpacityEffect& e) {
         std::string& opacity = controller_->state().opacityValue;
         if (e.window == AppWindow::CommandBox) box_.frame().applyOpacity(opacity);
+        // Ours: the playlist window goes with the box, whenever it is open.
+        if (e.window == AppWindow::CommandBox && playlistWindow_) playlistWindow_->applyOpacity(opacity);
         if (e.window == AppWindow::Player) playerWindows_.applyOpacity(opacity);
         if (e.window == AppWindow::Lyrics) lyricsWindows_.applyOpacity(opacity);
     });
@@ -395,6 +415,9 @@ void ZephyrApp::shutdown() {
     powerSaver_.setOn(false);
     trimSchedule_.setOn(false);
     tray_->remove();
+    // Its place is stored as it hides; it writes the list no more once gone.
+    if (playlistWindow_) playlistWindow_->hide();
+    delete playlistWindow_.data();
     std::error_code ec;
     std::filesystem::remove(playerCommands_->workingPlaylist(), ec);
     session_.storeVolume();
