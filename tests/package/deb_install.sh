@@ -134,14 +134,21 @@ stop_installed() {
 
 # The tray menu's third item, "打开 青鸟".
 open_news() {
-  local icon
-  icon=$(windows_of "$PROGRAM_PID" | awk '$2 > 1 && $2 <= 64 && $3 <= 64 { print $1; exit }')
-  xdotool mousemove --window "$icon" 8 8 click 3
+  zx_wait_until 10 tray_icon_clicked "$PROGRAM_PID" || fail "no tray icon to click"
   zx_wait_until 10 has_menu "$PROGRAM_PID" || fail "the tray menu did not open"
   xdotool key --delay 80 Down Down Down Return
 }
 
 gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# A right click on the tray icon. A small window of the program that goes
+# between being listed and being clicked fails the click with an X error, so
+# the list is read and the click tried again.
+tray_icon_clicked() {
+  local icon
+  icon=$(windows_of "$1" | awk '$2 > 1 && $2 <= 64 && $3 <= 64 { print $1; exit }')
+  [[ -n $icon ]] && xdotool mousemove --window "$icon" 8 8 click 3 2>/dev/null
+}
 
 # Visible windows of a process as "ID WIDTH HEIGHT".
 windows_of() {
