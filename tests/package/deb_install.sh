@@ -184,6 +184,9 @@ has_menu() {
 # Bluebird's window: 601 x 431, named "青鸟". Sets NEWS_WINDOW.
 news_window() {
   local w WIDTH HEIGHT
+  # Qt makes the shown window anew, under another id, when the browser is
+  # shown, just before Bluebird logs the load: look only after that.
+  grep -qF "zephyr.news: loading" "$SCRATCH/zephyr.log" || return 1
   for w in $(xdotool search --onlyvisible --name '^青鸟$' 2>/dev/null); do
     eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" || continue
     if [[ ${WIDTH:-} == 601 && ${HEIGHT:-} == 431 ]]; then
