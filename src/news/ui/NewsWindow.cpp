@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QOpenGLWidget>
 #include <QWindow>
 #include <algorithm>
 
@@ -117,6 +118,12 @@ void NewsWindow::buildFace() {
     // its drawing surface would make Qt recreate the shown window (it blinks
     // and comes back under a new window id).
     browser_->page();
+    // Qt gives a window the drawing surface its children need when it makes
+    // it, and makes a shown window anew (it blinks and comes back under
+    // another id) when a child needing another one arrives later, as the
+    // browser's own drawing widget does with the first load. A hidden GL child
+    // makes the window a GL one from the start.
+    (new QOpenGLWidget(this))->hide();
     // The browser reports the end of the top-level document's load only (a
     // frame inside it finishing does not emit this), so each report is a
     // completed page, whether it loaded or ended in the browser's error page.
