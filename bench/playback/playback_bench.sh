@@ -15,6 +15,10 @@ rss_mib() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 e2e_make_tone "$E2E_SCRATCH/song.mp3" 120
+# Seconds over which the processor share is taken; a quick run (bench/run.sh
+# --quick) only shows that the steps still work.
+window=10
+[[ ${ZEPHYR_BENCH_QUICK:-0} != 0 ]] && window=2
 
 e2e_start
 pid=$E2E_LAST_PID
@@ -39,7 +43,7 @@ cpu_share() {
   t1=$(cpu_ticks "$pid"); s1=$(date +%s%N)
   awk -v t="$((t1 - t0))" -v hz="$hz" -v ns="$((s1 - s0))" 'BEGIN {printf "%.2f", 100 * (t / hz) / (ns / 1e9)}'
 }
-cpu=$(cpu_share 10)
+cpu=$(cpu_share "$window")
 
 # The same song with a lyric line every second: the ten-second check finds the
 # file, and the lyrics window (Ctrl+L) shows the lines as they come.
@@ -48,7 +52,7 @@ for ((i = 0; i < 120; i++)); do printf '[%02d:%02d.00]line %d of the song\r\n' $
 sleep 11
 e2e_box_chord l e2e_wait_window_titled "$pid" LrcShow || e2e_fail "Ctrl+L did not show the lyrics window"
 sleep 2
-lyrics_cpu=$(cpu_share 10)
+lyrics_cpu=$(cpu_share "$window")
 
 printf 'resident memory: idle box %s MiB; with the player window created and playing %s MiB (ratio %.2f)\n' \
   "$idle" "$playing" "$(awk -v a="$playing" -v b="$idle" 'BEGIN {print a / b}')"
