@@ -22,7 +22,7 @@ if (($# == 0)); then
   sanitizer_log=$ZEPHYR_BUILD/sanitizer-build.log
   # A process group of its own, so that a run ending early ends all of it.
   # shellcheck disable=SC2016 # expanded by the inner shell
-  setsid nice -n 19 bash -c 'source "$1/lib/paths.sh"; source "$1/lib/sanitizers.sh"; zs_build' _ "$here" \
+  setsid nice -n 19 bash -c 'source "$1/lib/paths.sh"; source "$1/lib/sanitizers.sh"; zs_build' _ "$ZEPHYR_ROOT/scripts" \
     >"$sanitizer_log" 2>&1 </dev/null &
   sanitizer_build=$!
   trap '[[ -n $sanitizer_build ]] && kill -- "-$sanitizer_build" 2>/dev/null' EXIT
