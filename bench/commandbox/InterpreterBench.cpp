@@ -6,6 +6,7 @@
 #include "commandbox/Vocabulary.h"
 #include "platform/process/ProcessLauncher.h"
 #include "Median.h"
+#include "Quick.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -130,7 +131,7 @@ void BM_ConfirmToProcessVsDirectStart(benchmark::State& state) {
     state.counters["direct_median_us"] = plain;
     state.counters["ratio"] = box / plain;
 }
-BENCHMARK(BM_ConfirmToProcessVsDirectStart)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConfirmToProcessVsDirectStart)->Iterations(zephyr::bench::rounds(300, 10))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

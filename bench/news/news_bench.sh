@@ -18,6 +18,8 @@ e2e_setup --no-tray
 export QTWEBENGINE_DISABLE_SANDBOX=1 QT_LOGGING_RULES="zephyr.news.debug=true"
 : "${BARE_WEBVIEW:?the bare web view program (bench_bare_webview)}"
 runs=5
+# A quick run (bench/run.sh --quick) only shows that the steps still work.
+[[ ${ZEPHYR_BENCH_QUICK:-0} != 0 ]] && runs=2
 
 site=$E2E_SCRATCH/site
 mkdir -p "$site"

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Memory of Zephyr idle and with the player window playing, and the processor
 # time it takes while a song plays with the player window hidden, then with
-# lyrics following the song in the lyrics window.
+# lyrics following the song (window hidden, then shown), and with a lyric file
+# of 10,000 lines against one of 120; the memory a lyric file costs.
 # Usage: ZEPHYR_PROGRAM_DIR=build/Zephyr bash bench/playback/playback_bench.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,6 +16,10 @@ rss_mib() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 e2e_make_tone "$E2E_SCRATCH/song.mp3" 120
+# Seconds over which the processor share is taken; a quick run (bench/run.sh
+# --quick) only shows that the steps still work.
+window=10
+[[ ${ZEPHYR_BENCH_QUICK:-0} != 0 ]] && window=2
 
 e2e_start
 pid=$E2E_LAST_PID
@@ -39,19 +44,48 @@ cpu_share() {
   t1=$(cpu_ticks "$pid"); s1=$(date +%s%N)
   awk -v t="$((t1 - t0))" -v hz="$hz" -v ns="$((s1 - s0))" 'BEGIN {printf "%.2f", 100 * (t / hz) / (ns / 1e9)}'
 }
-cpu=$(cpu_share 10)
+cpu=$(cpu_share "$window")
 
 # The same song with a lyric line every second: the ten-second check finds the
-# file, and the lyrics window (Ctrl+L) shows the lines as they come.
-for ((i = 0; i < 120; i++)); do printf '[%02d:%02d.00]line %d of the song\r\n' $((i / 60)) $((i % 60)) "$i"; done \
-  >"$E2E_SCRATCH/song.lrc"
+# file and the lines follow the song, first with the lyrics window hidden, then
+# shown (Ctrl+L).
+lrc_lines() { # COUNT: a line every second, the minutes counting on past 99
+  local i
+  for ((i = 0; i < $1; i++)); do printf '[%02d:%02d.00]line %d of the song\r\n' $((i / 60)) $((i % 60)) "$i"; done
+}
+before_lyrics=$(rss_mib "$pid")
+lrc_lines 120 >"$E2E_SCRATCH/song.lrc"
 sleep 11
+with_lyrics=$(rss_mib "$pid")
+hidden_lyrics_cpu=$(cpu_share "$window")
 e2e_box_chord l e2e_wait_window_titled "$pid" LrcShow || e2e_fail "Ctrl+L did not show the lyrics window"
 sleep 2
-lyrics_cpu=$(cpu_share 10)
+lyrics_cpu=$(cpu_share "$window")
+
+# Another song, then its lyric file of 10,000 lines: what each tick costs must
+# not grow with the file. The song plays before its file is written, so that
+# the memory the file costs is told apart from the memory opening another
+# song costs.
+cp "$E2E_SCRATCH/song.mp3" "$E2E_SCRATCH/long.mp3"
+e2e_type_line "$E2E_SCRATCH/long.mp3"
+sleep 3
+second_song=$(rss_mib "$pid")
+lrc_lines 10000 >"$E2E_SCRATCH/long.lrc"
+sleep 11
+long_lyrics=$(rss_mib "$pid")
+long_lyrics_cpu=$(cpu_share "$window")
 
 printf 'resident memory: idle box %s MiB; with the player window created and playing %s MiB (ratio %.2f)\n' \
   "$idle" "$playing" "$(awk -v a="$playing" -v b="$idle" 'BEGIN {print a / b}')"
 printf 'processor while a song plays with the player hidden: %s %% of one core (target < 2 %%)\n' "$cpu"
+printf 'resident memory playing, before its lyric file is found: %s MiB; with its 120 lines loaded: %s MiB (%+.1f MiB)\n' \
+  "$before_lyrics" "$with_lyrics" "$(awk -v a="$with_lyrics" -v b="$before_lyrics" 'BEGIN {print a - b}')"
+printf 'resident memory with another song opened: %s MiB (%+.1f MiB); with its 10,000 lyric lines loaded: %s MiB (%+.1f MiB)\n' \
+  "$second_song" "$(awk -v a="$second_song" -v b="$with_lyrics" 'BEGIN {print a - b}')" \
+  "$long_lyrics" "$(awk -v a="$long_lyrics" -v b="$second_song" 'BEGIN {print a - b}')"
+printf 'processor while its 120 lyric lines follow the song, lyrics window hidden: %s %% of one core (ratio to none %.2f)\n' \
+  "$hidden_lyrics_cpu" "$(awk -v a="$hidden_lyrics_cpu" -v b="$cpu" 'BEGIN {print (b > 0 ? a / b : 0)}')"
 printf 'processor while its lyrics show in the lyrics window: %s %% of one core (target < 3 %%)\n' "$lyrics_cpu"
+printf 'processor with a 10,000-line lyric file shown: %s %% of one core (ratio to 120 lines %.2f, target <= 1.05)\n' \
+  "$long_lyrics_cpu" "$(awk -v a="$long_lyrics_cpu" -v b="$lyrics_cpu" 'BEGIN {print (b > 0 ? a / b : 0)}')"
 e2e_stop "$pid"

@@ -13,6 +13,7 @@
 #include "player/MediaPlayer.h"
 #include "player/MediaPlayerModule.h"
 #include "player/PlaylistFile.h"
+#include "Quick.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -120,7 +121,8 @@ void BM_EngineSetUrlList(benchmark::State& state) {
         state.PauseTiming();
         QElapsedTimer settle;
         settle.start();
-        while (settle.elapsed() < 8000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (settle.elapsed() < (zephyr::bench::quickRun() ? 1000 : 8000))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         state.ResumeTiming();
     }
     state.counters["rss_MB"] = residentMegabytes();
@@ -128,7 +130,7 @@ void BM_EngineSetUrlList(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineSetUrlList)
     ->ArgsProduct({{100'000, 1'000'000}, {0, 1}})
-    ->Iterations(3)
+    ->Iterations(zephyr::bench::rounds(3, 1))
     ->Unit(benchmark::kMillisecond);
 
 // From setUrl until the whole list is in the engine. With shuffle on, the list
@@ -175,7 +177,11 @@ void BM_EngineTakesWholeList(benchmark::State& state) {
     state.counters["parse_ms"] = parseMs / runs;
     state.counters["ratio"] = loadMs / parseMs;
 }
-BENCHMARK(BM_EngineTakesWholeList)->Arg(100'000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineTakesWholeList)
+    ->Arg(100'000)
+    ->Iterations(zephyr::bench::rounds(3, 1))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

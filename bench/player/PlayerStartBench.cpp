@@ -9,6 +9,7 @@
 // already running when the user first plays something.
 #include "player/LazyMediaPlayer.h"
 #include "Median.h"
+#include "Quick.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,7 +25,7 @@ using namespace zephyr::player;
 
 namespace {
 
-constexpr int kSamples = 7;
+const int kSamples = zephyr::bench::rounds(7);
 
 // Milliseconds from setUrl to playing; -1 when it never played.
 double timeToPlaying(QCoreApplication& app, MediaPlayer& player, const QString& file) {

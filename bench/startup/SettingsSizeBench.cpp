@@ -6,6 +6,7 @@
 // another build of the program to measure instead, such as an older one.
 #include "MapWait.h"
 #include "Median.h"
+#include "Quick.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
         folders.push_back(fs::path(scratch) / ("lines" + std::to_string(lines)));
         makeSettingsFile(d, folders.back(), lines);
     }
-    const int rounds = 21;
+    const int rounds = zephyr::bench::rounds(21);
     std::vector<std::vector<double>> times(std::size(sizes)), processor(std::size(sizes));
     for (int round = 0; round < rounds; ++round)
         for (std::size_t i = 0; i < std::size(sizes); ++i) {

@@ -8,6 +8,7 @@
 //             running copy shows the box again (its action on the text)
 #include "MapWait.h"
 #include "Median.h"
+#include "Quick.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -70,7 +71,7 @@ int main() {
     XSetErrorHandler(zephyr::bench::ignoreXErrors);
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
 
-    const int rounds = 10;
+    const int rounds = zephyr::bench::rounds(10);
     std::vector<double> zephyrStart, bareStart, controlsStart, zephyrRss, bareRss, controlsRss;
     const std::vector<std::string> zephyr{ZEPHYR_EXE}, bare{BARE_EXE}, controls{BARE_EXE, "--controls"};
     startAndMeasure(d, zephyr, false);  // warm-up: first start writes the settings file
@@ -104,7 +105,8 @@ int main() {
     startAndMeasure(d, zephyr, true, &running);
     std::vector<double> handover;
     const std::string text = (std::filesystem::temp_directory_path() / "notes for zephyr.txt").string();
-    for (int i = 0; i < 15; ++i) {
+    const int handovers = zephyr::bench::rounds(15);
+    for (int i = 0; i < handovers; ++i) {
         // The box sits at its designed place unless moved (17, 344); its close button
         // is 310..334 x 8..28 inside it.
         const pid_t click = spawn({"xdotool", "mousemove", "339", "362", "click", "1"});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ListLoad.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zephyr::player {
@@ -16,10 +17,11 @@ void ListLoad::open(std::vector<std::string> entries) {
     // first entry would start and then give way to the mixed first one.
     startWhenLoaded_ = shuffle_ && entries_.size() > 1;
     appendsPlay_ = !startWhenLoaded_;
+    waitingForStart_ = false;
 }
 
 std::optional<LoadStep> ListLoad::next() {
-    if (!active_ || stepOut_) return std::nullopt;
+    if (!active_ || stepOut_ || waitingForStart_) return std::nullopt;
     stepOut_ = true;
     using Kind = LoadStep::Kind;
     if (!cleared_ && sent_ == 0 && (entries_.empty() || !appendsPlay_)) {
@@ -29,8 +31,15 @@ std::optional<LoadStep> ListLoad::next() {
     if (sent_ < entries_.size()) {
         // The engine may fail entries faster than they arrive and go idle; an
         // append then goes on playing, unless playing should wait.
-        const Kind kind = sent_ == 0 && !cleared_ ? Kind::Replace : appendsPlay_ ? Kind::AppendPlay : Kind::Append;
-        return LoadStep{kind, std::move(entries_[sent_++])};
+        if (sent_ == 0 && !cleared_) {
+            waitingForStart_ = appendsAfterStart_ && entries_.size() > 1;
+            return LoadStep{Kind::Replace, {std::move(entries_[sent_++])}};
+        }
+        const std::size_t end = sent_ + std::min(batch_, entries_.size() - sent_);
+        LoadStep step{appendsPlay_ ? Kind::AppendPlay : Kind::Append, {}};
+        step.entries.reserve(end - sent_);
+        for (; sent_ < end; ++sent_) step.entries.push_back(std::move(entries_[sent_]));
+        return step;
     }
     if (shuffle_ && !mixed_ && entries_.size() > 1) {
         mixed_ = true;
@@ -53,6 +62,8 @@ std::optional<LoadStep> ListLoad::next() {
 
 bool ListLoad::stop() {
     appendsPlay_ = false;
+    // Nothing is left to wait for: the rest joins without playing.
+    waitingForStart_ = false;
     // A shuffled list that has not started yet now never does.
     return std::exchange(startWhenLoaded_, false);
 }

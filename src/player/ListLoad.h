@@ -6,8 +6,11 @@
 //
 // The engine runs no two of these steps in a known order when they are sent
 // together, so one step is out at a time: the next is asked for once the one
-// before has been answered. Plain rules: the engine tells what happened, this
-// says what to send next.
+// before has been answered. Appends may go in batches, as many entries a step
+// as the engine is asked to take at once; and they may wait until the first
+// entry plays, so that the engine does nothing else while it opens that entry
+// and starts its sound. Plain rules: the engine tells what happened, this says
+// what to send next.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -18,22 +21,27 @@ namespace zephyr::player {
 struct LoadStep {
     enum class Kind {
         Clear,       // close the old list without playing anything
-        Replace,     // the entry takes the place of the old list and plays
-        Append,      // the entry joins the list, nothing starts
-        AppendPlay,  // the entry joins the list and plays if the engine has run dry
+        Replace,     // the one entry takes the place of the old list and plays
+        Append,      // the entries join the list, nothing starts
+        AppendPlay,  // the entries join the list, each playing if the engine has run dry
         Shuffle,     // mix the list
         Unshuffle,   // put the list back in the order it was given
         PlayFirst,   // start the list at its top
         Finished,    // all of it is in; nothing to send
     };
     Kind kind = Kind::Finished;
-    std::string entry;  // of Replace, Append and AppendPlay
+    std::vector<std::string> entries;  // of Replace, Append and AppendPlay
 
     bool operator==(const LoadStep&) const = default;
 };
 
 class ListLoad {
 public:
+    // At most `batch` entries (at least one) to an append. With
+    // appendsAfterStart, the appends after a Replace wait for started().
+    explicit ListLoad(std::size_t batch = 1, bool appendsAfterStart = false)
+        : batch_(batch > 0 ? batch : 1), appendsAfterStart_(appendsAfterStart) {}
+
     // A new list, which drops what is left of the one before. A step of that
     // one still out is answered first; the new list's own first step then
     // clears it away.
@@ -45,6 +53,9 @@ public:
     // The step that was out has been answered, or was refused outright (no
     // answer will come).
     void answered() { stepOut_ = false; }
+    // The entry that replaced the old list plays, or the engine gave up on it
+    // and went idle: the appends may go now.
+    void started() { waitingForStart_ = false; }
 
     // Whether the list is still going in.
     bool loading() const { return active_; }
@@ -67,6 +78,8 @@ public:
     std::optional<LoadStep> setShuffle(bool on);
 
 private:
+    std::size_t batch_;
+    bool appendsAfterStart_;
     std::vector<std::string> entries_;
     std::size_t sent_ = 0;  // entries handed over so far
     std::size_t size_ = 0;
@@ -76,6 +89,7 @@ private:
     bool mixed_ = false;            // the list's entries have been shuffled
     bool startWhenLoaded_ = false;  // entries went in without playing; start at the top at the end
     bool appendsPlay_ = false;      // an append starts playing when the engine has run dry
+    bool waitingForStart_ = false;  // a Replace is out or answered, its entry not yet playing
     bool shuffle_ = false;
 };
 

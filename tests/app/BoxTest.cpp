@@ -361,6 +361,7 @@ TEST_F(Box, ASeekShowsTheLineOfTheNewPlaceAtOnce) {
     std::ofstream(scratch.path() / "song.lrc") << "[00:01]one\r\n[00:04]four\r\n[00:20]twenty\r\n";
     player->setMedia({.source = (music / "song.mp3").string()});
     player->setPlayState(player::PlayState::Playing);
+    app->lyricsWindows().window();  // the lines go to a lyrics window that exists
     app->execute("CommandLine=" + (scratch.path() / "song.lrc").string());
     auto* boxLine = test::named<QLabel>(box(), "Label5");
     player->positionString = "00:20";

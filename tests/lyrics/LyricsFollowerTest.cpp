@@ -84,6 +84,10 @@ TEST_F(Follower, ASongWithLyricsShowsItsLinesInTime) {
     EXPECT_EQ(settings::readSetting("Option", "MusicPath"), song("m/tern"));
     EXPECT_EQ(boxMoves, Effects{kBoxControlsWithLyrics});
     ASSERT_TRUE(follower.matching());
+    follower.matchTick();
+    EXPECT_EQ(boxLine, "first line");
+    EXPECT_EQ(windows.existing(), nullptr) << "no lyrics window is made only to be written to";
+    windows.window();  // as when the user opens it
 
     const struct {
         const char* position;
@@ -210,6 +214,7 @@ TEST_F(Follower, AHandedOverFileLoadsAndClosingThePlayerForgetsIt) {
 }
 
 TEST_F(Follower, ASeekShowsTheLineOfTheNewPlaceAtOnce) {
+    windows.window();
     dir.write("m/tern.lrc", kSong);
     dir.write("m/tern.mp3", "x");
     play(song("m/tern.mp3"), "00:01");

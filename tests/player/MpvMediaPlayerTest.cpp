@@ -306,9 +306,30 @@ TEST_F(Engine, ListGoesOnPastEntriesThatCannotBeOpened) {
     EXPECT_TRUE(waitSource(path("short1.wav"), 90s));
 }
 
+TEST_F(Engine, FirstEntryOfALongListStartsFromItsBeginningAndPlaysOn) {
+    // The rest of the list goes in while the first entry plays: neither its
+    // start nor its playing may give way to the appends.
+    std::string text = "long.mp3\r\n";
+    for (int i = 0; i < 10'000; ++i) text += "short1.wav\r\n";
+    p().setUrl(media_->write("long-list.m3u", text).string());
+    ASSERT_TRUE(waitSource(path("long.mp3")));
+    QElapsedTimer playing;
+    playing.start();
+    const double first = p().position();
+    EXPECT_LT(first, 1.0);
+    ASSERT_TRUE(waitUntil([&] { return p().position() >= first + 3.0; }));
+    const double played = p().position() - first;
+    const double elapsed = static_cast<double>(playing.elapsed()) / 1000.0;
+    // Neither started over nor skipped ahead meanwhile.
+    EXPECT_NEAR(played, elapsed, 0.75);
+    EXPECT_EQ(source(), path("long.mp3"));
+    p().next();
+    EXPECT_TRUE(waitSource(path("short1.wav")));
+}
+
 TEST_F(Engine, ListEntryNamesReachTheEngineAsWritten) {
-    // Names that would mean something to a command line or to mpv's property
-    // expansion reach the engine as they are written.
+    // Entries after the first go to the engine as command text: no character of
+    // a name may end it, run another command or be expanded.
     const std::vector<std::string> names{"say \"hi\" ; quit.wav", "back\\slash ${path}.wav", "春天 'x'.wav"};
     std::string text = "short1.wav\r\n";
     for (const auto& name : names) {

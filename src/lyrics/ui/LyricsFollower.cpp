@@ -21,10 +21,14 @@ LyricsFollower::LyricsFollower(player::MediaPlayer& player, settings::Options& o
       files_(files),
       home_(std::move(home)),
       runEffects_(std::move(runEffects)) {
-    // A window made while no lyrics are loaded (none found yet, nothing
-    // played) is in the no-lyrics state from the start, and says so.
+    // The lines go to the lyrics window only while it exists: making it (its
+    // skin, its fonts) just to write to it hidden would cost megabytes for
+    // nothing. A window made while no lyrics are loaded (none found yet,
+    // nothing played), or after the displays said there are none, is in the
+    // no-lyrics state from the start, and says so; one made while lyrics
+    // follow the song shows the matcher's next lines.
     connect(&windows_, &LyricsWindowHolder::made, this, [this] {
-        if (sheet_.empty()) windows_.window().showNoLyrics();
+        if (sheet_.empty() || noLyricsShown_) windows_.existing()->showNoLyrics();
     });
     matcher_.setInterval(200);
     startClock_.setInterval(500);
@@ -73,7 +77,8 @@ void LyricsFollower::show(const ShownLines& shown) {
         qCDebug(lcLyrics).noquote() << "lyric line shown:" << QString::fromStdString(shown.current);
     lastShown_ = shown.current;
     emit boxLyricLine(shown.current);
-    windows_.window().showLines(shown.before, shown.current, shown.after);
+    noLyricsShown_ = false;
+    if (auto* window = windows_.existing()) window->showLines(shown.before, shown.current, shown.after);
 }
 
 void LyricsFollower::lookUp() {
@@ -89,7 +94,8 @@ void LyricsFollower::lookUp() {
     case LookupOutcome::Load:
         sheet_ = LyricSheet();
         emit boxLyricLine({});
-        windows_.window().showLines({}, {}, {});
+        noLyricsShown_ = false;
+        if (auto* window = windows_.existing()) window->showLines({}, {}, {});
         runEffects_({kBoxControlsWithLyrics});
         load(found.lyricFile);
         return;
@@ -107,7 +113,8 @@ void LyricsFollower::clear(bool noLyricsState) {
 }
 
 void LyricsFollower::showNoLyrics() {
-    windows_.window().showNoLyrics();
+    noLyricsShown_ = true;
+    if (auto* window = windows_.existing()) window->showNoLyrics();
     runEffects_({kBoxControlsWithoutLyrics});
     matcher_.stop();
 }

@@ -88,7 +88,8 @@ private:
     std::vector<std::string> userFolders_;
     EffectRunner runEffects_;
     LyricSheet sheet_;
-    std::string lastShown_;  // for the debug line that says when the shown line changes
+    std::string lastShown_;       // for the debug line that says when the shown line changes
+    bool noLyricsShown_ = false;  // the displays said there are no lyrics, and nothing since
     QTimer matcher_;
     QTimer startClock_;
     QTimer playingClock_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/mpv/MpvMediaPlayer.h"
 
+#include "player/mpv/MpvCommandText.h"
+
 #include "player/MediaAddress.h"
 #include "player/PlaylistFile.h"
 #include "player/PlayerLog.h"
@@ -14,6 +16,8 @@
 #include <clocale>
 #include <dlfcn.h>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace zephyr::player {
@@ -47,6 +51,16 @@ void quietAlsa() {
 
 std::string nodeText(const mpv_node& node) {
     return node.format == MPV_FORMAT_STRING && node.u.string ? std::string(node.u.string) : std::string();
+}
+
+std::optional<std::int64_t> entryId(const mpv_node& result) {
+    if (result.format != MPV_FORMAT_NODE_MAP || !result.u.list) return std::nullopt;
+    const mpv_node_list& map = *result.u.list;
+    for (int i = 0; i < map.num; ++i)
+        if (map.keys[i] && std::string_view(map.keys[i]) == "playlist_entry_id" &&
+            map.values[i].format == MPV_FORMAT_INT64)
+            return map.values[i].u.int64;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -158,10 +172,29 @@ void MpvMediaPlayer::handleEvent(const mpv_event& event) {
     switch (event.event_id) {
     case MPV_EVENT_START_FILE: onStartFile(); break;
     case MPV_EVENT_FILE_LOADED: onFileLoaded(); break;
-    case MPV_EVENT_END_FILE: onEndFile(*static_cast<const mpv_event_end_file*>(event.data)); break;
+    case MPV_EVENT_END_FILE: {
+        const auto& end = *static_cast<const mpv_event_end_file*>(event.data);
+        onEndFile(end);
+        if (end.playlist_entry_id == startingEntry_) {
+            // It could not be opened, or is over already: the rest may follow.
+            load_.started();
+            sendLoadSteps();
+        }
+        break;
+    }
     case MPV_EVENT_IDLE: onIdle(); break;
+    case MPV_EVENT_PLAYBACK_RESTART:
+        // The entry that replaced the old list plays: the rest may follow.
+        load_.started();
+        sendLoadSteps();
+        break;
     case MPV_EVENT_COMMAND_REPLY:
         if (event.reply_userdata == kLoadStep) {
+            // A loadfile answers with the entry it made: the one whose start
+            // or end lets the rest of a list follow.
+            if (event.error >= 0 && event.data)
+                if (const auto id = entryId(static_cast<const mpv_event_command*>(event.data)->result))
+                    startingEntry_ = *id;
             load_.answered();
             sendLoadSteps();
         }
@@ -348,6 +381,7 @@ void MpvMediaPlayer::setUrl(std::string_view url) {
 
 void MpvMediaPlayer::startLoad(std::vector<std::string> entries) {
     load_.open(std::move(entries));
+    startingEntry_ = -1;
     loadStartedMs_ = QDateTime::currentMSecsSinceEpoch();
     sendLoadSteps();
 }
@@ -372,7 +406,7 @@ void MpvMediaPlayer::sendLoadSteps() {
 bool MpvMediaPlayer::sendLoadStep(const LoadStep& step, std::uint64_t replyTo) {
     if (!mpv_) return false;
     using Kind = LoadStep::Kind;
-    const char* entry = step.entry.c_str();
+    const char* entry = step.entries.empty() ? "" : step.entries.front().c_str();
     const auto send = [&](std::initializer_list<const char*> args) {
         std::vector<const char*> argv(args);
         argv.push_back(nullptr);
@@ -381,8 +415,8 @@ bool MpvMediaPlayer::sendLoadStep(const LoadStep& step, std::uint64_t replyTo) {
     switch (step.kind) {
     case Kind::Clear: return send({"stop"});
     case Kind::Replace: return send({"loadfile", entry, "replace"});
-    case Kind::Append: return send({"loadfile", entry, "append"});
-    case Kind::AppendPlay: return send({"loadfile", entry, "append-play"});
+    case Kind::Append:
+    case Kind::AppendPlay: sendAppends(step); return true;
     case Kind::Shuffle: return send({"playlist-shuffle"});
     case Kind::Unshuffle: return send({"playlist-unshuffle"});
     case Kind::PlayFirst: return send({"playlist-play-index", "0"});
@@ -439,6 +473,25 @@ void MpvMediaPlayer::moveListEntry(std::size_t from, std::size_t to) {
     command({"playlist-move", a.c_str(), b.c_str()});
 }
 
+// mpv runs the batch as one command list, in order, and only as a call that
+// waits for it. The wait is here, on the interface's thread, and short; it
+// keeps every command sent after it (a stop, say) after the whole batch, so
+// no entry of it can start playing past a stop. The next batch waits for the
+// event loop's next turn, as the reply of an asynchronous command would.
+void MpvMediaPlayer::sendAppends(const LoadStep& step) {
+    const std::string text =
+        mpvLoadCommands(step.entries, step.kind == LoadStep::Kind::AppendPlay ? "append-play" : "append");
+    if (mpv_command_string(mpv_, text.c_str()) < 0)
+        qCWarning(lcPlayer) << "the engine refused" << step.entries.size() << "list entries";
+    QMetaObject::invokeMethod(
+        context_.get(), [this] { onAppendsDone(); }, Qt::QueuedConnection);
+}
+
+void MpvMediaPlayer::onAppendsDone() {
+    load_.answered();
+    sendLoadSteps();
+}
+
 // ---- controls ----
 
 void MpvMediaPlayer::play() {
@@ -470,6 +523,8 @@ void MpvMediaPlayer::stop() {
         reportChanges();
     }
     command({"stop", "keep-playlist"});
+    // The appends no longer wait for the first entry to play.
+    sendLoadSteps();
 }
 
 void MpvMediaPlayer::next() {

@@ -83,6 +83,8 @@ private:
     void sendLoadSteps();
     // False when mpv refused the command outright: no reply will come.
     bool sendLoadStep(const LoadStep& step, std::uint64_t replyTo);
+    void sendAppends(const LoadStep& step);
+    void onAppendsDone();
     void command(std::initializer_list<const char*> args);
     void setFlag(const char* name, bool on);
     void setText(const char* name, const char* value);
@@ -113,8 +115,16 @@ private:
     std::string title_;
     bool hasVideo_ = false;
 
-    // What setUrl hands to the engine, one step at a time.
-    ListLoad load_;
+    // What setUrl hands to the engine, one step at a time. The first entry goes
+    // alone and plays; the rest follow once it plays, in batches, each run by
+    // mpv as one call, in order: a 100,000-entry list in 100 calls instead of
+    // 100,000 round trips. mpv's core spends microseconds on each entry and
+    // does nothing else meanwhile, so a batch holds it up for milliseconds
+    // only, well within the sound it has buffered.
+    static constexpr std::size_t kAppendBatch = 1000;
+    ListLoad load_{kAppendBatch, true};
+    // The engine's id of the entry that replaced the old list last.
+    std::int64_t startingEntry_ = -1;
     std::string playWhenLoaded_;  // an entry asked for while the list went in
     std::int64_t loadStartedMs_ = 0;
 
