@@ -109,6 +109,8 @@ std::optional<Argv> launchArgv(const LaunchEffect& effect, const CommandLineCont
             using T = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<T, RunCommandLineEffect>) {
                 return translateCommandLine(e.commandLine, context);
+            } else if constexpr (std::is_same_v<T, LaunchApplicationEffect>) {
+                return std::nullopt;  // started through the desktop's application launching, not an argv
             } else {
                 // An argument cannot carry a NUL byte; cutting it there would open something else.
                 if (e.path.find('\0') != std::string::npos) return std::nullopt;

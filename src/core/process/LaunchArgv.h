@@ -9,6 +9,7 @@
 //   register a component      ->  wine regsvr32 path   (only with wine on PATH)
 //   open a console file       ->  wine mmc.exe path    (only with wine on PATH)
 //   run a command line        ->  process/CommandLine.h
+//   start an application      ->  none: GIO starts its desktop entry
 // A leading "~/" in a path is the home folder.
 #include "core/Effects.h"
 #include "core/process/CommandLine.h"

@@ -2,6 +2,7 @@
 #include "platform/process/ProcessLauncher.h"
 
 #include "core/process/LaunchArgv.h"
+#include "platform/apps/DesktopApplications.h"
 #include "platform/process/ProcessLog.h"
 #include "text/Utf8.h"
 
@@ -25,6 +26,8 @@ QString describe(const LaunchEffect& effect) {
                 return "register " + QString::fromStdString(e.path);
             else if constexpr (std::is_same_v<T, StartProgramEffect>)
                 return "program " + QString::fromStdString(e.path);
+            else if constexpr (std::is_same_v<T, LaunchApplicationEffect>)
+                return "application " + QString::fromStdString(e.desktopFile);
             else return "console file " + QString::fromStdString(e.path);
         },
         effect);
@@ -39,6 +42,10 @@ bool notStarted(const LaunchEffect& effect, const std::string& why) {
 
 bool DetachedProcessLauncher::run(const LaunchEffect& effect) {
     std::string why;
+    if (const auto* app = std::get_if<LaunchApplicationEffect>(&effect)) {
+        if (!platform::launchDesktopFile(app->desktopFile, &why)) return notStarted(effect, why);
+        return true;
+    }
     const auto argv = process::launchArgv(effect, process::CommandLineContext::fromEnvironment(), &why);
     if (!argv) return notStarted(effect, why.empty() ? "no program to run it" : why);
     QStringList arguments;
