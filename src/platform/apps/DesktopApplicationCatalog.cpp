@@ -57,8 +57,10 @@ private:
                 paths << path;
                 for (const QString& sub : QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
                     paths << path + '/' + sub;
-            } else if (QFileInfo(QFileInfo(path).path()).isDir()) {
-                paths << QFileInfo(path).path();
+            } else {
+                QDir up = QFileInfo(path).dir();
+                while (!up.exists() && !up.isRoot()) up.setPath(QFileInfo(up.path()).path());
+                paths << up.path();
             }
         }
         if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
@@ -74,8 +76,7 @@ private:
         watch();
         const auto folders = folders_;
         worker_ = QThread::create([this, folders] {
-            const PinyinSpeller pinyin;
-            auto read = std::make_shared<const std::vector<ApplicationEntry>>(readApplications(folders, pinyin));
+            auto read = std::make_shared<const std::vector<ApplicationEntry>>(readApplications(folders, pinyin_));
             {
                 const std::lock_guard lock(mutex_);
                 applications_ = std::move(read);
@@ -96,6 +97,7 @@ private:
     QFileSystemWatcher watcher_;
     QTimer settle_;
     QThread* worker_ = nullptr;
+    PinyinSpeller pinyin_;  // kept for the next reading: one reading runs at a time
     bool again_ = false;
     mutable std::mutex mutex_;
     Applications applications_ = std::make_shared<const std::vector<ApplicationEntry>>();

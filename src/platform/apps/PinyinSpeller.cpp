@@ -9,7 +9,19 @@
 namespace zephyr::platform {
 
 struct PinyinSpeller::Impl {
+    // Made on the first Han name: making it reads ICU's rules, which takes a
+    // while, and most names need none.
     std::unique_ptr<icu::Transliterator> toLatin;
+    bool tried = false;
+    icu::Transliterator* get() {
+        if (!tried) {
+            tried = true;
+            UErrorCode status = U_ZERO_ERROR;
+            toLatin.reset(icu::Transliterator::createInstance("Han-Latin; Latin-ASCII", UTRANS_FORWARD, status));
+            if (U_FAILURE(status)) toLatin.reset();
+        }
+        return toLatin.get();
+    }
 };
 
 namespace {
@@ -24,16 +36,11 @@ bool hasHan(const icu::UnicodeString& text) {
 
 }  // namespace
 
-PinyinSpeller::PinyinSpeller() : impl_(std::make_unique<Impl>()) {
-    UErrorCode status = U_ZERO_ERROR;
-    impl_->toLatin.reset(icu::Transliterator::createInstance("Han-Latin; Latin-ASCII", UTRANS_FORWARD, status));
-    if (U_FAILURE(status)) impl_->toLatin.reset();
-}
+PinyinSpeller::PinyinSpeller() : impl_(std::make_unique<Impl>()) {}
 
 PinyinSpeller::~PinyinSpeller() = default;
 
 std::string PinyinSpeller::syllables(std::string_view utf8) const {
-    if (!impl_->toLatin) return {};
     // Pure ASCII names (most of them) need no transliteration.
     bool ascii = true;
     for (const char c : utf8) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
@@ -52,7 +59,9 @@ std::string PinyinSpeller::syllables(std::string_view utf8) const {
         spaced.append(c);
         if (han) spaced.append(u' ');
     }
-    impl_->toLatin->transliterate(spaced);
+    icu::Transliterator* toLatin = impl_->get();
+    if (!toLatin) return {};
+    toLatin->transliterate(spaced);
     std::string out;
     spaced.toUTF8String(out);
     // One space between words, none at the ends.

@@ -8,6 +8,7 @@
 
 namespace zephyr::platform {
 
+// One speller is used by one thread at a time.
 class PinyinSpeller {
 public:
     PinyinSpeller();
