@@ -12,6 +12,7 @@
 #include "platform/TerminationSignals.h"
 #include "platform/handover/SecondCopy.h"
 #include "platform/handover/HandoverWire.h"
+#include "platform/apps/DesktopLauncher.h"
 #include "platform/dialogs/ui/QtDialogs.h"
 #include "player/LazyMediaPlayer.h"
 #include "settings/SettingsLog.h"

@@ -2,5 +2,5 @@
 #include "platform/apps/AppsLog.h"
 
 namespace zephyr::platform {
-Q_LOGGING_CATEGORY(lcApps, "zephyr.apps")
+Q_LOGGING_CATEGORY(lcApps, "zephyr.apps", QtInfoMsg)
 }

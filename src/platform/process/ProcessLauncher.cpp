@@ -2,7 +2,6 @@
 #include "platform/process/ProcessLauncher.h"
 
 #include "core/process/LaunchArgv.h"
-#include "platform/apps/DesktopApplications.h"
 #include "platform/process/ProcessLog.h"
 #include "text/Utf8.h"
 
@@ -42,10 +41,6 @@ bool notStarted(const LaunchEffect& effect, const std::string& why) {
 
 bool DetachedProcessLauncher::run(const LaunchEffect& effect) {
     std::string why;
-    if (const auto* app = std::get_if<LaunchApplicationEffect>(&effect)) {
-        if (!platform::launchDesktopFile(app->desktopFile, &why)) return notStarted(effect, why);
-        return true;
-    }
     const auto argv = process::launchArgv(effect, process::CommandLineContext::fromEnvironment(), &why);
     if (!argv) return notStarted(effect, why.empty() ? "no program to run it" : why);
     QStringList arguments;
