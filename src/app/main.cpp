@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     const auto folders = programFoldersFor(QCoreApplication::applicationDirPath().toStdString());
     app::ZephyrApp zephyr(folders, {std::make_unique<player::LazyMediaPlayer>(),
                                     std::make_unique<tray::SystemTray>(platform::makeDesktopNotifications()),
-                                    std::make_unique<platform::DetachedProcessLauncher>(),
+                                    std::make_unique<platform::DesktopLauncher>(),
                                     std::make_unique<platform::QtDialogs>(), platform::makeDesktopInput(),
                                     std::make_unique<platform::HeapTrim>(), platform::makeDesktopApplicationCatalog()});
     // A logout, a shutdown or `kill` ends the program as its tray menu's exit does.

@@ -113,6 +113,7 @@ CommandBoxController::CommandBoxController(CommandBoxWindow& box, player::Player
         state_.setLine(text.toStdString());
         if (recalling_) return;
         steps_.reset();
+        listDismissed_ = false;
         updateList();
     });
     connect(&box_.launcherList(), &LauncherList::rowClicked, this, &CommandBoxController::startRow);
@@ -218,7 +219,8 @@ void CommandBoxController::setApplications(platform::ApplicationCatalog* applica
     if (applications_)
         connect(applications_, &platform::ApplicationCatalog::changed, this, [this] {
             rowsStale_ = true;
-            if (box_.launcherList().isOpen()) updateList();
+            // Letters typed before the applications were read list them now.
+            if (!listDismissed_ && !steps_.stepping()) updateList();
         });
     rowsStale_ = true;
 }
@@ -268,8 +270,14 @@ bool CommandBoxController::listKey(ListKey key) {
     case ListKeyAction::None: return false;
     case ListKeyAction::ChooseNext: list.chooseNext(); return true;
     case ListKeyAction::ChoosePrevious: list.choosePrevious(); return true;
-    case ListKeyAction::OpenList: updateList(); return true;
-    case ListKeyAction::CloseList: list.closeList(); return true;
+    case ListKeyAction::OpenList:
+        listDismissed_ = false;
+        updateList();
+        return true;
+    case ListKeyAction::CloseList:
+        listDismissed_ = true;
+        list.closeList();
+        return true;
     case ListKeyAction::StartChosen: startRow(list.chosen()); return true;
     case ListKeyAction::HistoryOlder: stepHistory(true); return true;
     case ListKeyAction::HistoryNewer: stepHistory(false); return true;

@@ -91,6 +91,7 @@ private:
     HistorySteps steps_;
     std::string modeBeforeSteps_;  // the mode caption when Up began recalling lines
     bool recalling_ = false;       // the line is being set to a recalled line
+    bool listDismissed_ = false;   // closed by Escape until the line changes
     std::vector<LauncherRow> rows_;
     bool rowsStale_ = true;
     bool rowsForRunMode_ = false;

@@ -127,7 +127,7 @@ public:
                     p->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, firstLine.width()));
         f.setPixelSize(11);
         p->setFont(f);
-        p->setPen(mix(text, background, 0.4));  // grey: the text faded towards the background
+        p->setPen(mix(text, background, 0.3));  // grey: the text faded towards the background
         p->drawText(
             secondLine, Qt::AlignLeft | Qt::AlignVCenter,
             p->fontMetrics().elidedText(index.data(SecondLineRole).toString(), Qt::ElideMiddle, secondLine.width()));
@@ -162,6 +162,8 @@ LauncherList::LauncherList() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindo
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setFrameShape(QFrame::NoFrame);
     view_->setMouseTracking(true);
+    // One row is as small as the list gets; the scroll area's own hint is taller.
+    view_->setMinimumSize(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(view_);
@@ -210,7 +212,8 @@ void LauncherList::showRows(const std::vector<const LauncherRow*>& rows, const Q
         if (place.right() > room.right()) place.moveRight(room.right());
         if (place.left() < room.left()) place.moveLeft(room.left());
     }
-    setGeometry(place);
+    setFixedSize(place.size());
+    move(place.topLeft());
     if (!isVisible()) show();
     raise();
 }
