@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/apps/ApplicationCatalog.h"
 #include "platform/apps/DesktopApplications.h"
+#include "platform/apps/DesktopLauncher.h"
 #include "platform/apps/PinyinSpeller.h"
 
 #include "support/ScratchDir.h"
@@ -182,4 +183,32 @@ TEST(DesktopApplicationCatalog, ReadsOffTheCallerAndAgainWhenAFolderChanges) {
     dir.write("home/applications/three.desktop", entry("Name=Three\nExec=true\n"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return catalog->applications()->size() == 3; }, 10000));
     EXPECT_GE(changed.count(), 2);
+}
+
+TEST(DesktopLauncher, AShortcutThatIsAnApplicationEntryStartsThroughGio) {
+    test::ScratchDir dir;
+    const auto out = dir / "ran";
+    const auto script = dir.write(
+        "bin/record", "#!/bin/sh\nprintf '%s|' \"$@\" >> \"" + out.string() + "\"; echo >> \"" + out.string() + "\"\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    const auto opener = dir.write("bin/xdg-open", "#!/bin/sh\nprintf 'open %s|' \"$@\" >> \"" + out.string() +
+                                                      "\"; echo >> \"" + out.string() + "\"\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    test::ScopedEnv path("PATH", (dir / "bin").string() + ":/usr/bin:/bin");
+    dir.write("lnk/mail.desktop", entry("Name=Mail\nExec=record --name %c\n"));
+    dir.write("lnk/site.desktop", "[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.com/\n");
+    dir.write("lnk/cut.desktop", std::string("[Desktop Entry]\nType=Application\nName=C\nExec=record c\0ut\n", 57));
+
+    DesktopLauncher launcher;
+    // The entry's field codes are GIO's: %c is its name.
+    EXPECT_TRUE(launcher.run(OpenPathEffect{(dir / "lnk/mail").string()}));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return std::filesystem::exists(out) && dir.read("ran").ends_with("\n"); }, 10000));
+    EXPECT_EQ(dir.read("ran"), "--name|Mail|\n");
+    // A link still opens its address; a cut entry starts nothing.
+    EXPECT_TRUE(launcher.run(OpenPathEffect{(dir / "lnk/site").string()}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dir.read("ran").find("open") != std::string::npos; }, 10000));
+    EXPECT_EQ(dir.read("ran"), "--name|Mail|\nopen https://example.com/|\n");
+    EXPECT_FALSE(launcher.run(OpenPathEffect{(dir / "lnk/cut").string()}));
+    EXPECT_FALSE(launcher.run(LaunchApplicationEffect{(dir / "lnk/cut.desktop").string()}));
 }
