@@ -54,9 +54,8 @@ std::string joined(const char* const* words) {
 
 // The name in the first Chinese locale the entry has, or "".
 std::string chineseName(GKeyFile* file) {
-    for (const char* locale : {"zh_CN", "zh"}) {
-        GString_ key(g_strdup_printf("Name[%s]", locale));
-        GString_ value(g_key_file_get_string(file, G_KEY_FILE_DESKTOP_GROUP, key.get(), nullptr));
+    for (const char* key : {"Name[zh_CN]", "Name[zh]"}) {
+        GString_ value(g_key_file_get_string(file, G_KEY_FILE_DESKTOP_GROUP, key, nullptr));
         if (value && *value.get()) return value.get();
     }
     return {};
@@ -78,13 +77,18 @@ std::string iconOf(GAppInfo* info) {
 
 // The entry's bytes, or nullopt when unreadable or too large.
 std::optional<std::string> readEntry(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::string bytes(kMaxDesktopEntryBytes + 1, '\0');
+    // Sized from the file rather than the limit: a list reads thousands.
+    const std::streamoff size = in.tellg();
+    if (size < 0 || static_cast<std::size_t>(size) > kMaxDesktopEntryBytes) return std::nullopt;
+    in.seekg(0);
+    // One byte more than the file had tells a file that grew meanwhile.
+    std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad()) return std::nullopt;
     const auto got = static_cast<std::size_t>(in.gcount());
-    if (got > kMaxDesktopEntryBytes) return std::nullopt;
+    if (got > static_cast<std::size_t>(size)) return std::nullopt;
     bytes.resize(got);
     return bytes;
 }
@@ -134,8 +138,11 @@ std::vector<fs::path> applicationFolders() {
     return folders;
 }
 
-std::optional<ApplicationEntry> applicationFromText(std::string_view text, std::string desktopId,
-                                                    std::string desktopFile, const PinyinSpeller& pinyin) {
+namespace {
+
+// The entry, with its pinyin when a speller is given.
+std::optional<ApplicationEntry> readEntryText(std::string_view text, std::string desktopId, std::string desktopFile,
+                                              const PinyinSpeller* pinyin) {
     if (text.size() > kMaxDesktopEntryBytes) return std::nullopt;
     // A value cut at a NUL byte would be another value.
     if (text.find('\0') != std::string_view::npos) return std::nullopt;
@@ -159,21 +166,33 @@ std::optional<ApplicationEntry> applicationFromText(std::string_view text, std::
     entry.iconName = iconOf(app);
     std::string chinese = chineseName(file.get());
     if (chinese != entry.name) entry.chineseName = std::move(chinese);
-    entry.pinyin = pinyin.syllables(entry.chineseName.empty() ? entry.name : entry.chineseName);
+    if (pinyin) entry.pinyin = pinyin->syllables(entry.chineseName.empty() ? entry.name : entry.chineseName);
     return entry;
+}
+
+}  // namespace
+
+std::optional<ApplicationEntry> applicationFromText(std::string_view text, std::string desktopId,
+                                                    std::string desktopFile, const PinyinSpeller& pinyin) {
+    return readEntryText(text, std::move(desktopId), std::move(desktopFile), &pinyin);
 }
 
 std::vector<ApplicationEntry> readApplications(const std::vector<fs::path>& folders, const PinyinSpeller& pinyin) {
     std::set<std::string> seenIds;
     std::vector<std::pair<std::string, fs::path>> files;
     for (const fs::path& folder : folders) collect(folder, seenIds, files);
+    // One thread: GIO's reading takes locks (the language names, the search
+    // path) that made four threads slower than one.
+    std::vector<std::optional<ApplicationEntry>> read(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (const auto text = readEntry(files[i].second))
+            read[i] = readEntryText(*text, files[i].first, files[i].second.string(), nullptr);
     std::vector<ApplicationEntry> entries;
     entries.reserve(files.size());
-    for (auto& [id, path] : files) {
-        const auto text = readEntry(path);
-        if (!text) continue;
-        if (auto entry = applicationFromText(*text, std::move(id), path.string(), pinyin))
-            entries.push_back(std::move(*entry));
+    for (auto& entry : read) {
+        if (!entry) continue;
+        entry->pinyin = pinyin.syllables(entry->chineseName.empty() ? entry->name : entry->chineseName);
+        entries.push_back(std::move(*entry));
     }
     std::sort(entries.begin(), entries.end(),
               [](const ApplicationEntry& a, const ApplicationEntry& b) { return a.name < b.name; });
