@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <set>
 #include <system_error>
@@ -77,19 +80,28 @@ std::string iconOf(GAppInfo* info) {
 
 // The entry's bytes, or nullopt when unreadable or too large.
 std::optional<std::string> readEntry(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> bytes;
     // Sized from the file rather than the limit: a list reads thousands.
-    const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<std::size_t>(size) > kMaxDesktopEntryBytes) return std::nullopt;
-    in.seekg(0);
-    // One byte more than the file had tells a file that grew meanwhile.
-    std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return std::nullopt;
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (got > static_cast<std::size_t>(size)) return std::nullopt;
-    bytes.resize(got);
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::size_t>(info.st_size) <= kMaxDesktopEntryBytes) {
+        // One byte more than the file had tells a file that grew meanwhile.
+        std::string buffer(static_cast<std::size_t>(info.st_size) + 1, '\0');
+        std::size_t got = 0;
+        while (got < buffer.size()) {
+            const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (got <= static_cast<std::size_t>(info.st_size)) {
+            buffer.resize(got);
+            bytes = std::move(buffer);
+        }
+    }
+    ::close(fd);
     return bytes;
 }
 

@@ -6,6 +6,8 @@
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
 
+#include <unordered_map>
+
 namespace zephyr::platform {
 
 struct PinyinSpeller::Impl {
@@ -13,6 +15,11 @@ struct PinyinSpeller::Impl {
     // while, and most names need none.
     std::unique_ptr<icu::Transliterator> toLatin;
     bool tried = false;
+    struct Spelling {
+        std::string text;
+        bool han;
+    };
+    std::unordered_map<UChar32, Spelling> spelt;  // each character as spelt once
     icu::Transliterator* get() {
         if (!tried) {
             tried = true;
@@ -45,25 +52,39 @@ std::string PinyinSpeller::syllables(std::string_view utf8) const {
     bool ascii = true;
     for (const char c : utf8) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) return {};
-    icu::UnicodeString text =
+    const icu::UnicodeString text =
         icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
     if (!hasHan(text)) return {};
-    // Han-Latin spells each character with a space after it, which keeps the
-    // syllables apart as words.
-    icu::UnicodeString spaced;
-    for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
-        const UChar32 c = text.char32At(i);
-        UErrorCode status = U_ZERO_ERROR;
-        const bool han = uscript_getScript(c, &status) == USCRIPT_HAN && U_SUCCESS(status);
-        if (han) spaced.append(u' ');
-        spaced.append(c);
-        if (han) spaced.append(u' ');
-    }
     icu::Transliterator* toLatin = impl_->get();
     if (!toLatin) return {};
-    toLatin->transliterate(spaced);
+    // Han-Latin spells character by character (its reading of a character does
+    // not depend on its neighbours), so each character is spelt once and kept:
+    // names share most of theirs. A Han character stands as a word of its own.
     std::string out;
-    spaced.toUTF8String(out);
+    const auto word = [&](const std::string& w, bool apart) {
+        if (apart && !out.empty() && out.back() != ' ') out += ' ';
+        out += w;
+        if (apart) out += ' ';
+    };
+    for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        const UChar32 c = text.char32At(i);
+        if (c < 0x80) {
+            if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+            out += static_cast<char>(c);
+            continue;
+        }
+        auto known = impl_->spelt.find(c);
+        if (known == impl_->spelt.end()) {
+            icu::UnicodeString one(c);
+            toLatin->transliterate(one);
+            std::string spelling;
+            one.toUTF8String(spelling);
+            UErrorCode status = U_ZERO_ERROR;
+            const bool han = uscript_getScript(c, &status) == USCRIPT_HAN && U_SUCCESS(status);
+            known = impl_->spelt.emplace(c, Impl::Spelling{std::move(spelling), han}).first;
+        }
+        word(known->second.text, known->second.han);
+    }
     // One space between words, none at the ends.
     std::string tidy;
     for (const char c : out) {
