@@ -146,7 +146,7 @@ TEST_F(BoxList, UpAndDownOnAnEmptyLineStepThroughEarlierLinesWithTheirModes) {
     EXPECT_NE(std::get<OpenPathEffect>(launcher->runs.back()).path.find("/s?wd="), std::string::npos);
 }
 
-TEST_F(BoxList, AnEarlierLineIsARowAndClearingTheHistoryForgetsIt) {
+TEST_F(BoxList, AnEarlierLineIsARowAndTheTrayItemClearsTheHistory) {
     type("example.org/page");
     key(Qt::Key_Return);
     type("exam");
@@ -154,7 +154,11 @@ TEST_F(BoxList, AnEarlierLineIsARowAndClearingTheHistoryForgetsIt) {
     EXPECT_EQ(list().titles(), QStringList{"example.org/page"});
     key(Qt::Key_Escape);
     line()->clear();
-    app->controller().clearHistory();
+    QAction* clear = test::named<QAction>(app->mainMenu(), "ClearHistory");
+    ASSERT_TRUE(clear);
+    EXPECT_EQ(clear->text(), QString::fromUtf8("清除输入记录"));
+    EXPECT_EQ(clear->parent()->objectName(), "Setting");
+    clear->trigger();
     type("exam");
     EXPECT_FALSE(list().isOpen());
     EXPECT_FALSE(std::filesystem::exists(commandbox::historyFile()));
