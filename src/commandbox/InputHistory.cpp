@@ -138,6 +138,7 @@ std::filesystem::path historyFile() {
 
 const std::vector<HistoryEntry>& InputHistory::entries() {
     if (!entries_) {
+        settings::removeStaleTemporaryFiles(file_);  // what a write killed half-way left
         const auto bytes = settings::readWholeFile(file_, kMaxHistoryBytes);
         entries_ = bytes ? parseHistory(*bytes) : std::vector<HistoryEntry>{};
     }
@@ -170,8 +171,11 @@ RowUses InputHistory::uses() {
 }
 
 bool InputHistory::write() {
+    // What the user typed is theirs alone, as a shell's history is: a folder
+    // made here is the owner's only.
     std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
+    if (std::filesystem::create_directories(file_.parent_path(), ec))
+        std::filesystem::permissions(file_.parent_path(), std::filesystem::perms::owner_all, ec);
     return settings::replaceFileAtomically(file_, formatHistory(*entries_));
 }
 

@@ -6,6 +6,7 @@
 #include "commandbox/ui/LauncherList.h"
 #include "platform/apps/ApplicationCatalog.h"
 
+#include <QListView>
 #include <QTest>
 
 using namespace zephyr;
@@ -88,6 +89,19 @@ TEST_F(BoxList, PinyinInitialsFindTheChineseNameAndEscapeClosesTheList) {
     key(Qt::Key_Down);  // opens it again
     EXPECT_TRUE(list().isOpen());
     EXPECT_EQ(list().chosen(), -1);
+}
+
+TEST_F(BoxList, AClickOnARowStartsIt) {
+    type("wx");
+    ASSERT_TRUE(list().isOpen());
+    auto* rows = test::named<QListView>(list(), "BoxListRows");
+    ASSERT_TRUE(rows);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, 0)).center());
+    ASSERT_EQ(launcher->runs.size(), 1u);
+    EXPECT_EQ(launcher->runs[0],
+              LaunchEffect(LaunchApplicationEffect{(scratch / "apps/applications/chat.desktop").string()}));
+    EXPECT_TRUE(line()->text().isEmpty());
+    EXPECT_FALSE(list().isOpen());
 }
 
 TEST_F(BoxList, TheListNeverTakesTheKeyboard) {

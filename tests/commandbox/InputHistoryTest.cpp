@@ -36,6 +36,9 @@ TEST(InputHistory, KeepsLinesNewestLastOnceEachWithTheirModes) {
     EXPECT_EQ(entries[1], (HistoryEntry{HistoryKind::Line, "xterm", 300, 2}));
     EXPECT_EQ(entries[2], (HistoryEntry{HistoryKind::Application, "firefox.desktop", 400, 1}));
     EXPECT_EQ(modeCaptionOf(entries[0].kind), "- 百度搜索");
+    // The folder made for it is the user's alone.
+    EXPECT_EQ(std::filesystem::status(dir / "state/Zephyr").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
     EXPECT_EQ(again.uses().at("line:xterm").count, 2);
 }
 
