@@ -116,10 +116,13 @@ int matchRank(std::string_view query, const LauncherRow& row) {
             field = which;
         }
     };
-    consider(classify(row.name, query, true), kNameField);
-    if (!row.otherName.empty()) consider(classify(row.otherName, query, true), kNameField);
+    // Letters in order find applications by their names ("ffx" is Firefox);
+    // in a long earlier line or path nearly any letters are in order.
+    const bool inOrderCounts = row.kind == RowKind::Application;
+    consider(classify(row.name, query, inOrderCounts), kNameField);
+    if (!row.otherName.empty()) consider(classify(row.otherName, query, inOrderCounts), kNameField);
     if (!row.pinyin.empty()) {
-        consider(classify(row.pinyin, query, true), kNameField);
+        consider(classify(row.pinyin, query, inOrderCounts), kNameField);
         consider(classify(row.initials, query, false), kNameField);
     }
     if (best > kPrefix) consider(classify(row.genericName, query, false), kGenericField);

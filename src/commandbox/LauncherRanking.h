@@ -2,7 +2,7 @@
 #pragma once
 // The rows of the box's list and how a typed text finds and orders them:
 // a prefix of a name or of one of its words beats a substring, which beats
-// letters in order; names beat generic names beat keywords; Chinese names are
+// letters in order (for applications' names only); names beat generic names beat keywords; Chinese names are
 // found by their pinyin and its initials; among equal matches what was chosen
 // more often and more lately comes first.
 #include <cstddef>

@@ -103,6 +103,12 @@ TEST(LauncherRanking, WhatDoesNotMatchIsLeftOutAndAnEmptyQueryShowsNothing) {
     // Letters in order count for names only: "wbr" is in no name.
     EXPECT_TRUE(rankRows("wbr", rows, {}, kNow).empty());
     EXPECT_EQ(titles(rankRows("xterm", rows, {}, kNow)), std::vector<std::string>{"xterm"});
+    // Letters in order find applications only: an earlier path holds nearly any.
+    const auto withPath = boxRows({app("Firefox")}, "/nonexistent-data-folder",
+                                  {{HistoryKind::Line, "/home/user/documents/fix-notes.txt", kNow, 1}});
+    EXPECT_EQ(titles(rankRows("ffx", withPath, {}, kNow)), std::vector<std::string>{"Firefox"});
+    EXPECT_EQ(titles(rankRows("notes", withPath, {}, kNow)),
+              std::vector<std::string>{"/home/user/documents/fix-notes.txt"});
 }
 
 TEST(LauncherRanking, AmongEqualMatchesTheMoreUsedAndMoreRecentComesFirst) {

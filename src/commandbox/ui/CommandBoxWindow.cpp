@@ -215,6 +215,10 @@ bool CommandBoxWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Hide:
         if (watched == this) launcherList_->closeList();
         break;
+    // A dialog or menu over the box takes the keyboard: the list goes with it.
+    case QEvent::FocusOut:
+        if (watched == line_) launcherList_->closeList();
+        break;
     case QEvent::MouseButtonDblClick:
         if (watched == line_) {
             emit lineDoubleClicked();
