@@ -7,6 +7,7 @@
 #include "platform/apps/ApplicationCatalog.h"
 
 #include <QListView>
+#include <QScreen>
 #include <QTest>
 
 using namespace zephyr;
@@ -102,6 +103,18 @@ TEST_F(BoxList, AClickOnARowStartsIt) {
               LaunchEffect(LaunchApplicationEffect{(scratch / "apps/applications/chat.desktop").string()}));
     EXPECT_TRUE(line()->text().isEmpty());
     EXPECT_FALSE(list().isOpen());
+}
+
+TEST_F(BoxList, WithoutRoomBelowTheBoxTheListOpensAboveIt) {
+    const QRect screen = box().screen()->availableGeometry();
+    type("xte");
+    ASSERT_TRUE(list().isOpen());
+    EXPECT_EQ(list().geometry().top(), box().frameGeometry().bottom() + 1);
+    line()->clear();
+    box().move(screen.left(), screen.bottom() - box().height() - 10);
+    type("xte");
+    ASSERT_TRUE(list().isOpen());
+    EXPECT_EQ(list().geometry().bottom(), box().geometry().top() - 1);
 }
 
 TEST_F(BoxList, TheListNeverTakesTheKeyboard) {
