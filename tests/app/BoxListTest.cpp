@@ -117,6 +117,26 @@ TEST_F(BoxList, WithoutRoomBelowTheBoxTheListOpensAboveIt) {
     EXPECT_EQ(list().geometry().bottom(), box().geometry().top() - 1);
 }
 
+TEST_F(BoxList, InRunModeTheRowsAreProgramsOnThePathAndAChosenOneRuns) {
+    test::ScratchDir bin;
+    const auto program = bin.write("zephyrtestprog", "#!/bin/sh\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    test::ScopedEnv path("PATH", bin.path().string());
+    key(Qt::Key_R, Qt::ControlModifier);
+    type("zephyrtest");
+    ASSERT_TRUE(list().isOpen());
+    EXPECT_EQ(list().titles(), QStringList{"zephyrtestprog"});
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    ASSERT_EQ(launcher->runs.size(), 1u);
+    EXPECT_EQ(launcher->runs[0], LaunchEffect(RunCommandLineEffect{"zephyrtestprog", WindowStyle::Normal}));
+    EXPECT_TRUE(test::named<QLabel>(box(), "Label4")->text().isEmpty());
+    // In a search mode there is no list.
+    key(Qt::Key_B, Qt::ControlModifier);
+    type("zephyrtest");
+    EXPECT_FALSE(list().isOpen());
+}
+
 TEST_F(BoxList, TheListNeverTakesTheKeyboard) {
     type("xte");
     ASSERT_TRUE(list().isOpen());
