@@ -61,6 +61,9 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
     controller_ = new commandbox::CommandBoxController(box_, session_, *dialogs_, folders_,
                                                        [this](const Effects& e) { effects_.run(e); });
     controller_->setApplications(applications_.get());
+    // Reading them leaves freed memory behind (ICU's rules for pinyin among it).
+    if (applications_)
+        connect(applications_.get(), &platform::ApplicationCatalog::changed, this, [this] { memory_->trim(); });
     routeEffects();
     playerCommands_ = std::make_unique<player::commands::PlayerCommands>(folders_.dataFolder, *dialogs_, session_,
                                                                          [this](const Effects& e) { effects_.run(e); });

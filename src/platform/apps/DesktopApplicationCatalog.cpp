@@ -76,7 +76,9 @@ private:
         watch();
         const auto folders = folders_;
         worker_ = QThread::create([this, folders] {
-            auto read = std::make_shared<const std::vector<ApplicationEntry>>(readApplications(folders, pinyin_));
+            // ICU's Han rules take megabytes: held only while reading.
+            const PinyinSpeller pinyin;
+            auto read = std::make_shared<const std::vector<ApplicationEntry>>(readApplications(folders, pinyin));
             {
                 const std::lock_guard lock(mutex_);
                 applications_ = std::move(read);
@@ -97,7 +99,6 @@ private:
     QFileSystemWatcher watcher_;
     QTimer settle_;
     QThread* worker_ = nullptr;
-    PinyinSpeller pinyin_;  // kept for the next reading: one reading runs at a time
     bool again_ = false;
     mutable std::mutex mutex_;
     Applications applications_ = std::make_shared<const std::vector<ApplicationEntry>>();
