@@ -11,10 +11,14 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev
   libmpv-dev libpng-dev libgif-dev libx11-dev libxss-dev
   qt6-translations-l10n
+  # the box's list of applications: desktop entries through GIO, pinyin through ICU
+  libglib2.0-dev libicu-dev
   # what the program starts to open files, folders and addresses
   xdg-utils
   # unit tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the application list's benchmark measures against rofi's
+  rofi
   # sanitized unit tests and fuzz targets: clang, its runtimes, its symbolizer
   clang libclang-rt-14-dev llvm-14
   # the layout check of the C++ sources

@@ -9,10 +9,11 @@ Q_LOGGING_CATEGORY(lcApp, "zephyr.app", QtInfoMsg)
 
 namespace {
 // In the order of the Effect variant.
-constexpr std::array<std::string_view, 15> kKindNames{
-    "open path",      "open help",        "register component", "open console file", "run command line",
-    "open web",       "message",          "show window",        "clear lyrics",      "apply opacity",
-    "set player url", "load lyrics file", "move box controls",  "balloon",           "set clipboard"};
+constexpr std::array<std::string_view, 16> kKindNames{
+    "open path",         "open help",        "register component", "open console file", "run command line",
+    "open web",          "message",          "show window",        "clear lyrics",      "apply opacity",
+    "set player url",    "load lyrics file", "move box controls",  "balloon",           "set clipboard",
+    "launch application"};
 static_assert(kKindNames.size() == std::variant_size_v<Effect>, "every effect kind has a name");
 }  // namespace
 

@@ -34,8 +34,11 @@ Environment:
   XDG_DATA_HOME     an installed copy keeps lnk/, playlist/ and the user's
                     skins in $XDG_DATA_HOME/Zephyr (~/.local/share/Zephyr)
   XDG_RUNTIME_DIR   the socket that reaches the running copy, the notes' icon
+  XDG_STATE_HOME    the box's input history is $XDG_STATE_HOME/Zephyr/history
+                    (~/.local/state/Zephyr/history)
   XDG_CONFIG_DIRS, XDG_DATA_DIRS, XDG_CURRENT_DESKTOP
-                    where the desktop's default web browser entry is found
+                    where the desktop's default web browser entry is found;
+                    the applications the box lists (XDG_DATA_HOME too)
   XDG_SESSION_TYPE  with WAYLAND_DISPLAY, tells a Wayland session
   BLUEBIRD_NEWS_URL the page the news window Bluebird loads, when set
   QT_*              read by Qt (QT_QPA_PLATFORM, QT_LOGGING_RULES, ...)

@@ -40,6 +40,7 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
       dialogs_(std::move(parts.dialogs)),
       desktop_(std::move(parts.desktop)),
       memory_(std::move(parts.memory)),
+      applications_(std::move(parts.applications)),
       powerSaver_(*desktop_, *player_),
       trimSchedule_(*memory_),
       musicMenu_([this] { return player_->url(); }),
@@ -62,6 +63,10 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
     controller_ = new commandbox::CommandBoxController(box_, session_, *dialogs_, folders_,
                                                        [this](const Effects& e) { effects_.run(e); });
     lyrics_.setUserLyricFolders(userLyricFolders(dataEnvironment()));
+    controller_->setApplications(applications_.get());
+    // Reading them leaves freed memory behind (ICU's rules for pinyin among it).
+    if (applications_)
+        connect(applications_.get(), &platform::ApplicationCatalog::changed, this, [this] { memory_->trim(); });
     routeEffects();
     playerCommands_ = std::make_unique<player::commands::PlayerCommands>(folders_.dataFolder, *dialogs_, session_,
                                                                          [this](const Effects& e) { effects_.run(e); });
@@ -156,6 +161,7 @@ void ZephyrApp::wireMainMenu() {
     connect(&mainMenu_, &MainMenu::aboutChosen, this, &ZephyrApp::showAbout);
     connect(&mainMenu_, &MainMenu::skinsChosen, this, &ZephyrApp::showSkinChooser);
     connect(&mainMenu_, &MainMenu::exitChosen, this, &ZephyrApp::exitProgram);
+    connect(&mainMenu_, &MainMenu::clearHistoryChosen, controller_, &commandbox::CommandBoxController::clearHistory);
 }
 
 void ZephyrApp::toggle(tray::MainMenu::Check which) {
@@ -329,6 +335,8 @@ void ZephyrApp::finishStart(const std::string& commandLine) {
     if (!commandLine.empty()) inbox_.receiveCommandLine(commandLine);
     memory_->trim();
     box_.focusLineSoon();
+    // Reading the applications waits until the box is up, and runs beside it.
+    if (applications_) QTimer::singleShot(0, applications_.get(), &platform::ApplicationCatalog::start);
     startedUp_ = true;
 }
 
@@ -366,6 +374,7 @@ void ZephyrApp::routeEffects() {
     effects_.carry<MoveBoxControlsEffect>([this](const MoveBoxControlsEffect& e) { box_.moveControls(e); });
     effects_.carry<BalloonEffect>(
         [this](const BalloonEffect& e) { tray_->balloon(e.title, e.text, tray::BalloonIcon::Information); });
+    effects_.carry<LaunchApplicationEffect>([this](const LaunchApplicationEffect& e) { launcher_->run(e); });
     effects_.carry<SetClipboardEffect>([](const SetClipboardEffect& e) {
         QApplication::clipboard()->clear();
         QApplication::clipboard()->setText(QString::fromStdString(e.text));

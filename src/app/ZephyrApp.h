@@ -13,6 +13,7 @@
 #include "core/ProgramFolders.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/MemoryTrim.h"
+#include "platform/apps/ApplicationCatalog.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/handover/HandoverServer.h"
 #include "platform/process/ProcessLauncher.h"
@@ -55,6 +56,8 @@ public:
         std::unique_ptr<platform::Dialogs> dialogs;
         std::unique_ptr<platform::DesktopInput> desktop;
         std::unique_ptr<platform::MemoryTrim> memory;
+        // The installed applications for the box's list; none offers none.
+        std::unique_ptr<platform::ApplicationCatalog> applications{};
     };
     ZephyrApp(ProgramFolders folders, Parts parts);
     ~ZephyrApp() override;
@@ -139,6 +142,7 @@ private:
     browser::WebOpener web_;
     std::unique_ptr<platform::DesktopInput> desktop_;
     std::unique_ptr<platform::MemoryTrim> memory_;
+    std::unique_ptr<platform::ApplicationCatalog> applications_;
     settings::Options options_;
     player::PlayerSession session_{*player_, options_};
     commandbox::CommandBoxWindow box_{options_};

@@ -13,6 +13,7 @@
 #include "platform/TerminationSignals.h"
 #include "platform/handover/SecondCopy.h"
 #include "platform/handover/HandoverWire.h"
+#include "platform/apps/DesktopLauncher.h"
 #include "platform/dialogs/ui/QtDialogs.h"
 #include "player/LazyMediaPlayer.h"
 #include "settings/SettingsLog.h"
@@ -82,11 +83,11 @@ int main(int argc, char** argv) {
 
     // An installed copy writes under the user's data folder instead of beside itself.
     const auto folders = programFoldersFor(QCoreApplication::applicationDirPath().toStdString());
-    app::ZephyrApp zephyr(
-        folders, {std::make_unique<player::LazyMediaPlayer>(),
-                  std::make_unique<tray::SystemTray>(platform::makeDesktopNotifications()),
-                  std::make_unique<platform::DetachedProcessLauncher>(), std::make_unique<platform::QtDialogs>(),
-                  platform::makeDesktopInput(), std::make_unique<platform::HeapTrim>()});
+    app::ZephyrApp zephyr(folders, {std::make_unique<player::LazyMediaPlayer>(),
+                                    std::make_unique<tray::SystemTray>(platform::makeDesktopNotifications()),
+                                    std::make_unique<platform::DesktopLauncher>(),
+                                    std::make_unique<platform::QtDialogs>(), platform::makeDesktopInput(),
+                                    std::make_unique<platform::HeapTrim>(), platform::makeDesktopApplicationCatalog()});
     // A logout, a shutdown or `kill` ends the program as its tray menu's exit does.
     QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &zephyr,
                      &app::ZephyrApp::exitProgram);

@@ -51,9 +51,16 @@ struct StartProgramEffect {
     bool operator==(const StartProgramEffect&) const = default;
 };
 
+// Start an installed application from its desktop entry, as the desktop's own
+// menus do (its field codes, terminal, working folder, bus activation).
+struct LaunchApplicationEffect {
+    std::string desktopFile;
+    bool operator==(const LaunchApplicationEffect&) const = default;
+};
+
 // The effects that start a process, without waiting for it.
 using LaunchEffect = std::variant<OpenPathEffect, OpenHelpEffect, RegisterComponentEffect, OpenConsoleFileEffect,
-                                  RunCommandLineEffect, StartProgramEffect>;
+                                  RunCommandLineEffect, StartProgramEffect, LaunchApplicationEffect>;
 
 template <typename T, typename Variant>
 struct IsAlternativeOf : std::false_type {};
@@ -137,10 +144,10 @@ struct SetClipboardEffect {
     bool operator==(const SetClipboardEffect&) const = default;
 };
 
-using Effect =
-    std::variant<OpenPathEffect, OpenHelpEffect, RegisterComponentEffect, OpenConsoleFileEffect, RunCommandLineEffect,
-                 OpenWebEffect, MessageEffect, ShowWindowEffect, ClearLyricsEffect, ApplyOpacityEffect,
-                 SetPlayerUrlEffect, LoadLyricsFileEffect, MoveBoxControlsEffect, BalloonEffect, SetClipboardEffect>;
+using Effect = std::variant<OpenPathEffect, OpenHelpEffect, RegisterComponentEffect, OpenConsoleFileEffect,
+                            RunCommandLineEffect, OpenWebEffect, MessageEffect, ShowWindowEffect, ClearLyricsEffect,
+                            ApplyOpacityEffect, SetPlayerUrlEffect, LoadLyricsFileEffect, MoveBoxControlsEffect,
+                            BalloonEffect, SetClipboardEffect, LaunchApplicationEffect>;
 using Effects = std::vector<Effect>;
 
 }  // namespace zephyr

@@ -45,7 +45,7 @@ protected:
         dialogs = d.get();
         app = std::make_unique<app::ZephyrApp>(
             folders(), app::ZephyrApp::Parts{std::move(p), std::move(t), std::move(l), std::move(d), std::move(desk),
-                                             std::move(m)});
+                                             std::move(m), std::move(applications)});
     }
     // Starts the program object and lets its start-up run to the end.
     void startApp(const std::string& commandLine = "") {
@@ -79,6 +79,8 @@ protected:
     RecordingDialogs* dialogs = nullptr;
     ScriptedDesktopInput* desktop = nullptr;
     CountingMemoryTrim* memory = nullptr;
+    // The installed applications for the box's list, when a test gives them.
+    std::unique_ptr<platform::ApplicationCatalog> applications;
     std::unique_ptr<app::ZephyrApp> app;
 };
 

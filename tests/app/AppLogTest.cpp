@@ -29,11 +29,11 @@ TEST(AppLog, AnEffectNoPartCarriesOutIsWarnedAboutByKind) {
 
 TEST(AppLog, EveryEffectKindHasANameOfItsOwn) {
     std::set<std::string> names;
-    const Effects oneOfEach = {OpenPathEffect{},        OpenHelpEffect{},       RegisterComponentEffect{},
-                               OpenConsoleFileEffect{}, RunCommandLineEffect{}, OpenWebEffect{},
-                               MessageEffect{},         ShowWindowEffect{},     ClearLyricsEffect{},
-                               ApplyOpacityEffect{},    SetPlayerUrlEffect{},   LoadLyricsFileEffect{},
-                               MoveBoxControlsEffect{}, BalloonEffect{},        SetClipboardEffect{}};
+    const Effects oneOfEach = {
+        OpenPathEffect{},        OpenHelpEffect{},     RegisterComponentEffect{}, OpenConsoleFileEffect{},
+        RunCommandLineEffect{},  OpenWebEffect{},      MessageEffect{},           ShowWindowEffect{},
+        ClearLyricsEffect{},     ApplyOpacityEffect{}, SetPlayerUrlEffect{},      LoadLyricsFileEffect{},
+        MoveBoxControlsEffect{}, BalloonEffect{},      SetClipboardEffect{},      LaunchApplicationEffect{}};
     for (const Effect& e : oneOfEach) names.insert(std::string(app::effectKindName(e)));
     EXPECT_EQ(names.size(), std::variant_size_v<Effect>);
 }

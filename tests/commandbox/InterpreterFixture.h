@@ -32,6 +32,7 @@ inline std::ostream& operator<<(std::ostream& os, const Effect& e) {
         }
         void operator()(const BalloonEffect& x) { os << "balloon(" << x.title << ", " << x.text << ")"; }
         void operator()(const SetClipboardEffect& x) { os << "clipboard(" << x.text << ")"; }
+        void operator()(const LaunchApplicationEffect& x) { os << "application(" << x.desktopFile << ")"; }
     } print{os};
     std::visit(print, e);
     return os;

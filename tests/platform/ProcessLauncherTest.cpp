@@ -34,6 +34,7 @@ std::string describe(const LaunchEffect& effect) {
     return std::visit(
         [](const auto& e) {
             if constexpr (requires { e.commandLine; }) return e.commandLine;
+            else if constexpr (requires { e.desktopFile; }) return e.desktopFile;
             else return e.path;
         },
         effect);

@@ -2,8 +2,12 @@
 #include "commandbox/ui/CommandBoxController.h"
 
 #include "commandbox/BoxEditing.h"
+#include "commandbox/LauncherRows.h"
+#include "commandbox/ui/CommandBoxLog.h"
 #include "commandbox/ui/CommandBoxWindow.h"
+#include "commandbox/ui/LauncherList.h"
 #include "core/LyricFolders.h"
+#include "platform/apps/ApplicationCatalog.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/keyboard/LiveKeyboard.h"
 #include "player/MediaPlayer.h"
@@ -13,6 +17,8 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -70,6 +76,24 @@ int characterCode(const QKeyEvent& event) {
     return text.at(0).unicode();
 }
 
+std::int64_t secondsNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The plain keys of the list, without Ctrl, Alt or Super.
+std::optional<ListKey> listKeyOf(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Up: return ListKey::Up;
+    case Qt::Key_Down: return ListKey::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return ListKey::Enter;
+    case Qt::Key_Escape: return ListKey::Escape;
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 CommandBoxController::CommandBoxController(CommandBoxWindow& box, player::PlayerSession& player,
@@ -82,11 +106,19 @@ CommandBoxController::CommandBoxController(CommandBoxWindow& box, player::Player
       resourceFolder_(folders.resourceFolder.string()),
       runEffects_(std::move(runEffects)),
       interpreter_(files_, folders.dataFolder.string(), QDir::homePath().toStdString()),
-      view_(box) {
+      view_(box),
+      dataFolder_(folders.dataFolder),
+      history_(historyFile()) {
     interpreter_.setKeptLyricsFolder(keptLyricsFolder(dataEnvironment()));
     box_.setKeyHandler([this](const QKeyEvent& event) { return keyPress(event); });
-    connect(&box_, &CommandBoxWindow::lineEdited, this,
-            [this](const QString& text) { state_.setLine(text.toStdString()); });
+    connect(&box_, &CommandBoxWindow::lineEdited, this, [this](const QString& text) {
+        state_.setLine(text.toStdString());
+        if (recalling_) return;
+        steps_.reset();
+        listDismissed_ = false;
+        updateList();
+    });
+    connect(&box_.launcherList(), &LauncherList::rowClicked, this, &CommandBoxController::startRow);
     connect(&box_, &CommandBoxWindow::okClicked, this, &CommandBoxController::confirm);
     connect(&box_, &CommandBoxWindow::lineDoubleClicked, this, [this] {
         const Effects effects = CopyOnDoubleClick(state_);
@@ -116,6 +148,13 @@ void CommandBoxController::showLyricLine(const std::string& text) {
 
 void CommandBoxController::confirm() {
     const QScopedValueRollback keepKeyboard(lineKeepsKeyboard_, true);
+    if (!state_.line().empty()) {
+        if (!history_.record(historyKindOfMode(state_.modeCaption), state_.line(), secondsNow()))
+            qCWarning(lcCommandBox) << "the input history was not written:" << history_.file().c_str();
+        rowsStale_ = true;
+    }
+    steps_.reset();
+    box_.launcherList().closeList();
     const Effects effects = interpreter_.confirm(state_);
     runEffects_(effects);
     showState();
@@ -138,6 +177,7 @@ void CommandBoxController::handOver(const std::string& text) {
 void CommandBoxController::act(BoxKeyAction action) {
     if (applyModeKey(action, state_)) {
         showState();
+        updateList();
         return;
     }
     switch (action) {
@@ -171,6 +211,8 @@ bool CommandBoxController::keyPress(const QKeyEvent& event) {
     if (action != BoxKeyAction::None) act(action);
     view_.focusLine();
 
+    if (const auto key = listKeyOf(event); key && action == BoxKeyAction::None && listKey(*key)) return true;
+
     const bool altOrSuper = (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0;
     switch (characterHandling(characterCode(event), altOrSuper)) {
     case CharacterHandling::Confirm: confirm(); return true;
@@ -179,6 +221,119 @@ bool CommandBoxController::keyPress(const QKeyEvent& event) {
     case CharacterHandling::Edit: return false;
     }
     return false;
+}
+
+void CommandBoxController::setApplications(platform::ApplicationCatalog* applications) {
+    applications_ = applications;
+    if (applications_)
+        connect(applications_, &platform::ApplicationCatalog::changed, this, [this] {
+            rowsStale_ = true;
+            // Letters typed before the applications were read list them now.
+            if (!listDismissed_ && !steps_.stepping()) updateList();
+        });
+    rowsStale_ = true;
+}
+
+void CommandBoxController::clearHistory() {
+    if (!history_.clear())
+        qCWarning(lcCommandBox) << "the input history could not be removed:" << history_.file().c_str();
+    steps_.reset();
+    rowsStale_ = true;
+    box_.launcherList().closeList();
+}
+
+const std::vector<LauncherRow>& CommandBoxController::rows() {
+    const bool runMode = !state_.modeCaption.empty();
+    if (rowsStale_ || runMode != rowsForRunMode_) {
+        shownRows_.clear();  // they point into the rows made again here
+        if (runMode) {
+            const char* path = std::getenv("PATH");
+            rows_ = runModeRows(programsOnPath(path ? path : ""), history_.entries());
+        } else {
+            const platform::Applications apps = applications_ ? applications_->applications() : nullptr;
+            rows_ = boxRows(apps ? *apps : std::vector<platform::ApplicationEntry>{}, dataFolder_, history_.entries());
+        }
+        rowsStale_ = false;
+        rowsForRunMode_ = runMode;
+    }
+    return rows_;
+}
+
+void CommandBoxController::updateList() {
+    LauncherList& list = box_.launcherList();
+    if (state_.line().empty() || !listOffered(state_.modeCaption) || !box_.isVisible()) {
+        list.closeList();
+        // The folders and PATH are looked at again when the next line begins.
+        if (state_.line().empty()) rowsStale_ = true;
+        return;
+    }
+    const auto& all = rows();
+    shownRows_ = rankRows(state_.line(), all, history_.uses(), secondsNow());
+    list.showRows(shownRows_, box_);
+}
+
+bool CommandBoxController::listKey(ListKey key) {
+    LauncherList& list = box_.launcherList();
+    const ListKeyState now{list.isOpen(), list.chosen() >= 0, state_.line().empty(), steps_.stepping()};
+    switch (listKeyAction(key, now)) {
+    case ListKeyAction::None: return false;
+    case ListKeyAction::ChooseNext: list.chooseNext(); return true;
+    case ListKeyAction::ChoosePrevious: list.choosePrevious(); return true;
+    case ListKeyAction::OpenList:
+        listDismissed_ = false;
+        updateList();
+        return true;
+    case ListKeyAction::CloseList:
+        listDismissed_ = true;
+        list.closeList();
+        return true;
+    case ListKeyAction::StartChosen: startRow(list.chosen()); return true;
+    case ListKeyAction::HistoryOlder: stepHistory(true); return true;
+    case ListKeyAction::HistoryNewer: stepHistory(false); return true;
+    }
+    return false;
+}
+
+void CommandBoxController::startRow(int index) {
+    if (index < 0 || std::size_t(index) >= shownRows_.size()) return;
+    const LauncherRow row = *shownRows_[std::size_t(index)];
+    box_.launcherList().closeList();
+    switch (row.kind) {
+    case RowKind::Application: {
+        const QScopedValueRollback keepKeyboard(lineKeepsKeyboard_, true);
+        // The desktop id without "app:" is what the history keeps.
+        const std::string id = row.useKey.substr(row.useKey.find(':') + 1);
+        if (!history_.record(HistoryKind::Application, id, secondsNow()))
+            qCWarning(lcCommandBox) << "the input history was not written:" << history_.file().c_str();
+        rowsStale_ = true;
+        state_.setLine("");
+        runEffects_({LaunchApplicationEffect{row.target}});
+        showState();
+        view_.focusLine();
+        return;
+    }
+    case RowKind::History:
+        // Given again as it was given, in its mode.
+        state_.modeCaption = row.modeCaption;
+        break;
+    default: break;
+    }
+    state_.setLine(row.target);
+    confirm();
+}
+
+void CommandBoxController::stepHistory(bool older) {
+    if (!steps_.stepping()) modeBeforeSteps_ = state_.modeCaption;
+    const auto entry = steps_.step(history_.entries(), older);
+    const QScopedValueRollback recalling(recalling_, true);
+    if (entry) {
+        state_.setLine(entry->text);
+        state_.modeCaption = std::string(modeCaptionOf(entry->kind));
+    } else if (!older) {
+        state_.setLine("");
+        state_.modeCaption = modeBeforeSteps_;
+    }
+    showState();
 }
 
 }  // namespace zephyr::commandbox

@@ -7,7 +7,10 @@
 #include "commandbox/CommandBoxView.h"
 #include "commandbox/CommandInterpreter.h"
 #include "commandbox/FileSystem.h"
+#include "commandbox/InputHistory.h"
 #include "commandbox/KeyTable.h"
+#include "commandbox/LauncherKeys.h"
+#include "commandbox/LauncherRanking.h"
 #include "core/Effects.h"
 #include "core/ProgramFolders.h"
 
@@ -22,7 +25,8 @@ class PlayerSession;
 }
 namespace zephyr::platform {
 class Dialogs;
-}
+class ApplicationCatalog;
+}  // namespace zephyr::platform
 
 namespace zephyr::commandbox {
 
@@ -55,8 +59,21 @@ public:
     // shows must not take the keyboard.
     bool lineKeepsKeyboard() const { return lineKeepsKeyboard_; }
 
+    // The installed applications the list offers; none until given.
+    void setApplications(platform::ApplicationCatalog* applications);
+    // Forgets the confirmed lines and chosen rows.
+    void clearHistory();
+    InputHistory& history() { return history_; }
+
 private:
     bool keyPress(const QKeyEvent& event);
+    // The list for the line as it is now (closed when it offers nothing).
+    void updateList();
+    // The rows for the current mode, made again when something they come from changed.
+    const std::vector<LauncherRow>& rows();
+    bool listKey(ListKey key);
+    void startRow(int index);
+    void stepHistory(bool older);
 
     CommandBoxWindow& box_;
     player::PlayerSession& player_;
@@ -68,6 +85,17 @@ private:
     RealFileSystem files_;
     CommandInterpreter interpreter_;
     CommandBoxView& view_;
+    std::filesystem::path dataFolder_;
+    platform::ApplicationCatalog* applications_ = nullptr;
+    InputHistory history_;
+    HistorySteps steps_;
+    std::string modeBeforeSteps_;  // the mode caption when Up began recalling lines
+    bool recalling_ = false;       // the line is being set to a recalled line
+    bool listDismissed_ = false;   // closed by Escape until the line changes
+    std::vector<LauncherRow> rows_;
+    bool rowsStale_ = true;
+    bool rowsForRunMode_ = false;
+    std::vector<const LauncherRow*> shownRows_;
 };
 
 }  // namespace zephyr::commandbox

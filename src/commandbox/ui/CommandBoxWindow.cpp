@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandbox/ui/CommandBoxWindow.h"
 
+#include "commandbox/ui/LauncherList.h"
 #include "core/Twips.h"
 #include "skin/ui/ImageButton.h"
 #include "skin/ui/SkinPictures.h"
@@ -121,12 +122,24 @@ CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
     setAcceptDrops(true);
     line_->setAcceptDrops(true);
 
+    launcherList_ = std::make_unique<LauncherList>();
+    colourList(Qt::white);
+
     focusTimer_.setInterval(20);
     focusTimer_.setSingleShot(true);
     connect(&focusTimer_, &QTimer::timeout, this, [this] {
         activateWindow();
         line_->setFocus();
     });
+}
+
+CommandBoxWindow::~CommandBoxWindow() = default;
+
+void CommandBoxWindow::colourList(QColor text) {
+    // The face's average colour: the image scaled down to one pixel.
+    const QImage face = grab().toImage().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QColor average = face.isNull() ? QColor(40, 60, 90) : face.pixelColor(0, 0);
+    launcherList_->setColours(text, readableBackground(text, average));
 }
 
 void CommandBoxWindow::showLine(const std::string& line) {
@@ -165,6 +178,7 @@ void CommandBoxWindow::moveControls(const MoveBoxControlsEffect& places) {
 void CommandBoxWindow::redraw() { update(); }
 
 void CommandBoxWindow::hideBox() {
+    launcherList_->closeList();
     frame_->hideMinimised();
     shown_ = false;
 }
@@ -195,6 +209,15 @@ bool CommandBoxWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         if (watched == line_ && keyHandler_) return keyHandler_(*static_cast<QKeyEvent*>(event));
+        break;
+    // The list belongs under the box where it is now.
+    case QEvent::Move:
+    case QEvent::Hide:
+        if (watched == this) launcherList_->closeList();
+        break;
+    // A dialog or menu over the box takes the keyboard: the list goes with it.
+    case QEvent::FocusOut:
+        if (watched == line_) launcherList_->closeList();
         break;
     case QEvent::MouseButtonDblClick:
         if (watched == line_) {
@@ -246,6 +269,7 @@ void CommandBoxWindow::applySkin(const skin::SkinLook& look) {
             label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
     }
     if (look.placed) placeModeCaption(look.layout);
+    colourList(look.textColor ? QColor::fromRgb(*look.textColor) : QColor(Qt::white));
 }
 
 }  // namespace zephyr::commandbox

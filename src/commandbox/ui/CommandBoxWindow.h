@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,13 @@ class ImageButton;
 
 namespace zephyr::commandbox {
 
+class LauncherList;
+
 class CommandBoxWindow : public QWidget, public CommandBoxView {
     Q_OBJECT
 public:
     explicit CommandBoxWindow(settings::Options& options, QWidget* parent = nullptr);
+    ~CommandBoxWindow() override;
 
     // Step of the start-up: sizes the lyric line to one line of its font. From
     // here on the box counts as shown.
@@ -64,6 +68,9 @@ public:
     bool boxShown() const override { return shown_; }
     void redraw() override;
 
+    // The list of applications, shortcuts and earlier lines under the box.
+    LauncherList& launcherList() { return *launcherList_; }
+
     // Shortly after start the line takes the keyboard.
     void focusLineSoon() { focusTimer_.start(); }
 
@@ -85,6 +92,8 @@ protected:
 private:
     // The mode caption at its layout's place, on the title's baseline.
     void placeModeCaption(skin::LayoutKind layout);
+    // The list takes the skin's text colour over a background drawn from the face.
+    void colourList(QColor text);
     QLineEdit* line_;
     QPushButton* okButton_;
     QLabel* icon_;
@@ -95,6 +104,7 @@ private:
     std::string skinName_;
     bool shown_ = false;
     QTimer focusTimer_;  // focus into the line once the window is up
+    std::unique_ptr<LauncherList> launcherList_;
 };
 
 }  // namespace zephyr::commandbox

@@ -39,6 +39,9 @@ std::optional<Argv> openDesktopEntry(std::string_view text, const CommandLineCon
 
 bool looksLikeDesktopFile(const fs::path& p) { return p.extension() == ".desktop"; }
 
+// Shortcut files beside a missing path, in the order they are tried.
+constexpr std::array<std::string_view, 4> kShortcutEndings = {".lnk", ".LNK", ".Lnk", ".desktop"};
+
 // The entry's program, or nothing (and why) when the file was not read whole.
 std::optional<Argv> openDesktopFile(const fs::path& file, const CommandLineContext& context, std::string* why) {
     const ShortcutText read = readShortcutFile(file);
@@ -83,10 +86,31 @@ std::optional<Argv> openPathArgv(std::string_view path, const CommandLineContext
     std::string target = expandHome(path, context.home);
     if (target.empty() || target.front() != '/') return xdgOpen(std::move(target), context);
     if (entryExists(target)) return xdgOpen(std::move(target), context);
-    static constexpr std::array<std::string_view, 4> kShortcutEndings = {".lnk", ".LNK", ".Lnk", ".desktop"};
     for (const auto ending : kShortcutEndings) {
         const fs::path shortcut = target + std::string(ending);
         if (entryExists(shortcut)) return openShortcut(shortcut, context, why);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> shortcutEntryFile(std::string_view path, const CommandLineContext& context) {
+    const std::string target = expandHome(path, context.home);
+    if (target.empty() || target.front() != '/' || entryExists(target)) return std::nullopt;
+    for (const auto ending : kShortcutEndings) {
+        const fs::path shortcut = target + std::string(ending);
+        if (!entryExists(shortcut)) continue;
+        // The first ending there decides, as openPathArgv has it.
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(shortcut, ec))) {
+            fs::path linked = fs::read_symlink(shortcut, ec);
+            if (ec) return std::nullopt;
+            if (linked.is_relative()) linked = shortcut.parent_path() / linked;
+            if (looksLikeDesktopFile(linked) && fs::is_regular_file(linked, ec))
+                return linked.lexically_normal().string();
+            return std::nullopt;
+        }
+        if (fs::is_regular_file(shortcut, ec)) return shortcut.string();
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -109,6 +133,8 @@ std::optional<Argv> launchArgv(const LaunchEffect& effect, const CommandLineCont
             using T = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<T, RunCommandLineEffect>) {
                 return translateCommandLine(e.commandLine, context);
+            } else if constexpr (std::is_same_v<T, LaunchApplicationEffect>) {
+                return std::nullopt;  // started through the desktop's application launching, not an argv
             } else {
                 // An argument cannot carry a NUL byte; cutting it there would open something else.
                 if (e.path.find('\0') != std::string::npos) return std::nullopt;

@@ -9,6 +9,7 @@
 //   register a component      ->  wine regsvr32 path   (only with wine on PATH)
 //   open a console file       ->  wine mmc.exe path    (only with wine on PATH)
 //   run a command line        ->  process/CommandLine.h
+//   start an application      ->  none: GIO starts its desktop entry
 // A leading "~/" in a path is the home folder.
 #include "core/Effects.h"
 #include "core/process/CommandLine.h"
@@ -29,6 +30,10 @@ std::optional<Argv> launchArgv(const LaunchEffect& effect, const CommandLineCont
 // name a shortcut beside it (".lnk", ".LNK", ".Lnk", ".desktop" added): a link
 // opens its target, a desktop entry its program or address.
 std::optional<Argv> openPathArgv(std::string_view path, const CommandLineContext& context, std::string* why = nullptr);
+// The desktop entry that opening a path would read: a missing local path's
+// shortcut beside it (a desktop entry, or a link to a ".desktop" file), or
+// nullopt when opening the path reads none.
+std::optional<std::string> shortcutEntryFile(std::string_view path, const CommandLineContext& context);
 std::optional<Argv> openTextFileArgv(std::string_view path, const CommandLineContext& context);
 std::optional<Argv> registerComponentArgv(std::string_view path, const CommandLineContext& context);
 std::optional<Argv> openConsoleFileArgv(std::string_view path, const CommandLineContext& context);

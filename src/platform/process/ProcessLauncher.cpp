@@ -25,6 +25,8 @@ QString describe(const LaunchEffect& effect) {
                 return "register " + QString::fromStdString(e.path);
             else if constexpr (std::is_same_v<T, StartProgramEffect>)
                 return "program " + QString::fromStdString(e.path);
+            else if constexpr (std::is_same_v<T, LaunchApplicationEffect>)
+                return "application " + QString::fromStdString(e.desktopFile);
             else return "console file " + QString::fromStdString(e.path);
         },
         effect);

@@ -16,7 +16,8 @@ public:
 // The desktop's own: finds the argument vector (process/LaunchArgv.h) and
 // starts the program detached, with no shell in between. The window style has no
 // portable meaning for a started program on this desktop and is not passed on.
-// A launch that starts nothing is logged under "zephyr.process".
+// A launch that starts nothing is logged under "zephyr.process". Installed
+// applications are not started here (see apps/DesktopLauncher.h).
 class DetachedProcessLauncher final : public ProcessLauncher {
 public:
     bool run(const LaunchEffect& effect) override;

@@ -32,6 +32,8 @@ MainMenu::MainMenu(QWidget* parent) : QMenu(QStringLiteral("SysPopup"), parent),
     checkItem(*otherMenu, "FormTop", "窗口置顶", Check::StayOnTop);
     checkItem(*otherMenu, "UpSpeed", "开启加速", Check::MemoryTrim);
     connect(item(*settingsMenu, "Skin", "皮肤设置"), &QAction::triggered, this, &MainMenu::skinsChosen);
+    connect(item(*settingsMenu, "ClearHistory", "清除输入记录"), &QAction::triggered, this,
+            &MainMenu::clearHistoryChosen);
 
     QMenu* helpMenu = addMenu(QString::fromUtf8("帮助中心"));
     helpMenu->setObjectName(QStringLiteral("HelpCenter"));

@@ -30,6 +30,8 @@ signals:
     void newsChosen();
     void toggled(zephyr::tray::MainMenu::Check which);
     void skinsChosen();
+    // The box's list forgets the lines confirmed and the rows chosen.
+    void clearHistoryChosen();
     void helpChosen();
     void siteChosen();
     void aboutChosen();

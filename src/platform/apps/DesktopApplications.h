@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Reading the installed applications' desktop entries through GIO, as the
+// Desktop Entry Specification has them: the data folders in order (an entry
+// shadows one of the same desktop id in a later folder), NoDisplay, Hidden,
+// OnlyShowIn/NotShowIn and TryExec honoured, names in the user's language.
+#include "platform/apps/ApplicationEntry.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zephyr::platform {
+
+class PinyinSpeller;
+
+// The most a desktop entry may hold; a larger file is skipped (as the shortcut
+// folder's are refused).
+inline constexpr std::size_t kMaxDesktopEntryBytes = 1024 * 1024;
+
+// $XDG_DATA_HOME/applications (else ~/.local/share/applications), then
+// applications/ of each of $XDG_DATA_DIRS (else /usr/local/share:/usr/share).
+std::vector<std::filesystem::path> applicationFolders();
+
+// The entry an application's desktop file text makes, or nullopt when it is
+// no application the user should see (not an application, hidden, not for
+// this desktop, TryExec not found, no name, a NUL byte, too large).
+std::optional<ApplicationEntry> applicationFromText(std::string_view text, std::string desktopId,
+                                                    std::string desktopFile, const PinyinSpeller& pinyin);
+
+// Every application of the folders, sorted by name.
+std::vector<ApplicationEntry> readApplications(const std::vector<std::filesystem::path>& folders,
+                                               const PinyinSpeller& pinyin);
+
+// Starts an application's desktop file through GIO: field codes, Terminal=true
+// in a terminal, Path=, DBusActivatable. False (and why) when nothing started.
+bool launchDesktopFile(const std::string& desktopFile, std::string* why = nullptr);
+
+}  // namespace zephyr::platform
