@@ -36,6 +36,8 @@ for b in "$build"/bench/*/bench_*; do
 done
 echo "== playback memory and processor"
 ZEPHYR_PROGRAM_DIR=$build/Zephyr bash "$here/bench/playback/playback_bench.sh"
+echo "== launch with a song to first audio"
+ZEPHYR_PROGRAM_DIR=$build/Zephyr bash "$here/bench/firstaudio/firstaudio_bench.sh"
 echo "== the hot key and power saving"
 ZEPHYR_PROGRAM_DIR=$build/Zephyr bash "$here/bench/tray/tray_bench.sh"
 echo "== the news window's start and memory"

@@ -30,6 +30,8 @@ packages=(
   dpkg-dev lintian mmdebstrap desktop-file-utils shared-mime-info libglib2.0-bin
   # hardening-check, over the shipped programs
   devscripts
+  # benchmarks only: a private sound server and the players and launcher they compare with
+  pulseaudio pulseaudio-utils audacious rofi
 )
 
 missing=()
