@@ -76,11 +76,15 @@ int main(int argc, char** argv) {
     settings::logSettingsProblems();
     commandbox::logCommandBoxProblems();
 
+    // A start that is to play at once makes the media engine on a worker while
+    // the windows are made here: the song then waits for neither.
+    auto player = std::make_unique<player::LazyMediaPlayer>();
+    if (commandbox::handOverPlays(commandbox::withoutQuotes(commandLine))) player->preload();
+
     // An installed copy writes under the user's data folder instead of beside itself.
     const auto folders = programFoldersFor(QCoreApplication::applicationDirPath().toStdString());
     app::ZephyrApp zephyr(
-        folders, {std::make_unique<player::LazyMediaPlayer>(),
-                  std::make_unique<tray::SystemTray>(platform::makeDesktopNotifications()),
+        folders, {std::move(player), std::make_unique<tray::SystemTray>(platform::makeDesktopNotifications()),
                   std::make_unique<platform::DetachedProcessLauncher>(), std::make_unique<platform::QtDialogs>(),
                   platform::makeDesktopInput(), std::make_unique<platform::HeapTrim>()});
     // A logout, a shutdown or `kill` ends the program as its tray menu's exit does.

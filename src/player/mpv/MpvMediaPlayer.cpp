@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
 
@@ -50,9 +51,13 @@ std::string nodeText(const mpv_node& node) {
 
 }  // namespace
 
-MpvMediaPlayer::MpvMediaPlayer() : context_(std::make_unique<QObject>()) {
-    // mpv refuses to start under a numeric locale that writes "0,5".
-    std::setlocale(LC_NUMERIC, "C");
+// The context is a child, so it moves along when the engine, made on a worker
+// thread, is handed to the interface thread.
+MpvMediaPlayer::MpvMediaPlayer() : context_(std::make_unique<QObject>(this)) {
+    // mpv refuses to start under a numeric locale that writes "0,5". Set only
+    // when needed: another thread may be reading the locale meanwhile.
+    if (const char* numeric = std::setlocale(LC_NUMERIC, nullptr); !numeric || std::strcmp(numeric, "C") != 0)
+        std::setlocale(LC_NUMERIC, "C");
     mpv_ = mpv_create();
     if (!mpv_) return;
 
@@ -64,6 +69,11 @@ MpvMediaPlayer::MpvMediaPlayer() : context_(std::make_unique<QObject>()) {
         {"load-scripts", "no"},
         {"ytdl", "no"},
         {"osc", "no"},
+        // The built-in scripts and profiles of a video player: loading them
+        // costs a Lua start for nothing here.
+        {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
         {"input-default-bindings", "no"},
         {"input-vo-keyboard", "no"},
         {"input-cursor", "no"},
