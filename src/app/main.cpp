@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QTimer>
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -69,8 +70,7 @@ int main(int argc, char** argv) {
     // Ties the windows to the menu entry zephyr.desktop (its icon and name on the desktop).
     QGuiApplication::setDesktopFileName(QStringLiteral("zephyr"));
     QApplication::setStyle(new skin::ButtonStyle);  // before any window, so every push button gets it
-    platform::installQtTranslations(app);
-    std::setlocale(LC_NUMERIC, "C");  // the media engine needs C number formatting
+    std::setlocale(LC_NUMERIC, "C");                // the media engine needs C number formatting
     QApplication::setQuitOnLastWindowClosed(false);
     platform::TerminationSignals terminationSignals;  // a signal caught now waits for the connection below
     settings::logSettingsProblems();
@@ -93,7 +93,11 @@ int main(int argc, char** argv) {
     zephyr.listen(*socketPath);
     guard.reset();
 
+    // The box shows first; what its first frame does not need follows once it
+    // is up, Qt's own dialog texts before the rest of the start (which may
+    // show a message), the media controls' bus service after it.
+    QTimer::singleShot(0, &app, [&app] { platform::installQtTranslations(app); });
     zephyr.start(commandLine);
-    zephyr.publishMpris(QDBusConnection::sessionBus());
+    QTimer::singleShot(0, &zephyr, [&zephyr] { zephyr.publishMpris(QDBusConnection::sessionBus()); });
     return app.exec();
 }
