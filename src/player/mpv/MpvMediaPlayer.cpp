@@ -93,6 +93,11 @@ MpvMediaPlayer::MpvMediaPlayer() : context_(std::make_unique<QObject>(this)) {
         // Real sound servers first; with no sound device, play on silently and keep time.
         {"ao", "pulse,alsa"},
         {"audio-fallback-to-null", "yes"},
+        // A second of sound at the server: the engine then wakes a few times a
+        // second instead of ten while a song plays (0.25 % of a core instead of
+        // 1.4 %). Pausing and seeking still act at once; a volume change is
+        // heard about 0.2 s later than with the default tenth of a second.
+        {"pulse-buffer", "1000"},
         // No video window until the player gives one, and then only outputs that
         // draw inside it: the automatic choice may end at one (sdl) that opens a
         // window of its own on the desktop.
