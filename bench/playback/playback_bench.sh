@@ -17,7 +17,9 @@ zp_start_pulse "$E2E_SCRATCH/logs/pulse.log" || e2e_fail "no sound server"
 trap 'zp_stop; _e2e_cleanup' EXIT
 
 rss_mib() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Processor time of all the process's threads in nanoseconds (the clock ticks of
+# /proc/PID/stat are too coarse for a player that is idle most of the time).
+cpu_ns() { cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{t += $1} END {printf "%d", t}'; }
 
 e2e_make_tone "$E2E_SCRATCH/song.mp3" 120
 
@@ -35,14 +37,13 @@ playing=$(rss_mib "$pid")
 # The player's minimise button hides it; the music plays on.
 xdotool mousemove --window "$E2E_PLAYER" "${E2E_PLAYER_MINI[@]}" click 1
 sleep 2
-hz=$(getconf CLK_TCK)
 # cpu_share SECONDS: the program's processor time over the next SECONDS, in % of one core.
 cpu_share() {
   local pid=${2:-$pid} t0 s0 t1 s1
-  t0=$(cpu_ticks "$pid"); s0=$(date +%s%N)
+  t0=$(cpu_ns "$pid"); s0=$(date +%s%N)
   sleep "$1"
-  t1=$(cpu_ticks "$pid"); s1=$(date +%s%N)
-  awk -v t="$((t1 - t0))" -v hz="$hz" -v ns="$((s1 - s0))" 'BEGIN {printf "%.2f", 100 * (t / hz) / (ns / 1e9)}'
+  t1=$(cpu_ns "$pid"); s1=$(date +%s%N)
+  awk -v t="$((t1 - t0))" -v ns="$((s1 - s0))" 'BEGIN {printf "%.2f", 100 * t / ns}'
 }
 cpu=$(cpu_share 10)
 
