@@ -80,7 +80,8 @@ TEST_F(StartUp, ASongOnTheOwnCommandLineReachesThePlayerBeforeItsWindowsAreMade)
     const std::filesystem::path song = scratch.path() / "a b.mp3";
     std::ofstream(song) << "ID3";
     bool windowMadeFirst = true;
-    QObject::connect(player, &player::MediaPlayer::playStateChanged, app.get(),
+    const QObject watching;  // ends the watch with the test, before the program object goes
+    QObject::connect(player, &player::MediaPlayer::playStateChanged, &watching,
                      [&] { windowMadeFirst = app->playerWindowExists(); });
     startApp("\"" + song.string() + "\"");
     // Acted on within the start itself, with no hand-over timer to wait for.
