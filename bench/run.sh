@@ -30,10 +30,12 @@ echo "== start-up against the settings file's size"
 for b in "$build"/bench/*/bench_*; do
   # CMake's generated folders (bench_*_autogen) match the pattern too.
   [[ -f $b && -x $b ]] || continue
-  case $(basename "$b") in bench_startup|bench_settings|bench_settings_start|bench_bare_window|bench_bare_webview) continue ;; esac
+  case $(basename "$b") in bench_startup|bench_settings|bench_settings_start|bench_bare_window|bench_bare_webview|bench_playlist_window) continue ;; esac
   echo "== $(basename "$b")"
   "$b"
 done
+echo "== the playlist window: filtering 100,000 entries, opening on 10,000"
+"$build/bench/player/bench_playlist_window"
 echo "== playback memory and processor"
 ZEPHYR_PROGRAM_DIR=$build/Zephyr bash "$here/bench/playback/playback_bench.sh"
 echo "== launch with a song to first audio"

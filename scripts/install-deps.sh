@@ -26,8 +26,8 @@ packages=(
   dbus-daemon dbus-bin dunst playerctl
   # a CJK font for the Chinese texts
   fonts-wqy-microhei
-  # the Debian package and its test (a fresh Debian root), the menu entry and MIME type
-  dpkg-dev lintian mmdebstrap desktop-file-utils shared-mime-info libglib2.0-bin
+  # the Debian packages (debian/) and their test (a fresh Debian root), the menu entry, MIME type and AppStream data
+  dpkg-dev debhelper lintian mmdebstrap desktop-file-utils shared-mime-info libglib2.0-bin appstream curl
   # hardening-check, over the shipped programs
   devscripts
   # benchmarks only: a private sound server and the players and launcher they compare with

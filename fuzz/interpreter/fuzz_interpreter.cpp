@@ -25,6 +25,7 @@ public:
     }
     bool exists(const std::string& path) const override { return paths_.count(path) != 0; }
     bool isReadableFile(const std::string& path) const override { return exists(path); }
+    bool isWritableFolder(const std::string& path) const override { return exists(path); }
     bool createFolder(const std::string& path) override { return paths_.insert(path), true; }
     bool copyFile(const std::string& from, const std::string& to) override {
         if (!exists(from)) return false;

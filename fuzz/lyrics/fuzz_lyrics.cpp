@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Lyric files: any bytes read into lines, then matched at a position taken
+// Lyric files: any bytes read into lines, moved by their offset tag, then matched at a position taken
 // from the input, and shown after a seek to a second taken from it. Input: one
 // byte giving the position's length (up to 15), the position, then the file.
 #include "FuzzCheck.h"
 #include "lyrics/LyricFile.h"
 #include "lyrics/LyricMatcher.h"
+#include "lyrics/LyricOffset.h"
 #include "player/FormatTime.h"
 #include "text/Utf8.h"
 
@@ -51,6 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // the lines whose end was read.
     FUZZ_CHECK(readLyricLines(pieces(file, false)) == lines);
     FUZZ_CHECK(isPrefix(readLyricLines(pieces(file, true)), lines));
+
+    // An offset moves tags only: as many lines, each still one line of UTF-8;
+    // without one nothing changes.
+    const auto moved = applyLyricOffset(lines);
+    FUZZ_CHECK(moved.size() == lines.size());
+    for (const auto& line : moved) {
+        FUZZ_CHECK(zephyr::text::isValidUtf8(line));
+        FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
+    }
+    if (!lyricOffsetMs(lines).value_or(0)) FUZZ_CHECK(moved == lines);
 
     const LyricSheet sheet(lines);
     const auto shown = sheet.match(position);

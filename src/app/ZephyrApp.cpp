@@ -5,6 +5,7 @@
 #include "commandbox/BoxEditing.h"
 #include "commandbox/HandoverRules.h"
 #include "commandbox/KeyTable.h"
+#include "core/LyricFolders.h"
 #include "core/ProjectAddresses.h"
 #include "platform/MemoryTrim.h"
 #include "settings/Settings.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr std::string_view kFirstStartHint = "按“F1”键查看帮助文档。";
 constexpr std::string_view kAlreadyRunning = "哎呀！我在这里哇！你再这样我就不理你了，哼！";
 constexpr std::string_view kNewsMissing = "找不到“青鸟”：程序文件夹的 skin/other 中没有 Bluebird，请重新安装 Zephyr。";
+constexpr std::string_view kNewsNotInstalled = "青鸟未安装。请安装 zephyr-bluebird 软件包。";
 }  // namespace
 
 ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
@@ -60,9 +62,11 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
       server_([this](const std::string& s) { execute(s); }) {
     controller_ = new commandbox::CommandBoxController(box_, session_, *dialogs_, folders_,
                                                        [this](const Effects& e) { runBoxEffects(e); });
+    lyrics_.setUserLyricFolders(userLyricFolders(dataEnvironment()));
     routeEffects();
     playerCommands_ = std::make_unique<player::commands::PlayerCommands>(folders_.dataFolder, *dialogs_, session_,
                                                                          [this](const Effects& e) { effects_.run(e); });
+    session_.setWorkingPlaylist(playerCommands_->workingPlaylist().string());
     mpris_ = std::make_unique<player::mpris::MprisService>(
         session_, player::mpris::MprisHooks{[this] { effects_.run({ShowWindowEffect{AppWindow::Player}}); },
                                             // After the call's answer has gone out.
@@ -108,6 +112,8 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
             &commandbox::CommandBoxController::showLyricLine);
     connect(&musicMenu_, &player::ui::MusicMenu::showLyricsChosen, this,
             [this] { effects_.run({ShowWindowEffect{AppWindow::Lyrics}}); });
+    connect(&musicMenu_, &player::ui::MusicMenu::showPlaylistChosen, this,
+            [this] { effects_.run({ShowWindowEffect{AppWindow::Playlist}}); });
     connect(&inbox_, &commandbox::HandoverInbox::actOn, controller_, &commandbox::CommandBoxController::handOver);
     connect(&inbox_, &commandbox::HandoverInbox::alreadyRunning, this, [this] {
         tray_->add(iconFile(), tray::kTip);
@@ -148,7 +154,7 @@ void ZephyrApp::wireMainMenu() {
     connect(&mainMenu_, &MainMenu::newsChosen, this, &ZephyrApp::startNews);
     connect(&mainMenu_, &MainMenu::toggled, this, &ZephyrApp::toggle);
     connect(&mainMenu_, &MainMenu::helpChosen, this,
-            [this] { effects_.run({commandbox::HelpCommand(folders_.programFolder.string())}); });
+            [this] { effects_.run({commandbox::HelpCommand(folders_.resourceFolder.string())}); });
     connect(&mainMenu_, &MainMenu::siteChosen, this, [this] { effects_.run({OpenWebEffect{projectSite()}}); });
     connect(&mainMenu_, &MainMenu::aboutChosen, this, &ZephyrApp::showAbout);
     connect(&mainMenu_, &MainMenu::skinsChosen, this, &ZephyrApp::showSkinChooser);
@@ -173,6 +179,7 @@ void ZephyrApp::toggle(tray::MainMenu::Check which) {
         // later reads the setting as it is made.
         if (controller_->state().playerOpen) playerWindows_.applyStayOnTop();
         if (controller_->state().lyricsOpen) lyricsWindows_.applyStayOnTop();
+        if (playlistWindow_) playlistWindow_->applyStayOnTop();
         box_.frame().applyStayOnTop();
         break;
     case Check::MemoryTrim:
@@ -186,12 +193,14 @@ void ZephyrApp::toggle(tray::MainMenu::Check which) {
 bool ZephyrApp::publishMpris(QDBusConnection bus) { return mpris_->publish(std::move(bus)); }
 
 void ZephyrApp::startNews() {
-    const std::filesystem::path news = folders_.programFolder / "skin" / "other" / "Bluebird";
+    const std::filesystem::path& news = folders_.newsProgram;
     if (::access(news.c_str(), X_OK) == 0) {
         launcher_->run(StartProgramEffect{news.string()});
         return;
     }
-    tray_->balloon(tray::kBalloonTitle, kNewsMissing, tray::BalloonIcon::Information);
+    // An installed copy's news program is a package of its own, which may be absent.
+    tray_->balloon(tray::kBalloonTitle, folders_.systemLayout() ? kNewsNotInstalled : kNewsMissing,
+                   tray::BalloonIcon::Information);
 }
 
 void ZephyrApp::hotKeyPressed() {
@@ -250,6 +259,17 @@ void ZephyrApp::applySkin(const std::string& name) {
     else playerWindows_.window();
     if (auto* window = lyricsWindows_.existing()) window->applySkin(currentSkin(skin::LayoutWindow::Lyrics));
     else lyricsWindows_.window();
+    if (playlistWindow_) playlistWindow_->applySkin(currentSkin(skin::LayoutWindow::Lyrics));
+}
+
+player::ui::PlaylistWindow& ZephyrApp::playlistWindow() {
+    if (!playlistWindow_) {
+        playlistWindow_ = new player::ui::PlaylistWindow(session_, options_, playerCommands_->workingPlaylist());
+        playlistWindow_->applySkin(currentSkin(skin::LayoutWindow::Lyrics));
+        playlistWindow_->applyOpacity(controller_->state().opacityValue);
+        if (auto* player = playerWindows_.existing()) playlistWindow_->placeBeside(player->frameGeometry());
+    }
+    return *playlistWindow_;
 }
 
 void ZephyrApp::startServices() {
@@ -266,7 +286,7 @@ ZephyrApp::~ZephyrApp() { shutdown(); }
 
 bool ZephyrApp::listen(const std::filesystem::path& socketPath) { return server_.listen(socketPath); }
 
-std::string ZephyrApp::iconFile() const { return (folders_.programFolder / "skin" / "other" / "run.ico").string(); }
+std::string ZephyrApp::iconFile() const { return folders_.trayIconFile().string(); }
 
 void ZephyrApp::start(const std::string& commandLine) {
     // Each step stands alone: a missing file or setting only loses that step.
@@ -361,12 +381,15 @@ void ZephyrApp::routeEffects() {
             playerWindows_.window().showPlayer(controller_->lineKeepsKeyboard() ? Keyboard::Leave : Keyboard::Take);
             break;
         case AppWindow::Lyrics: lyricsWindows_.window().showWindow(); break;
+        case AppWindow::Playlist: playlistWindow().showWindow(); break;
         }
     });
     effects_.carry<ClearLyricsEffect>([this](const ClearLyricsEffect& e) { lyrics_.clear(e.noLyricsState); });
     effects_.carry<ApplyOpacityEffect>([this](const ApplyOpacityEffect& e) {
         std::string& opacity = controller_->state().opacityValue;
         if (e.window == AppWindow::CommandBox) box_.frame().applyOpacity(opacity);
+        // Ours: the playlist window goes with the box, whenever it is open.
+        if (e.window == AppWindow::CommandBox && playlistWindow_) playlistWindow_->applyOpacity(opacity);
         if (e.window == AppWindow::Player) playerWindows_.applyOpacity(opacity);
         if (e.window == AppWindow::Lyrics) lyricsWindows_.applyOpacity(opacity);
     });
@@ -395,7 +418,7 @@ void ZephyrApp::carryOut(lyrics::LyricsKeyAction action) {
     case A::OpenFiles: playerCommands_->openFiles(); break;
     case A::OpenAddress: playerCommands_->openAddress(); break;
     case A::SaveItemAs: playerCommands_->saveItemAs(); break;
-    case A::Help: effects_.run({commandbox::HelpCommand(folders_.programFolder.string())}); break;
+    case A::Help: effects_.run({commandbox::HelpCommand(folders_.resourceFolder.string())}); break;
     case A::None: break;
     }
 }
@@ -423,6 +446,9 @@ void ZephyrApp::shutdown() {
     powerSaver_.setOn(false);
     trimSchedule_.setOn(false);
     tray_->remove();
+    // Its place is stored as it hides; it writes the list no more once gone.
+    if (playlistWindow_) playlistWindow_->hide();
+    delete playlistWindow_.data();
     std::error_code ec;
     std::filesystem::remove(playerCommands_->workingPlaylist(), ec);
     session_.storeVolume();

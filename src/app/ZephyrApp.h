@@ -27,6 +27,7 @@
 #include "lyrics/ui/LyricsFollower.h"
 #include "lyrics/ui/LyricsWindow.h"
 #include "player/ui/PlayerWindow.h"
+#include "player/ui/PlaylistWindow.h"
 #include "settings/Options.h"
 #include "skin/ui/SkinChooser.h"
 #include "skin/SkinLoading.h"
@@ -105,6 +106,9 @@ public:
     lyrics::ui::LyricsWindowHolder& lyricsWindows() { return lyricsWindows_; }
     lyrics::ui::LyricsFollower& lyrics() { return lyrics_; }
     player::commands::PlayerCommands& playerCommands() { return *playerCommands_; }
+    // The playlist window, made hidden when there is none; nullptr-free.
+    player::ui::PlaylistWindow& playlistWindow();
+    player::ui::PlaylistWindow* existingPlaylistWindow() const { return playlistWindow_.data(); }
 
 private:
     void finishStart(const std::string& commandLine);
@@ -154,6 +158,7 @@ private:
     lyrics::RealLyricFileProbe lyricFiles_;
     lyrics::ui::LyricsFollower lyrics_;
     std::unique_ptr<player::commands::PlayerCommands> playerCommands_;
+    QPointer<player::ui::PlaylistWindow> playlistWindow_;
     std::unique_ptr<player::mpris::MprisService> mpris_;
     commandbox::HandoverInbox inbox_;
     platform::HandoverServer server_;

@@ -3,6 +3,7 @@
 // command line to the running one and leaves before touching anything else.
 #include "app/InformationOptions.h"
 #include "app/ZephyrApp.h"
+#include "core/InstallLayout.h"
 #include "core/ProgramFolders.h"
 #include "commandbox/ui/CommandBoxLog.h"
 #include "commandbox/HandoverRules.h"
@@ -67,8 +68,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
-    // Ties the windows to the menu entry zephyr.desktop (its icon and name on the desktop).
-    QGuiApplication::setDesktopFileName(QStringLiteral("zephyr"));
+    // The window class the menu entry names, whether started as Zephyr or
+    // through the installed link zephyr (Qt would take it from argv[0]).
+    QApplication::setApplicationName(QStringLiteral("Zephyr"));
+    // Ties the windows to the menu entry (its icon and name on the desktop).
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopEntryId));
     QApplication::setStyle(new skin::ButtonStyle);  // before any window, so every push button gets it
     std::setlocale(LC_NUMERIC, "C");                // the media engine needs C number formatting
     QApplication::setQuitOnLastWindowClosed(false);

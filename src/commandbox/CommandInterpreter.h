@@ -17,6 +17,8 @@ namespace zephyr::commandbox {
 struct PlayerView {
     player::PlayState playState = player::PlayState::Undefined;
     std::string sourceUrl;  // the current item's source
+    std::string artist{};   // its tags, which name a kept lyric file
+    std::string title{};
 };
 
 class CommandInterpreter {
@@ -47,6 +49,10 @@ public:
     // A text handed over on the command line or by a second copy.
     Effects handOver(std::string_view handedOver, BoxState& box, const PlayerView& player);
 
+    // Where a handed-over lyric file is kept when the song's folder cannot be
+    // written (the user's own lyric folder); "" for nowhere else.
+    void setKeptLyricsFolder(std::string folder) { keptLyricsFolder_ = std::move(folder); }
+
     // Folders below the data folder.
     std::string shortcutFolder() const;
     std::string playlistFolder() const;
@@ -60,6 +66,7 @@ private:
     FileSystem& files_;
     std::string dataFolder_;
     std::string home_;
+    std::string keptLyricsFolder_;
 };
 
 }  // namespace zephyr::commandbox

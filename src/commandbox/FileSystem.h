@@ -16,6 +16,8 @@ public:
     virtual bool exists(const std::string& path) const = 0;
     // The file can be opened for reading.
     virtual bool isReadableFile(const std::string& path) const = 0;
+    // A folder this user may make files in.
+    virtual bool isWritableFolder(const std::string& path) const = 0;
     // Creates the folder (and missing parents); true when it is there afterwards.
     virtual bool createFolder(const std::string& path) = 0;
     // Replaces `to` with a copy of `from`, in one step: a failed copy leaves the
@@ -33,6 +35,7 @@ class RealFileSystem final : public FileSystem {
 public:
     bool exists(const std::string& path) const override;
     bool isReadableFile(const std::string& path) const override;
+    bool isWritableFolder(const std::string& path) const override;
     bool createFolder(const std::string& path) override;
     bool copyFile(const std::string& from, const std::string& to) override;
     std::optional<std::vector<std::string>> entryNames(const std::string& folder) const override;

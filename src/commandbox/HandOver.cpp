@@ -5,7 +5,10 @@
 #include "commandbox/LongFilename.h"
 #include "commandbox/Vocabulary.h"
 #include "core/BoxLayouts.h"
+#include "core/LyricFolders.h"
 #include "text/Utf8.h"
+
+#include <filesystem>
 
 namespace zephyr::commandbox {
 
@@ -62,8 +65,20 @@ void CommandInterpreter::handOverLyrics(std::string_view d, BoxState& box, const
         copyTo = text::firstChars(song, songLength - 4) + std::string(kLyricEnding);
         if (copyTo == lyrics) copyTo.clear();
     }
+    // A song in a folder we may not write to keeps its lyrics in the user's
+    // own lyric folder, where the lookup finds them by the song's tags or name.
+    std::string balloon(kLyricsLoaded);
+    if (!copyTo.empty() && !keptLyricsFolder_.empty() &&
+        !files_.isWritableFolder(std::filesystem::path(copyTo).parent_path().string())) {
+        auto name = taggedLyricFileName(player.artist, player.title);
+        if (!name) name = songLyricFileName(song);
+        if (name) {
+            copyTo = (std::filesystem::path(keptLyricsFolder_) / *name).string();
+            balloon += std::string(kLyricsKeptAt) + copyTo;
+        }
+    }
     out.push_back(LoadLyricsFileEffect{lyrics, copyTo});
-    out.push_back(BalloonEffect{std::string(kHintTitle), std::string(kLyricsLoaded)});
+    out.push_back(BalloonEffect{std::string(kHintTitle), balloon});
 }
 
 }  // namespace zephyr::commandbox

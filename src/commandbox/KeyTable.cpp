@@ -28,6 +28,8 @@ constexpr std::array<std::pair<BoxKey, BoxKeyAction>, 13> kCtrlRows = {{
 }  // namespace
 
 BoxKeyAction keyTableAction(const KeyboardState& keyboard) {
+    // Ours, before the row of Ctrl+L, which it would otherwise take.
+    if (keyboard.ctrl && keyboard.shift && keyboard.isDown(BoxKey::L)) return BoxKeyAction::ShowPlaylist;
     if (keyboard.ctrl)
         for (const auto& [key, action] : kCtrlRows)
             if (keyboard.isDown(key)) return action;

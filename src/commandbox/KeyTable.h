@@ -16,6 +16,7 @@ enum class BoxKey { Right, Left, Up, Down, P, I, N, L, O, R, B, G, S, F1 };
 // The keyboard at the moment of the event.
 struct KeyboardState {
     bool ctrl = false;
+    bool shift = false;
     std::set<BoxKey> down;
     KeyboardState() = default;
     KeyboardState(bool ctrlDown, std::initializer_list<BoxKey> keys) : ctrl(ctrlDown), down(keys) {}
@@ -38,6 +39,7 @@ enum class BoxKeyAction {
     ToggleGoogleMode,  // Ctrl+G
     ToggleMute,        // Ctrl+S
     Help,              // F1, with or without Ctrl
+    ShowPlaylist,      // Ctrl+Shift+L (ours)
 };
 
 // The first row of the key table that matches. The focus goes back into the

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zephyr::commandbox {
 
 namespace fs = std::filesystem;
@@ -21,6 +24,13 @@ bool RealFileSystem::isReadableFile(const std::string& path) const {
     std::error_code ec;
     if (path.empty() || !fs::is_regular_file(path, ec)) return false;
     return std::ifstream(path, std::ios::binary).good();
+}
+
+bool RealFileSystem::isWritableFolder(const std::string& path) const {
+    std::error_code ec;
+    if (path.empty() || !fs::is_directory(path, ec)) return false;
+    // The effective user is the one whose writes would fail.
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 bool RealFileSystem::createFolder(const std::string& path) {

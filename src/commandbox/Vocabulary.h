@@ -2,6 +2,7 @@
 #pragma once
 // The fixed words of the command box. Every list holds exactly the spellings
 // that count; any other mixture of letter case does not.
+#include "core/MediaEndings.h"
 #include "core/Vocabulary.h"
 
 #include <array>
@@ -15,10 +16,7 @@ inline constexpr std::string_view kGoogleModeCaption = "- 谷歌搜索";
 inline constexpr std::string_view kMusicModeCaption = "- 音乐播放";
 
 // Line tails (last four characters) of media files and playlists.
-inline constexpr std::array<std::string_view, 27> kMediaEndings = {
-    ".mp3", ".Mp3", ".MP3", ".wma", ".Wma", ".WMA", ".mid", ".Mid", ".MID", ".wav", ".Wav", ".WAV", ".wpl", ".Wpl",
-    ".WPL", ".m3u", ".M3u", ".M3U", ".asx", ".Asx", ".ASX", ".ape", ".Ape", ".APE", "flac", "Flac", "FLAC",
-};
+using zephyr::kMediaEndings;
 inline constexpr std::array<std::string_view, 6> kComponentEndings = {".ocx", ".Ocx", ".OCX", ".dll", ".Dll", ".DLL"};
 inline constexpr std::array<std::string_view, 3> kConsoleEndings = {".msc", ".Msc", ".MSC"};
 // Line heads of streams and web addresses.
@@ -45,6 +43,8 @@ using zephyr::kProgramTitle;
 inline constexpr std::string_view kAddFailed = "哎呀！添加失败！未找到源播放列表或创建播放列表时被拒绝！";
 inline constexpr std::string_view kHintTitle = "提示：";
 inline constexpr std::string_view kLyricsLoaded = "歌词已成功下载并载入！";
+// After kLyricsLoaded when the copy went to the user's lyric folder, before its path.
+inline constexpr std::string_view kLyricsKeptAt = "\n歌词已保存到：";
 inline constexpr std::string_view kLyricsNeedMusic = "只有在播放音乐时才可以载入歌词哦！";
 inline constexpr std::string_view kCopiedToClipboard = "嘻嘻… 输入框中的文本已复制到剪贴板！";
 

@@ -77,7 +77,7 @@ struct MessageEffect {
     bool operator==(const MessageEffect&) const = default;
 };
 
-enum class AppWindow { CommandBox, Player, Lyrics };
+enum class AppWindow { CommandBox, Player, Lyrics, Playlist };
 
 // Show a window in its normal state.
 struct ShowWindowEffect {

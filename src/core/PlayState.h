@@ -2,7 +2,6 @@
 #pragma once
 // The player's state and play modes as the program's rules see them, free of
 // the player itself: the command box rules compare these without pulling it in.
-#include <optional>
 #include <string_view>
 
 namespace zephyr::player {
@@ -22,11 +21,5 @@ enum class PlayMode { Loop, Shuffle };
 
 // "loop" and "shuffle", the names the menus and settings use.
 constexpr std::string_view playModeName(PlayMode mode) { return mode == PlayMode::Loop ? "loop" : "shuffle"; }
-
-constexpr std::optional<PlayMode> playModeNamed(std::string_view name) {
-    if (name == "loop") return PlayMode::Loop;
-    if (name == "shuffle") return PlayMode::Shuffle;
-    return std::nullopt;
-}
 
 }  // namespace zephyr::player

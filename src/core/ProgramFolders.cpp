@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ProgramFolders.h"
 
+#include "core/InstallLayout.h"
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
@@ -10,9 +12,18 @@ namespace zephyr {
 
 namespace fs = std::filesystem;
 
+ProgramFolders ProgramFolders::portable(const fs::path& folder) {
+    return {folder, folder, folder, folder / "skin" / "other" / "Bluebird"};
+}
+
+ProgramFolders ProgramFolders::installedCopy(const fs::path& programFolder, const fs::path& dataFolder) {
+    return {programFolder, dataFolder, (programFolder / kInstalledResourcesFromProgram).lexically_normal(),
+            programFolder / kInstalledNewsProgram};
+}
+
 std::vector<fs::path> ProgramFolders::skinBases() const {
-    if (!installed()) return {programFolder};
-    return {dataFolder, programFolder};
+    if (!installed()) return {resourceFolder};
+    return {dataFolder, resourceFolder};
 }
 
 ProgramFolders decideProgramFolders(const fs::path& programFolder, const DataEnvironment& environment,
@@ -24,8 +35,14 @@ ProgramFolders decideProgramFolders(const fs::path& programFolder, const DataEnv
     fs::path dataHome;
     if (const fs::path xdg(environment.xdgDataHome); xdg.is_absolute()) dataHome = xdg;
     else if (!environment.home.empty()) dataHome = fs::path(environment.home) / ".local" / "share";
-    if (dataHome.empty()) return ProgramFolders::portable(programFolder);
-    return {programFolder, (dataHome / kDataFolderName).lexically_normal()};
+    // With nowhere else to write, the program writes where it is, and fails there.
+    const fs::path data = dataHome.empty() ? programFolder : (dataHome / kDataFolderName).lexically_normal();
+    if (marked) return ProgramFolders::installedCopy(programFolder, data);
+    // A folder this user may not write to but without the mark is a portable
+    // folder put somewhere shared: its own files are all still beside it.
+    ProgramFolders folders = ProgramFolders::portable(programFolder);
+    folders.dataFolder = data;
+    return folders;
 }
 
 ProgramFolders programFoldersFor(const fs::path& programFolder) {

@@ -2,8 +2,8 @@
 #pragma once
 // Where the program reads its own files and where it writes. A portable folder
 // (one this user may write to) holds both. An installed copy keeps its files
-// read-only and writes "lnk", "playlist" and the user's own skins under the
-// user's data folder instead.
+// read-only, its skins and help text apart from its programs, and writes "lnk",
+// "playlist" and the user's own skins under the user's data folder instead.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,14 +19,22 @@ inline constexpr std::string_view kSystemInstallMarker = "system-install";
 inline constexpr std::string_view kDataFolderName = "Zephyr";
 
 struct ProgramFolders {
-    std::filesystem::path programFolder;  // the executable, skins, help text, Bluebird
-    std::filesystem::path dataFolder;     // what the program makes: lnk, playlist, the user's skins
+    std::filesystem::path programFolder;   // the executable and its engine module
+    std::filesystem::path dataFolder;      // what the program makes: lnk, playlist, the user's skins
+    std::filesystem::path resourceFolder;  // "skin/": the shipped skins, the help text, the tray icon
+    std::filesystem::path newsProgram;     // Bluebird
 
-    // Both in one folder, as a copy that can write beside itself has them.
-    static ProgramFolders portable(const std::filesystem::path& folder) { return {folder, folder}; }
+    // All in one folder, as a copy that can write beside itself has them.
+    static ProgramFolders portable(const std::filesystem::path& folder);
+    // An installed copy's folders, laid out as `cmake --install` lays them out.
+    static ProgramFolders installedCopy(const std::filesystem::path& programFolder,
+                                        const std::filesystem::path& dataFolder);
     bool installed() const { return dataFolder != programFolder; }
+    // Laid out by the installer, each part in its own folder (and Bluebird perhaps not installed).
+    bool systemLayout() const { return resourceFolder != programFolder; }
     // The folders holding a "skin" folder, the one whose skins win first.
     std::vector<std::filesystem::path> skinBases() const;
+    std::filesystem::path trayIconFile() const { return resourceFolder / "skin" / "other" / "run.ico"; }
 };
 
 // What the decision reads of the environment; empty means unset.

@@ -2,6 +2,7 @@
 #include "lyrics/LyricLookup.h"
 
 #include "core/FindIgnoringCase.h"
+#include "core/LyricFolders.h"
 #include "core/Vocabulary.h"
 #include "text/HomePath.h"
 #include "text/Utf8.h"
@@ -44,7 +45,7 @@ std::optional<std::string> RealLyricFileProbe::ordinaryFile(const std::string& p
 }
 
 LyricLookup lookUpLyrics(std::string_view source, std::string_view storedMusicPath, std::string_view home,
-                         const LyricFileProbe& files) {
+                         const LyricFileProbe& files, const UserLyricSearch& user) {
     if (!isLocalPath(source)) return {LookupOutcome::NotLocal, {}, {}};
     // A NUL would cut the name short on its way to the system: no file has it.
     if (source.find('\0') != std::string_view::npos) return {};
@@ -61,6 +62,21 @@ LyricLookup lookUpLyrics(std::string_view source, std::string_view storedMusicPa
         if (!found) continue;
         if (*base == storedMusicPath) return {LookupOutcome::AlreadyLoaded, std::move(*base), {}};
         return {LookupOutcome::Load, std::move(*base), std::move(*found)};
+    }
+
+    std::vector<std::string> names;
+    if (auto tagged = taggedLyricFileName(user.artist, user.title)) names.push_back(std::move(*tagged));
+    if (auto own = songLyricFileName(source)) names.push_back(std::move(*own));
+    for (const std::string& folder : user.folders) {
+        if (folder.empty()) continue;
+        for (const std::string& name : names) {
+            std::string file = (std::filesystem::path(folder) / name).string();
+            auto found = files.ordinaryFile(file);
+            if (!found) continue;
+            std::string base = file.substr(0, file.size() - kLyricExtension.size());
+            if (base == storedMusicPath) return {LookupOutcome::AlreadyLoaded, std::move(base), {}};
+            return {LookupOutcome::Load, std::move(base), std::move(*found)};
+        }
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zephyr::lyrics {
 
@@ -49,6 +50,16 @@ struct LyricLookup {
     bool operator==(const LyricLookup&) const = default;
 };
 
+// Where else to look when no lyric file lies beside the song: each folder in
+// order, in it "<artist> - <title>.lrc" from the song's tags, then the song's
+// file name without its ending plus ".lrc" (both found as
+// LyricFileProbe::ordinaryFile says).
+struct UserLyricSearch {
+    std::vector<std::string> folders;
+    std::string artist;
+    std::string title;
+};
+
 // The lyric file of `source`, the playing media's address. Only a local path
 // ("/..." or "~/...", `home` standing for "~") has one. Two names are tried:
 // the source without its last 4 characters plus ".lrc" (song.mp3 -> song.lrc),
@@ -56,10 +67,11 @@ struct LyricLookup {
 // name is found as LyricFileProbe::ordinaryFile says (exact spelling first, then
 // in any letter case) before the next is tried. A name counts only when it is
 // an ordinary file and not hidden (starts with "."). A found base equal to
-// `storedMusicPath` (exactly) is AlreadyLoaded. At most two file questions, and
-// no file read.
+// `storedMusicPath` (exactly) is AlreadyLoaded. When neither is there, the
+// user's folders of `user` are tried; a file found there has its path less
+// ".lrc" as its base. No file read.
 LyricLookup lookUpLyrics(std::string_view source, std::string_view storedMusicPath, std::string_view home,
-                         const LyricFileProbe& files);
+                         const LyricFileProbe& files, const UserLyricSearch& user = {});
 
 // What "MusicPath" must hold after a lookup, or nullopt to leave it as it is.
 // A load stores its base. NotLocal and NoLyrics clear the lyric list, and a

@@ -108,6 +108,23 @@ void LazyMediaPlayer::stop() {
     if (engine_) engine_->stop();
 }
 
+// Only a loaded engine has a list to change.
+void LazyMediaPlayer::playListEntry(const std::string& path) {
+    if (engine_) engine_->playListEntry(path);
+}
+
+void LazyMediaPlayer::appendListEntry(const std::string& path) {
+    if (engine_) engine_->appendListEntry(path);
+}
+
+void LazyMediaPlayer::removeListEntry(std::size_t index, const std::string& path) {
+    if (engine_) engine_->removeListEntry(index, path);
+}
+
+void LazyMediaPlayer::moveListEntry(std::size_t from, std::size_t to) {
+    if (engine_) engine_->moveListEntry(from, to);
+}
+
 void LazyMediaPlayer::seek(double seconds) {
     if (engine_) engine_->seek(seconds);
 }

@@ -58,6 +58,11 @@ public:
     bool mode(PlayMode mode) const override;
     void setMode(PlayMode mode, bool on) override;
 
+    void playListEntry(const std::string& path) override;
+    void appendListEntry(const std::string& path) override;
+    void removeListEntry(std::size_t index, const std::string& path) override;
+    void moveListEntry(std::size_t from, std::size_t to) override;
+
     bool fullScreen() const override;
     void setFullScreen(bool on) override;
     void setVideoWindow(std::uint64_t windowId) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/MediaFolder.h"
 
+#include "core/MediaEndings.h"
 #include "text/Ascii.h"
 
 #include <algorithm>
@@ -29,8 +30,7 @@ bool lessIgnoringCase(const std::string& a, const std::string& b) {
 }  // namespace
 
 bool matchesMediaFolderPattern(std::string_view name) {
-    static constexpr std::array<std::string_view, 6> endings{".wma", ".mp3", ".wav", ".mid", ".ape", ".flac"};
-    for (auto ending : endings) {
+    for (auto ending : kFolderMediaExtensions) {
         if (name.size() <= ending.size()) continue;
         const auto tail = name.substr(name.size() - ending.size());
         if (std::equal(tail.begin(), tail.end(), ending.begin(), [](char x, char y) { return lowerAscii(x) == y; }))

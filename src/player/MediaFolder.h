@@ -10,12 +10,12 @@
 namespace zephyr::player {
 
 // Names of the plain files directly in `folder` (no subfolders, no hidden files)
-// ending in .wma, .mp3, .wav, .mid, .ape or .flac (any letter case), sorted by
+// ending in one of kFolderMediaExtensions (any letter case), sorted by
 // name ignoring case. nullopt when the path is not a folder or the folder cannot
 // be read; callers that must tell the two apart test std::filesystem::is_directory first.
 std::optional<std::vector<std::string>> listMediaFolder(const std::filesystem::path& folder);
 
-// Whether one file name ends in .wma, .mp3, .wav, .mid, .ape or .flac, in any letter case.
+// Whether one file name ends in one of kFolderMediaExtensions, in any letter case.
 bool matchesMediaFolderPattern(std::string_view fileName);
 
 }  // namespace zephyr::player

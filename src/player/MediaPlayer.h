@@ -11,6 +11,7 @@
 #include "player/FormatTime.h"
 
 #include <QObject>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -60,6 +61,20 @@ public:
     virtual void setMuted(bool on) = 0;
     virtual bool mode(PlayMode mode) const = 0;
     virtual void setMode(PlayMode mode, bool on) = 0;
+
+    // ---- the list that plays, changed while it plays ----
+    // Plays the entry `path` of the list (once the list is all in, when it is
+    // still going in). Nothing when no entry has that path.
+    virtual void playListEntry(const std::string& path) = 0;
+    // Adds an entry at the end of the list; nothing starts playing.
+    virtual void appendListEntry(const std::string& path) = 0;
+    // Removes the entry at `index` of the list as given (not shuffled), which
+    // must be `path`; whatever else plays goes on playing.
+    virtual void removeListEntry(std::size_t index, const std::string& path) = 0;
+    // Moves the entry at `from` to stand before the one at `to` (the list's
+    // size: to the end), as the list was given; the playing entry goes on.
+    // Nothing while the list is shuffled or still going in.
+    virtual void moveListEntry(std::size_t from, std::size_t to) = 0;
 
     virtual bool fullScreen() const = 0;
     virtual void setFullScreen(bool on) = 0;

@@ -64,6 +64,26 @@ void PlayerSession::open(std::string_view address) {
     engine_.setUrl(address);
 }
 
+bool PlayerSession::playsWorkingList() const { return !workingPlaylist_.empty() && engine_.url() == workingPlaylist_; }
+
+void PlayerSession::playWorkingEntry(const std::string& path) {
+    if (workingPlaylist_.empty()) return;
+    if (!playsWorkingList()) open(workingPlaylist_);
+    engine_.playListEntry(path);
+}
+
+void PlayerSession::workingEntryAppended(const std::string& path) {
+    if (playsWorkingList()) engine_.appendListEntry(path);
+}
+
+void PlayerSession::workingEntryRemoved(std::size_t index, const std::string& path) {
+    if (playsWorkingList()) engine_.removeListEntry(index, path);
+}
+
+void PlayerSession::workingEntryMoved(std::size_t from, std::size_t to) {
+    if (playsWorkingList()) engine_.moveListEntry(from, to);
+}
+
 void PlayerSession::followMedia() {
     const MediaInfo media = engine_.media();
     auto title = tickLines(engine_.positionText(), engine_.durationText(), media.artist, media.title).titleLine;

@@ -49,6 +49,19 @@ public:
     // Opens a file, stream or list and plays it; aboutToOpen goes first.
     void open(std::string_view address);
 
+    // ---- the working playlist, changed in the playlist window ----
+    // Its file, which the engine plays when its address is this path.
+    void setWorkingPlaylist(std::string path) { workingPlaylist_ = std::move(path); }
+    bool playsWorkingList() const;
+    // Plays one entry of the working playlist, opening the list first when
+    // something else plays.
+    void playWorkingEntry(const std::string& path);
+    // The file changed: while the engine plays the list, the same change
+    // reaches it, and the entry that plays goes on playing.
+    void workingEntryAppended(const std::string& path);
+    void workingEntryRemoved(std::size_t index, const std::string& path);
+    void workingEntryMoved(std::size_t from, std::size_t to);
+
     // What the player window's title line shows: "Music Player" until an item
     // opened, then its "Author - title"; an address that did not open shows its name.
     const QString& titleLine() const { return titleLine_; }
@@ -93,6 +106,7 @@ private:
     MediaPlayer& engine_;
     settings::Options& options_;
     QString titleLine_;
+    std::string workingPlaylist_;
 };
 
 }  // namespace zephyr::player

@@ -28,6 +28,8 @@ PlaceKeys Options::placeKeys(WindowPlace window) {
     case WindowPlace::CommandBox: return {"wl.top", "wl.left"};
     case WindowPlace::Player: return {"player.top", "player.left"};
     case WindowPlace::Lyrics: return {"LrcShow.top", "LrcShow.left"};
+    // Ours: the playlist window came after the others.
+    case WindowPlace::Playlist: return {"PlayList.top", "PlayList.left"};
     }
     return {"wl.top", "wl.left"};
 }

@@ -13,7 +13,7 @@
 namespace zephyr::settings {
 
 // The windows whose place is remembered.
-enum class WindowPlace { CommandBox, Player, Lyrics };
+enum class WindowPlace { CommandBox, Player, Lyrics, Playlist };
 
 // The two keys that keep a window's place, in twips.
 struct PlaceKeys {

@@ -43,9 +43,9 @@ protected:
         tray = t.get();
         launcher = l.get();
         dialogs = d.get();
-        app = std::make_unique<app::ZephyrApp>(ProgramFolders{programFolder, dataFolder},
-                                               app::ZephyrApp::Parts{std::move(p), std::move(t), std::move(l),
-                                                                     std::move(d), std::move(desk), std::move(m)});
+        app = std::make_unique<app::ZephyrApp>(
+            folders(), app::ZephyrApp::Parts{std::move(p), std::move(t), std::move(l), std::move(d), std::move(desk),
+                                             std::move(m)});
     }
     // Starts the program object and lets its start-up run to the end.
     void startApp(const std::string& commandLine = "") {
@@ -62,8 +62,17 @@ protected:
 
     ScopedWindir windir;
     ScratchDir scratch;
+    // The folders as the program decides them: everything in the program folder
+    // but what it writes, or an installed copy's layout.
+    ProgramFolders folders() const {
+        if (installedLayout) return ProgramFolders::installedCopy(programFolder, dataFolder);
+        ProgramFolders portable = ProgramFolders::portable(programFolder);
+        portable.dataFolder = dataFolder;
+        return portable;
+    }
     std::filesystem::path programFolder;
     std::filesystem::path dataFolder;  // where the program writes: the program folder unless a test installs it
+    bool installedLayout = false;      // the programs apart from the skins and help text, as installed
     RecordingMediaPlayer* player = nullptr;
     RecordingTray* tray = nullptr;
     RecordingProcessLauncher* launcher = nullptr;

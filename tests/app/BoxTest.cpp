@@ -128,6 +128,17 @@ TEST_F(Box, PlayerKeysDriveThePlayer) {
     EXPECT_TRUE(test::named<QLineEdit>(box(), "Text5")->text().isEmpty());
 }
 
+TEST_F(Box, CtrlShiftLShowsThePlaylistWindowAndCtrlLStillTheLyrics) {
+    QTest::keyClick(test::named<QLineEdit>(box(), "Text5"), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(app->existingPlaylistWindow());
+    EXPECT_TRUE(app->existingPlaylistWindow()->isVisible());
+    EXPECT_EQ(app->existingPlaylistWindow()->objectName(), "PlayList");
+    EXPECT_EQ(test::named<QLineEdit>(box(), "Text5")->text(), "") << "the chord types nothing";
+    app->existingPlaylistWindow()->hide();
+    ctrl(Qt::Key_L);
+    EXPECT_FALSE(app->existingPlaylistWindow()->isVisible());
+}
+
 TEST_F(Box, CtrlIShowsThePlayerAndF1OpensTheHelpText) {
     ctrl(Qt::Key_I);
     EXPECT_TRUE(app->playerWindowExists() && app->playerWindow().isVisible());

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An installed copy: what the program makes (shortcut and playlist folders, the
 // working and named playlists, the user's skins) lives in the user's data
-// folder, while its own files still come from the program folder, which is
-// left exactly as it was.
+// folder, while its own files still come from where the installer put them
+// (programs in lib/zephyr-desktop, skins and help text in share/zephyr-desktop),
+// which are left exactly as they were.
 #include "app/AppFixture.h"
 #include "support/SkinFolders.h"
 
@@ -27,12 +28,14 @@ class Installed : public test::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        fs::remove_all(programFolder / "playlist");
-        test::makeSkin(scratch, "Zephyr", "00", true);
-        scratch.write("Zephyr/skin/other/Help.txt", "help");
-        scratch.write("Zephyr/system-install", "");
+        fs::remove_all(programFolder);
+        programFolder = scratch / "usr" / "lib" / "zephyr-desktop";
+        installedLayout = true;
+        test::makeSkin(scratch, "usr/share/zephyr-desktop", "00", true);
+        scratch.write("usr/share/zephyr-desktop/skin/other/Help.txt", "help");
+        scratch.write("usr/lib/zephyr-desktop/system-install", "");
         dataFolder = scratch / "data" / "Zephyr";
-        before = tree(programFolder);
+        before = tree(scratch / "usr");
     }
     QLineEdit* line() { return test::named<QLineEdit>(app->box(), "Text5"); }
     void confirm(const QString& text) {
@@ -69,12 +72,13 @@ TEST_F(Installed, WhatTheProgramMakesGoesToTheDataFolderAndNothingBesideItself) 
     EXPECT_EQ(player->urls.back(), (dataFolder / "playlist" / "party.m3u").string());
 
     QTest::keyClick(line(), Qt::Key_F1);
-    EXPECT_EQ(launcher->runs.back(), LaunchEffect(OpenHelpEffect{(programFolder / "skin/other/Help.txt").string()}));
+    EXPECT_EQ(launcher->runs.back(),
+              LaunchEffect(OpenHelpEffect{(scratch / "usr/share/zephyr-desktop/skin/other/Help.txt").string()}));
 
     app->shutdown();
     EXPECT_FALSE(fs::exists(working)) << "the working playlist goes at shutdown, from where it was written";
     EXPECT_TRUE(fs::exists(dataFolder / "playlist" / "party.m3u"));
-    EXPECT_EQ(tree(programFolder), before);
+    EXPECT_EQ(tree(scratch / "usr"), before);
 }
 
 TEST_F(Installed, TheUsersOwnSkinIsOfferedAndAppliedBesideTheInstalledOnes) {
@@ -88,5 +92,23 @@ TEST_F(Installed, TheUsersOwnSkinIsOfferedAndAppliedBesideTheInstalledOnes) {
     EXPECT_EQ(readSetting("Option", "Skin"), "07");
     EXPECT_EQ(app->box().grab().toImage().pixel(170, 95), qRgb(0x44, 0x55, 0x66)) << "the user's compact picture";
     app->shutdown();
-    EXPECT_EQ(tree(programFolder), before);
+    EXPECT_EQ(tree(scratch / "usr"), before);
+}
+
+// Bluebird comes in a package of its own: without it the news item says which
+// package to install, with it the item starts it from beside the program.
+TEST_F(Installed, TheNewsItemSaysWhichPackageBringsBluebird) {
+    startAfterFirstRun();
+    test::named<QAction>(app->mainMenu(), "Bluebird")->trigger();
+    EXPECT_TRUE(launcher->runs.empty());
+    ASSERT_EQ(tray->balloons.size(), 1u);
+    EXPECT_EQ(tray->balloons[0].text, "青鸟未安装。请安装 zephyr-bluebird 软件包。");
+
+    const fs::path news = scratch.write("usr/lib/zephyr-desktop/Bluebird", "#!/bin/sh\n");
+    fs::permissions(news, fs::perms::owner_all);
+    test::named<QAction>(app->mainMenu(), "Bluebird")->trigger();
+    ASSERT_EQ(launcher->runs.size(), 1u);
+    EXPECT_EQ(launcher->runs[0], LaunchEffect(StartProgramEffect{news.string()}));
+    EXPECT_EQ(tray->balloons.size(), 1u);
+    app->shutdown();
 }

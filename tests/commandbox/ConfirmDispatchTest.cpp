@@ -71,6 +71,36 @@ TEST_F(InterpreterFixture, EndingsAndPrefixesMatchOnlyTheirListedSpellings) {
     }
 }
 
+TEST_F(InterpreterFixture, TodaysOpenAudioFormatsPlayInTheirThreeSpellings) {
+    const std::vector<Case> cases = {
+        {"/m/a.ogg", playEffects("/m/a.ogg")},
+        {"/m/a.Ogg", playEffects("/m/a.Ogg")},
+        {"/m/a.OGG", playEffects("/m/a.OGG")},
+        {"/m/a.oGG", openPath("/m/a.oGG")},
+        {"/m/a.oga", playEffects("/m/a.oga")},
+        {"/m/a.OGA", playEffects("/m/a.OGA")},
+        {"/m/a.opus", playEffects("/m/a.opus")},
+        {"/m/a.Opus", playEffects("/m/a.Opus")},
+        {"/m/a.OPUS", playEffects("/m/a.OPUS")},
+        {"/m/a.oPus", openPath("/m/a.oPus")},
+        {"radio.example/live.opus", playEffects("http://radio.example/live.opus")},
+        {"/m/a.m4a", playEffects("/m/a.m4a")},
+        {"/m/a.M4A", playEffects("/m/a.M4A")},
+        {"/m/a.M4a", playEffects("/m/a.M4a")},
+        {"/m/a.aac", playEffects("/m/a.aac")},
+        {"/m/a.Aac", playEffects("/m/a.Aac")},
+        {"/m/a.AAC", playEffects("/m/a.AAC")},
+        {"/m/a.aAC", openPath("/m/a.aAC")},
+        // Videos stay with the player's own dialog and drops.
+        {"/m/a.mp4", openPath("/m/a.mp4")},
+        {"/m/a.mkv", openPath("/m/a.mkv")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(confirm(c.line), c.expected);
+    }
+}
+
 TEST_F(InterpreterFixture, ModesActOnceOnTheNextLine) {
     using namespace zephyr::commandbox;
     const std::string run_(kRunModeCaption), baidu(kBaiduModeCaption), google(kGoogleModeCaption),

@@ -4,6 +4,7 @@
 #include "commandbox/BoxProblems.h"
 #include "commandbox/LongFilename.h"
 #include "core/PlayState.h"
+#include "support/UnprivilegedFiles.h"
 
 #include <filesystem>
 
@@ -83,6 +84,18 @@ TEST_F(InterpreterFixture, HandedOverMediaPlaysWithoutShowingTheBox) {
         EXPECT_EQ(box.line(), "");
         EXPECT_EQ(box.lyricLine, "");
     }
+}
+
+TEST_F(InterpreterFixture, HandedOverOpenAudioFormatsPlay) {
+    const std::string root = dir.path().string();
+    for (const std::string name : {"a.ogg", "b.OGA", "c.opus", "d.Opus", "e.m4a", "f.AAC"}) {
+        SCOPED_TRACE(name);
+        dir.write("Music/" + name, "x");
+        EXPECT_EQ(interpreter.handOver(root + "/Music/" + name, box, kNothingPlays),
+                  playEffects(root + "/Music/" + name));
+    }
+    EXPECT_EQ(interpreter.handOver("/music/a.oGg", box, kNothingPlays),
+              Effects{ShowWindowEffect{AppWindow::CommandBox}});
 }
 
 TEST_F(InterpreterFixture, OtherHandedOverTextWaitsInTheBox) {
@@ -170,4 +183,50 @@ TEST_F(InterpreterFixture, TheRealCopyNeverEmptiesTheFileItCopies) {
     EXPECT_EQ(dir.read("Music/b..lrc"), "[00:01.00]own\n");
     EXPECT_FALSE(files.copyFile(root + "/Music/none.lrc", root + "/Music/c.lrc"));
     EXPECT_FALSE(fs::exists(dir / "Music/c.lrc"));
+}
+
+TEST_F(InterpreterFixture, LyricsForASongInAFolderWeMayNotWriteAreKeptInTheUsersLyricFolder) {
+    const std::string root = dir.path().string();
+    const std::string kept = root + "/data/Zephyr/lyrics";
+    dir.write("Lyrics/Song.lrc", "[00:01.00]line\n");
+    dir.write("Locked/a.mp3", "x");
+    dir.write("Open/b.mp3", "x");
+    test::UnprivilegedFiles::openUp(dir.path());
+    for (const char* folder : {"Lyrics", "Open"}) fs::permissions(dir / folder, fs::perms(0777));
+    fs::permissions(dir / "Lyrics/Song.lrc", fs::perms(0644));
+    fs::permissions(dir / "Locked", fs::perms(0555));
+    interpreter.setKeptLyricsFolder(kept);
+    const std::string lyrics = root + "/Lyrics/Song.lrc";
+    const auto loaded = [&](const std::string& copyTo, const std::string& balloon) {
+        return Effects{ClearLyricsEffect{false}, kLyricsLayout, LoadLyricsFileEffect{lyrics, copyTo},
+                       BalloonEffect{"提示：", balloon}};
+    };
+    const std::string keptAt = "歌词已成功下载并载入！\n歌词已保存到：";
+    struct Case {
+        const char* name;
+        PlayerView player;
+        Effects expected;
+    };
+    const std::vector<Case> cases = {
+        {"a writable folder: beside the song, the balloon as always",
+         {player::PlayState::Playing, root + "/Open/b.mp3", "Artist", "Title"},
+         loaded(root + "/Open/b.lrc", "歌词已成功下载并载入！")},
+        {"by the song's tags",
+         {player::PlayState::Playing, root + "/Locked/a.mp3", "Artist", "Title"},
+         loaded(kept + "/Artist - Title.lrc", keptAt + kept + "/Artist - Title.lrc")},
+        {"a slash in a tag stays in the name",
+         {player::PlayState::Playing, root + "/Locked/a.mp3", "AC/DC", "x/../y"},
+         loaded(kept + "/AC_DC - x_.._y.lrc", keptAt + kept + "/AC_DC - x_.._y.lrc")},
+        {"tags that would hide the name give the song's name",
+         {player::PlayState::Playing, root + "/Locked/a.mp3", "..", "x"},
+         loaded(kept + "/a.lrc", keptAt + kept + "/a.lrc")},
+        {"without tags, by the song's name",
+         {player::PlayState::Playing, root + "/Locked/a.mp3", "", "a"},
+         loaded(kept + "/a.lrc", keptAt + kept + "/a.lrc")},
+    };
+    test::UnprivilegedFiles asUser;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(interpreter.handOver(lyrics, box, c.player), c.expected);
+    }
 }

@@ -48,6 +48,20 @@ TEST(KeyTable, TheFirstMatchingRowActs) {
         EXPECT_EQ(keyTableAction(cases[i].keyboard), cases[i].expected) << "case " << i;
 }
 
+TEST(KeyTable, CtrlShiftLShowsThePlaylistAndCtrlLStillTheLyrics) {
+    const auto with = [](bool ctrl, bool shift, std::initializer_list<BoxKey> keys) {
+        KeyboardState state(ctrl, keys);
+        state.shift = shift;
+        return keyTableAction(state);
+    };
+    EXPECT_EQ(with(true, true, {K::L}), A::ShowPlaylist);
+    EXPECT_EQ(with(true, false, {K::L}), A::ShowLyrics);
+    EXPECT_EQ(with(false, true, {K::L}), A::None);
+    // Shift changes no other row.
+    EXPECT_EQ(with(true, true, {K::P}), A::PlayPause);
+    EXPECT_EQ(with(true, true, {K::Right, K::L}), A::ShowPlaylist);
+}
+
 TEST(KeyTable, ModeKeysSwitchStraightBetweenModes) {
     BoxState box;
     const std::string music(kMusicModeCaption), run(kRunModeCaption), baidu(kBaiduModeCaption),
@@ -120,4 +134,13 @@ TEST(BoxEditing, DropsAndTheOpenDialogFillTheLine) {
 
 TEST(BoxEditing, HelpOpensTheHelpFileUnquoted) {
     EXPECT_EQ(HelpCommand("/opt/My Zephyr/"), (OpenHelpEffect{"/opt/My Zephyr/skin/other/Help.txt"}));
+}
+
+TEST(BoxEditing, TheOpenDialogPlaysTheOpenAudioFormatsToo) {
+    for (const std::string file : {"/m/a.ogg", "/m/a.OGA", "/m/a.opus", "/m/a.M4a", "/m/a.aac"}) {
+        SCOPED_TRACE(file);
+        BoxState box;
+        EXPECT_EQ(OpenDialogChosen(box, file), Effects{SetPlayerUrlEffect{file}});
+        EXPECT_EQ(box.line(), "");
+    }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a copy writes: beside itself when it may, else under the user's data
-// folder; the installer's marker decides even for a user who may write anywhere.
+// folder; the installer's marker decides even for a user who may write anywhere,
+// and says that the skins, help text and Bluebird lie where the installer puts them.
 #include "core/ProgramFolders.h"
 #include "support/ScratchDir.h"
 #include "support/UnprivilegedFiles.h"
@@ -33,6 +34,7 @@ const Case kCases[] = {
     {"marker in a writable folder", true, true, "", "/home/u", "/home/u/.local/share/Zephyr"},
     {"marker and XDG_DATA_HOME", true, true, "/x/data", "/home/u", "/x/data/Zephyr"},
     {"no home and no usable XDG_DATA_HOME", false, false, "rel", "", ""},
+    {"marker, no home and no usable XDG_DATA_HOME", true, true, "rel", "", ""},
 };
 
 }  // namespace
@@ -40,9 +42,9 @@ const Case kCases[] = {
 TEST(ProgramFolders, TheDataFolderFollowsWritabilityMarkerAndEnvironment) {
     for (const Case& c : kCases) {
         ScratchDir dir;
-        const fs::path program = dir / "lib" / "zephyr";
+        const fs::path program = dir / "lib" / "zephyr-desktop";
         fs::create_directories(program);
-        if (c.marker) dir.write("lib/zephyr/system-install", "");
+        if (c.marker) dir.write("lib/zephyr-desktop/system-install", "");
         std::vector<fs::path> probed;
         const auto probe = [&](const fs::path& folder) {
             probed.push_back(folder);
@@ -58,8 +60,14 @@ TEST(ProgramFolders, TheDataFolderFollowsWritabilityMarkerAndEnvironment) {
         if (!c.marker) {
             EXPECT_EQ(probed, std::vector<fs::path>{program}) << c.name << ": the program folder is probed";
         }
+        const fs::path resources = c.marker ? dir / "share" / "zephyr-desktop" : program;
+        EXPECT_EQ(folders.resourceFolder, resources) << c.name;
+        EXPECT_EQ(folders.systemLayout(), c.marker) << c.name;
+        EXPECT_EQ(folders.newsProgram, c.marker ? program / "Bluebird" : program / "skin" / "other" / "Bluebird")
+            << c.name;
+        EXPECT_EQ(folders.trayIconFile(), resources / "skin" / "other" / "run.ico") << c.name;
         const std::vector<fs::path> bases =
-            folders.installed() ? std::vector<fs::path>{expected, program} : std::vector<fs::path>{program};
+            folders.installed() ? std::vector<fs::path>{expected, resources} : std::vector<fs::path>{resources};
         EXPECT_EQ(folders.skinBases(), bases) << c.name << ": the user's skins come first";
     }
 }

@@ -49,6 +49,9 @@ bb_ended() { ! e2e_alive "$BB_PID"; }
 _bb_no_animation() { ! animation_shown; }
 _bb_has_window() {
   e2e_alive "$BB_PID" || return 99
+  # Qt makes the shown window anew, under another id, when the start-up timer
+  # shows the browser, just before it logs the load: look only after that.
+  bb_logged "loading" || return 1
   BB_WIN=$(e2e_window_titled "$BB_PID" "青鸟" 601 431)
   [[ -n $BB_WIN ]]
 }

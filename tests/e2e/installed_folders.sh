@@ -1,38 +1,42 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# An installed copy (the installer's system-install mark in a read-only program
-# folder) writes nothing beside itself: the shortcut and playlist folders and
-# the saved playlists live in $XDG_DATA_HOME/Zephyr, and a skin put there is on
+# An installed copy (laid out by `cmake --install`: the installer's
+# system-install mark in a read-only program folder, the skins under
+# share/zephyr-desktop) writes nothing beside itself: the shortcut and
+# playlist folders and the saved playlists live in $XDG_DATA_HOME/Zephyr, and a skin put there is on
 # offer in the chooser beside the installed ones and can be applied. Root may
 # write into any folder, so the mark is what tells it apart from a portable one.
 source "$(dirname "$0")/lib_box.sh"
 e2e_setup
 
-installed=$E2E_SCRATCH/usr/lib/zephyr
-e2e_copy_program "$installed"
-: >"$installed/system-install"
+prefix=$E2E_SCRATCH/usr
+cmake --install "$(dirname "$ZEPHYR_PROGRAM_DIR")" --prefix "$prefix" >"$E2E_SCRATCH/logs/install.log" 2>&1 ||
+  e2e_fail "cmake --install failed: $(tail -n 5 "$E2E_SCRATCH/logs/install.log")"
+installed=$prefix/lib/zephyr-desktop
+skins=$prefix/share/zephyr-desktop/skin
+[[ -f $installed/system-install ]] || e2e_fail "the install left no system-install mark"
 data=$XDG_DATA_HOME/Zephyr
 
 # A skin of the user's own, in a colour no shipped skin has.
 mine=$data/skin/mine
 mkdir -p "$mine"
-cp "$installed"/skin/02/* "$mine/"
-"$E2E_CONVERT" "$installed/skin/02/bkg.bmp" -fill '#c03080' -colorize 100 "BMP3:$mine/bkg.bmp"
+cp "$skins"/02/* "$mine/"
+"$E2E_CONVERT" "$skins/02/bkg.bmp" -fill '#c03080' -colorize 100 "BMP3:$mine/bkg.bmp"
 printf '[Option]\r\nAppTitle=mine\r\nAppTip=mine\r\nAppExe=mine\r\n' >"$mine/skin.ini"
 
-chmod -R a-w "$installed"
+chmod -R a-w "$prefix"
 # Give the scratch folder back writable, or an ordinary user could not remove it.
 _installed_cleanup() {
   local status=$?
-  chmod -R u+w "$installed" 2>/dev/null
+  chmod -R u+w "$prefix" 2>/dev/null
   (exit "$status")
   _e2e_cleanup
 }
 trap _installed_cleanup EXIT
-listing() { find "$installed" -printf '%P %y %s %T@\n' | sort; }
+listing() { find "$prefix" -printf '%P %y %s %T@\n' | sort; }
 before=$(listing)
 
-E2E_PROGRAM=$installed/Zephyr
+E2E_PROGRAM=$prefix/bin/zephyr
 box_start
 e2e_wait_until 10 e2e_tray_icon_shown "$BOX_PID" || e2e_fail "no tray icon"
 
@@ -66,14 +70,14 @@ skin_mine() { [[ $(e2e_ini_get Skin) == mine ]]; }
 e2e_wait_until 10 skin_mine || e2e_fail "the fifth tile did not store the user's skin (Skin=$(e2e_ini_get Skin))"
 shows_mine() {
   local got
-  got=$(import -window "$E2E_BOX" png:- 2>/dev/null | "$E2E_CONVERT" - -format '%[hex:p{170,95}]' info: | cut -c1-6)
+  got=$(e2e_grab "$E2E_BOX" | "$E2E_CONVERT" - -format '%[hex:p{170,95}]' info: | cut -c1-6)
   [[ ${got,,} == c03080 ]]
 }
 e2e_wait_until 10 shows_mine || e2e_fail "the box does not show the user's skin"
 e2e_screenshot mine
 
 e2e_stop "$BOX_PID"
-e2e_assert_eq "$before" "$(listing)" "the program folder after a run"
+e2e_assert_eq "$before" "$(listing)" "the installed folders after a run"
 [[ ! -e $data/playlist/playlist.m3u ]] || e2e_fail "the working playlist was left under $data at exit"
 [[ -f $data/playlist/party.m3u ]] || e2e_fail "party.m3u is gone"
 e2e_log "ok"

@@ -535,12 +535,18 @@ e2e_screenshot() {
   zx_screenshot "$E2E_SCRATCH/$1.png" && e2e_log "screenshot $E2E_SCRATCH/$1.png"
 }
 
+# e2e_grab WINDOW: the window's pixels as PNG on standard output. ImageMagick's
+# import grabs the server while it reads, and now and then never comes back
+# from a window whose GL thread draws at that moment (Bluebird's page); a grab
+# that hangs fails after 10 s, and the waits that call it try again.
+e2e_grab() { timeout 10 import -window "$1" png:- 2>/dev/null; }
+
 # e2e_colour_share WINDOW RRGGBB: the share (0 to 1) of the window's pixels
 # that are close to the colour. With WINDOW "root" it is read from the screen
 # as shown (a window of its own, like the video's, may be drawn in a depth a
 # grab of its parent leaves undefined).
 e2e_colour_share() {
-  import -window "$1" png:- 2>/dev/null |
+  e2e_grab "$1" |
     "$E2E_CONVERT" - -alpha off -fuzz 12% -fill black +opaque "#$2" -fill white -opaque "#$2" \
       -format '%[fx:mean]' info:
 }
@@ -555,7 +561,7 @@ e2e_opacity_for_alpha() { echo $(($1 * 16843009)); }
 
 # e2e_crop WINDOW AREA FILE: the part AREA ("WxH+X+Y") of the window as PNG.
 e2e_crop() {
-  import -window "$1" png:- 2>/dev/null | "$E2E_CONVERT" - -crop "$2" +repage "png:$3"
+  e2e_grab "$1" | "$E2E_CONVERT" - -crop "$2" +repage "png:$3"
 }
 
 # e2e_light_share FILE: the share (0 to 1) of nearly white pixels: the white

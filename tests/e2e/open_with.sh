@@ -17,9 +17,9 @@ cmake --install "$(dirname "$ZEPHYR_PROGRAM_DIR")" --prefix "$prefix" >"$E2E_SCR
 
 # A user's own registration: the entry and the type in XDG_DATA_HOME.
 apps=$XDG_DATA_HOME/applications
-entry=$apps/zephyr.desktop
+entry=$apps/io.github.zephyr_desktop.Zephyr.desktop
 mkdir -p "$apps" "$XDG_DATA_HOME/mime/packages"
-cp "$prefix/share/applications/zephyr.desktop" "$apps/"
+cp "$prefix/share/applications/io.github.zephyr_desktop.Zephyr.desktop" "$apps/"
 cp "$prefix/share/mime/packages/zephyr-lrc.xml" "$XDG_DATA_HOME/mime/packages/"
 update-mime-database "$XDG_DATA_HOME/mime"
 update-desktop-database "$apps"
@@ -41,10 +41,11 @@ desktop_env() { XDG_DATA_DIRS=/usr/share XDG_CURRENT_DESKTOP=GNOME "$@"; }
 e2e_assert_eq text/x-lrc "$(desktop_env xdg-mime query filetype "$media/words.lrc")" "the type of an .lrc file"
 for type in text/x-lrc audio/mpeg audio/x-mpegurl application/vnd.ms-wpl; do
   offered=$(desktop_env gio mime "$type")
-  grep -qx '[[:space:]]*zephyr.desktop' <<<"$offered" || e2e_fail "zephyr.desktop is not offered for $type: $offered"
+  grep -qx '[[:space:]]*io\.github\.zephyr_desktop\.Zephyr\.desktop' <<<"$offered" ||
+    e2e_fail "the menu entry is not offered for $type: $offered"
 done
 
-E2E_PROGRAM=$prefix/bin/Zephyr
+E2E_PROGRAM=$prefix/bin/zephyr
 QT_LOGGING_RULES="zephyr.lyrics.debug=true" e2e_start
 pid=$E2E_LAST_PID
 log=$E2E_SCRATCH/logs/zephyr-$E2E_STARTS.log
@@ -54,7 +55,7 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ $(xprop -id "$E2E_BOX" WM_CLASS) == *", \"$wm_class\"" ]] ||
   e2e_fail "the box's class is not the entry's $wm_class: $(xprop -id "$E2E_BOX" WM_CLASS)"
 
-installed=$(readlink -f "$prefix/lib/zephyr/Zephyr")
+installed=$(readlink -f "$prefix/lib/zephyr-desktop/Zephyr")
 # Copies of the installed program other than the running one.
 other_copies() {
   local p

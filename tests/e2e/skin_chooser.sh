@@ -16,7 +16,7 @@ skins=$E2E_PROGRAM_DIR/skin
 bmp_pixel() { "$E2E_CONVERT" "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 # window_pixel WINDOW X Y: the RRGGBB shown at a pixel of a window.
 window_pixel() {
-  import -window "$1" png:- 2>/dev/null | "$E2E_CONVERT" - -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+  e2e_grab "$1" | "$E2E_CONVERT" - -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
 # A spot no control covers in any of the three windows.
 spot=(170 95)

@@ -155,3 +155,55 @@ TEST(LyricLookup, TicksLookOnlyAtTheStartOfASongOrWhilePlaying) {
                             PlayState::Transitioning, PlayState::Ready})
         EXPECT_FALSE(playingCheckLooksUp(state)) << static_cast<int>(state);
 }
+
+TEST(LyricLookup, WithoutAFileBesideTheSongTheUsersFoldersAreTriedInOrder) {
+    test::ScratchDir dir;
+    const std::string d = dir.path().string();
+    const std::string tools = d + "/home/.lyrics", ours = d + "/data/Zephyr/lyrics";
+    dir.write("home/.lyrics/ARTIST - title.LRC", "x");
+    dir.write("home/.lyrics/byname.lrc", "x");
+    dir.write("data/Zephyr/lyrics/Other - Song.lrc", "x");
+    dir.write("data/Zephyr/lyrics/Artist - Title.lrc", "x");
+    dir.write("data/Zephyr/lyrics/kept.lrc", "x");
+    dir.write("m/beside.lrc", "x");
+    dir.write("etc/passwd.lrc", "x");
+    const UserLyricSearch search{{tools, ours}, "Artist", "Title"};
+
+    const struct {
+        const char* name;
+        std::string source;
+        UserLyricSearch search;
+        LyricLookup expected;
+    } cases[] = {
+        {"the file beside the song wins",
+         d + "/m/beside.mp3",
+         search,
+         {LookupOutcome::Load, d + "/m/beside", d + "/m/beside.lrc"}},
+        {"tags first, in any letter case",
+         d + "/m/byname.mp3",
+         search,
+         {LookupOutcome::Load, tools + "/Artist - Title", tools + "/ARTIST - title.LRC"}},
+        {"then the song's own name",
+         d + "/m/byname.mp3",
+         {{tools, ours}, "Nobody", "Known"},
+         {LookupOutcome::Load, tools + "/byname", tools + "/byname.lrc"}},
+        {"then our own folder",
+         d + "/m/kept.opus",
+         {{tools, ours}, "Other", "Song"},
+         {LookupOutcome::Load, ours + "/Other - Song", ours + "/Other - Song.lrc"}},
+        {"the song's name in our folder",
+         d + "/m/kept.opus",
+         {{tools, ours}, "", ""},
+         {LookupOutcome::Load, ours + "/kept", ours + "/kept.lrc"}},
+        {"tags cannot climb out of the folder", d + "/m/none.mp3", {{tools}, "..", "../../etc/passwd"}, {}},
+        {"nothing anywhere", d + "/m/none.mp3", {{tools, ours}, "Nobody", "Known"}, {}},
+        {"no folders, as before", d + "/m/byname.mp3", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(lookUpLyrics(c.source, "", d + "/home", RealLyricFileProbe{}, c.search), c.expected);
+    }
+    EXPECT_EQ(
+        lookUpLyrics(d + "/m/byname.mp3", tools + "/Artist - Title", d + "/home", RealLyricFileProbe{}, search).outcome,
+        LookupOutcome::AlreadyLoaded);
+}

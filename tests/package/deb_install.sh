@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package from start to end: CPack makes it, lintian finds no error
-# and no unhardened binary in it, every program and module in it passes
-# hardening-check with no library search path outside the system and its own
-# folder, and on a fresh Debian 12 (minbase, made here with mmdebstrap) apt
-# installs it with what it depends on; the installed /usr/bin/Zephyr shows its
-# box and tray icon on an X server of this machine and ends cleanly on TERM;
-# `apt-get purge` then leaves nothing of the package behind.
+# The Debian packages from start to end: dpkg-buildpackage makes zephyr-desktop
+# and zephyr-bluebird from debian/ in a copy of the source; lintian finds no
+# warning in the source or the binary packages; every program and module in
+# them passes hardening-check with no library search path outside the system;
+# the AppStream data and the menu entry validate. On a fresh Debian 12
+# (minbase, made here with mmdebstrap) apt installs both; /usr/bin/zephyr
+# shows its box and tray icon on an X server of this machine, and its tray
+# item "打开 青鸟" starts the installed Bluebird, which shows a local news page.
+# With zephyr-bluebird removed alone, the same item's note (read from a
+# notification service on a private bus) says which package is missing.
+# `apt-get purge` of both then leaves nothing of them behind.
 #
-# Needs root (chroot, mounts) and Debian's mirror. Input: ZEPHYR_BUILD_DIR, a
-# built tree, and ZEPHYR_FORTIFIED=0 if it was built without optimisation
-# (ctest sets both). ZEPHYR_PACKAGE_KEEP=1 keeps the scratch folder
-# (the root file system is removed in any case); ZEPHYR_DEBIAN_MIRROR replaces
-# deb.debian.org.
+# Needs root (chroot, mounts) and Debian's mirror. Input: ZEPHYR_SOURCE_DIR,
+# the source tree (default: this checkout). ZEPHYR_PACKAGE_JOBS sets the
+# build's parallel jobs (default: up to 8); ZEPHYR_PACKAGE_KEEP=1 keeps the
+# scratch folder (the root file system is removed in any case);
+# ZEPHYR_DEBIAN_MIRROR replaces deb.debian.org.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -27,58 +31,114 @@ fail() {
   exit 1
 }
 
+packages=(zephyr-desktop zephyr-bluebird)
+news_text="青鸟未安装。请安装 zephyr-bluebird 软件包。"
+
 # Everything done in the root runs in a private mount namespace (see the end
 # of this file), so its mounts vanish with it whatever happens to this script.
 in_root() { chroot "$ROOT" "$@"; }
+apt_in_root() {
+  local name=$1
+  shift
+  in_root env DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@" >"$SCRATCH/apt-$name.log" 2>&1 ||
+    { tail -n 30 "$SCRATCH/apt-$name.log" >&2; fail "apt-get $* failed"; }
+}
+status_of() { in_root dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true; }
 
 phase_in_root() {
   mount -t proc proc "$ROOT/proc"
   mount --rbind /dev "$ROOT/dev"
-  mkdir -p "$ROOT/tmp/.X11-unix"
+  mkdir -p "$ROOT/tmp/.X11-unix" "$ROOT/tmp/bus"
   mount --bind /tmp/.X11-unix "$ROOT/tmp/.X11-unix"
+  mount --bind "$SCRATCH/bus" "$ROOT/tmp/bus"
 
-  log "installing the package with apt"
-  cp "$DEB" "$ROOT/tmp/zephyr.deb"
-  local start=$SECONDS
-  in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-    /tmp/zephyr.deb >"$SCRATCH/apt-install.log" 2>&1 ||
-    { tail -n 30 "$SCRATCH/apt-install.log" >&2; fail "apt could not install the package"; }
+  log "installing both packages with apt"
+  mkdir -p "$ROOT/tmp/debs"
+  cp "$SCRATCH"/out/*.deb "$ROOT/tmp/debs/"
+  local start=$SECONDS package debs=()
+  for package in "$SCRATCH"/out/*.deb; do debs+=("/tmp/debs/${package##*/}"); done
+  apt_in_root install install --no-install-recommends "${debs[@]}"
   log "installed in $((SECONDS - start)) s"
-  [[ $(in_root dpkg-query -W -f='${Status}' zephyr) == "install ok installed" ]] ||
-    fail "dpkg does not count the package as installed"
-  [[ -f $ROOT/usr/lib/zephyr/system-install ]] || fail "the program folder carries no system-install marker"
-  in_root dpkg-query -L zephyr >"$SCRATCH/files.txt"
+  for package in "${packages[@]}"; do
+    [[ $(status_of "$package") == "install ok installed" ]] || fail "dpkg does not count $package as installed"
+    in_root dpkg-query -L "$package" >>"$SCRATCH/files.txt"
+  done
+  [[ $(readlink "$ROOT/usr/bin/zephyr") == ../lib/zephyr-desktop/Zephyr ]] ||
+    fail "/usr/bin/zephyr does not lead to the program: $(readlink "$ROOT/usr/bin/zephyr" || true)"
+  [[ ! -e $ROOT/usr/bin/Zephyr ]] || fail "a capitalised command /usr/bin/Zephyr is installed"
+  [[ -f $ROOT/usr/lib/zephyr-desktop/system-install ]] || fail "the program folder carries no system-install mark"
+  [[ -f $ROOT/usr/share/zephyr-desktop/skin/other/Help.txt ]] || fail "no help text in /usr/share/zephyr-desktop"
 
   start_installed
-  log "purging the package"
-  in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q zephyr >"$SCRATCH/apt-purge.log" 2>&1 ||
-    { tail -n 30 "$SCRATCH/apt-purge.log" >&2; fail "apt could not purge the package"; }
+  open_news
+  zx_wait_until 60 news_window || { cat "$SCRATCH/zephyr.log" >&2; fail "the tray item showed no Bluebird window"; }
+  local news_pid
+  news_pid=$(xdotool getwindowpid "$NEWS_WINDOW")
+  [[ $(readlink "/proc/$news_pid/exe") == "$ROOT/usr/lib/zephyr-desktop/Bluebird" ]] ||
+    fail "the news window is not the installed Bluebird: $(readlink "/proc/$news_pid/exe")"
+  zx_wait_until 30 news_shown "$news_pid" || fail "Bluebird did not show the local news page"
+  log "Bluebird (pid $news_pid) showed the news page"
+  kill -TERM "$news_pid"
+  zx_wait_until 15 gone "$news_pid" || fail "Bluebird did not end on TERM"
+  stop_installed
+
+  log "removing zephyr-bluebird alone"
+  apt_in_root remove remove zephyr-bluebird
+  [[ $(status_of zephyr-desktop) == "install ok installed" ]] || fail "removing zephyr-bluebird took zephyr-desktop along"
+  [[ ! -e $ROOT/usr/lib/zephyr-desktop/Bluebird ]] || fail "Bluebird is left after its package was removed"
+  start_installed
+  local before
+  before=$(notes_saying "$news_text" | wc -l)
+  open_news
+  zx_wait_until 20 more_notes_saying "$news_text" "$before" ||
+    { tail -n 5 "$SCRATCH"/notes/* >&2 2>/dev/null; fail "no note \"$news_text\" from the news item"; }
+  log "the news item says: $news_text"
+  stop_installed
+
+  log "purging both packages"
+  apt_in_root purge purge "${packages[@]}"
   check_gone
 }
 
-# Starts the installed program as a user would, from PATH, and ends it.
+# Starts the installed program as a user would, from PATH, on the private bus.
+# The news page is a local one, and root cannot run the browser's sandbox:
+# only this test turns it off.
 start_installed() {
   mkdir -p "$ROOT/tmp/user/home" "$ROOT/tmp/user/config"
-  mkdir -m 700 "$ROOT/tmp/user/runtime"
+  [[ -d $ROOT/tmp/user/runtime ]] || mkdir -m 700 "$ROOT/tmp/user/runtime"
   cp "$XAUTHORITY" "$ROOT/tmp/user/Xauthority"
   chroot "$ROOT" env -i PATH=/usr/bin:/bin HOME=/tmp/user/home LANG=C.UTF-8 \
     DISPLAY="$DISPLAY" XAUTHORITY=/tmp/user/Xauthority XDG_RUNTIME_DIR=/tmp/user/runtime \
-    XDG_CONFIG_HOME=/tmp/user/config DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb \
-    Zephyr >"$SCRATCH/zephyr.log" 2>&1 </dev/null &
+    XDG_CONFIG_HOME=/tmp/user/config DBUS_SESSION_BUS_ADDRESS=unix:path=/tmp/bus/socket QT_QPA_PLATFORM=xcb \
+    BLUEBIRD_NEWS_URL="$NEWS_URL" QTWEBENGINE_DISABLE_SANDBOX=1 QT_LOGGING_RULES="zephyr.news.debug=true" \
+    zephyr >>"$SCRATCH/zephyr.log" 2>&1 </dev/null &
   PROGRAM_PID=$!
-  log "started /usr/bin/Zephyr in the root (pid $PROGRAM_PID)"
+  log "started /usr/bin/zephyr in the root (pid $PROGRAM_PID)"
   zx_wait_until 60 has_box "$PROGRAM_PID" ||
     { cat "$SCRATCH/zephyr.log" >&2; fail "the installed program showed no box"; }
-  # The tray icon is read from the program folder the launcher's link leads to.
+  # The tray icon is read from /usr/share/zephyr-desktop, which the program
+  # finds from its own folder.
   zx_wait_until 20 has_tray_icon "$PROGRAM_PID" ||
     { cat "$SCRATCH/zephyr.log" >&2; fail "the installed program showed no tray icon"; }
   log "box and tray icon shown"
+}
+
+stop_installed() {
   kill -TERM "$PROGRAM_PID"
   local status=0
   zx_wait_until 15 gone "$PROGRAM_PID" || fail "the program did not end on TERM"
   wait "$PROGRAM_PID" || status=$?
   PROGRAM_PID=
   ((status == 0)) || { cat "$SCRATCH/zephyr.log" >&2; fail "the program ended with status $status"; }
+}
+
+# The tray menu's third item, "打开 青鸟".
+open_news() {
+  local icon
+  icon=$(windows_of "$PROGRAM_PID" | awk '$2 > 1 && $2 <= 64 && $3 <= 64 { print $1; exit }')
+  xdotool mousemove --window "$icon" 8 8 click 3
+  zx_wait_until 10 has_menu "$PROGRAM_PID" || fail "the tray menu did not open"
+  xdotool key --delay 80 Down Down Down Return
 }
 
 gone() { ! kill -0 "$1" 2>/dev/null; }
@@ -108,21 +168,52 @@ has_tray_icon() {
   windows_of "$1" | awk '$2 > 1 && $2 <= 64 && $3 <= 64 { found = 1 } END { exit !found }'
 }
 
+# A window besides the box and the icon: the menu.
+has_menu() {
+  kill -0 "$1" 2>/dev/null || return 99
+  windows_of "$1" | awk '!($2 == 340 && $3 == 100) && ($2 > 64 || $3 > 64) { found = 1 } END { exit !found }'
+}
+
+# Bluebird's window: 601 x 431, named "青鸟". Sets NEWS_WINDOW.
+news_window() {
+  local w WIDTH HEIGHT
+  for w in $(xdotool search --onlyvisible --name '^青鸟$' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" || continue
+    if [[ ${WIDTH:-} == 601 && ${HEIGHT:-} == 431 ]]; then
+      NEWS_WINDOW=$w
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Bluebird logs the page it accepted; its output goes where the program's does.
+news_shown() {
+  kill -0 "$1" 2>/dev/null || return 99
+  grep -qF "zephyr.news: news page shown" "$SCRATCH/zephyr.log"
+}
+
+notes_saying() { grep -lxF -- "$1" "$SCRATCH"/notes/* 2>/dev/null || true; }
+more_notes_saying() { (($(notes_saying "$1" | wc -l) > $2)); }
+
 check_gone() {
-  ! in_root dpkg-query -L zephyr >/dev/null 2>&1 || fail "dpkg still lists the package's files"
-  local status
-  status=$(in_root dpkg-query -W -f='${Status}' zephyr 2>/dev/null || true)
-  [[ -z $status || $status == *" not-installed" ]] || fail "dpkg still counts the package: $status"
-  local path left=()
+  local package status path left=()
+  for package in "${packages[@]}"; do
+    ! in_root dpkg-query -L "$package" >/dev/null 2>&1 || fail "dpkg still lists the files of $package"
+    status=$(status_of "$package")
+    [[ -z $status || $status == *" not-installed" ]] || fail "dpkg still counts $package: $status"
+  done
   while read -r path; do
-    # Folders such as /usr/share stay; everything the package alone brought goes.
+    # Folders such as /usr/share stay; everything the packages alone brought goes.
     [[ -d $ROOT$path && ! -L $ROOT$path ]] && continue
     [[ -e $ROOT$path || -L $ROOT$path ]] && left+=("$path")
   done <"$SCRATCH/files.txt"
   ((${#left[@]} == 0)) || fail "left after purge: ${left[*]}"
-  [[ ! -e $ROOT/usr/lib/zephyr ]] || fail "/usr/lib/zephyr is left after purge"
-  [[ ! -e $ROOT/usr/share/doc/zephyr ]] || fail "/usr/share/doc/zephyr is left after purge"
-  log "nothing of the package is left"
+  for path in /usr/lib/zephyr-desktop /usr/share/zephyr-desktop /usr/share/doc/zephyr-desktop \
+    /usr/share/doc/zephyr-bluebird; do
+    [[ ! -e $ROOT$path ]] || fail "$path is left after purge"
+  done
+  log "nothing of the packages is left"
 }
 
 if [[ ${1:-} == --mounted ]]; then
@@ -132,25 +223,28 @@ if [[ ${1:-} == --mounted ]]; then
   exit 0
 fi
 
-# ---- outside the namespace: the package, lintian, the root and the display
+# ---- outside the namespace: the packages, lintian, the root and the display
 
 ((EUID == 0)) || { log "SKIP: needs root for chroot and mounts"; exit 77; }
-: "${ZEPHYR_BUILD_DIR:?the build tree}"
-for tool in cpack lintian mmdebstrap unshare Xvfb xdotool trayer readelf objdump hardening-check; do
+source_dir=${ZEPHYR_SOURCE_DIR:-$(cd "$here/../.." && pwd)}
+for tool in dpkg-buildpackage dpkg-source dh lintian appstreamcli desktop-file-validate mmdebstrap unshare \
+  Xvfb xdotool trayer dbus-daemon dunst python3 curl git readelf objdump hardening-check; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
 
 SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/zephyr-package.XXXXXX")
 ROOT=$SCRATCH/root
+BACKGROUND=()
 cleanup() {
-  local status=$?
+  local status=$? pid
   set +e
+  for pid in "${BACKGROUND[@]}"; do zx_end "$pid"; done
   zx_stop
   # Nothing may be mounted in the root when it is removed; the namespace
   # normally took its mounts along, this is for a namespace still alive.
   if [[ -d $ROOT ]]; then
     if grep -q " $ROOT/" /proc/self/mountinfo; then
-      umount -R -l "$ROOT"/{proc,dev,tmp/.X11-unix} 2>/dev/null
+      umount -R -l "$ROOT"/{proc,dev,tmp/.X11-unix,tmp/bus} 2>/dev/null
     fi
     rm -rf --one-file-system "$ROOT"
   fi
@@ -164,29 +258,63 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-log "making the package"
-cpack --config "$ZEPHYR_BUILD_DIR/CPackConfig.cmake" -B "$SCRATCH/package" >"$SCRATCH/cpack.log" 2>&1 ||
-  { cat "$SCRATCH/cpack.log" >&2; fail "cpack failed"; }
-DEB=$(find "$SCRATCH/package" -maxdepth 1 -name 'zephyr_*.deb' -print -quit)
-[[ -n $DEB ]] || fail "cpack made no zephyr_*.deb"
-log "made $(basename "$DEB")"
+# The tracked and new files of the checkout, without what a build left in it.
+log "copying the source"
+build_dir=$SCRATCH/build/zephyr-desktop
+mkdir -p "$build_dir"
+git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+  while IFS= read -r -d '' file; do [[ -e $source_dir/$file ]] && printf '%s\0' "$file"; done |
+  tar -C "$source_dir" --null -T - -cf - | tar -C "$build_dir" -xf -
 
-lintian --tag-display-limit 0 "$DEB" >"$SCRATCH/lintian.log" 2>&1 || true
+# The source package first, from the clean tree: lintian reads debian/ in it.
+(cd "$SCRATCH/build" && dpkg-source -b zephyr-desktop >"$SCRATCH/dpkg-source.log" 2>&1) ||
+  { cat "$SCRATCH/dpkg-source.log" >&2; fail "dpkg-source could not make the source package"; }
+
+jobs=${ZEPHYR_PACKAGE_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
+log "building the packages (dpkg-buildpackage, $jobs jobs)"
+start=$SECONDS
+(cd "$build_dir" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc -b \
+  >"$SCRATCH/dpkg-buildpackage.log" 2>&1) ||
+  { tail -n 40 "$SCRATCH/dpkg-buildpackage.log" >&2; fail "dpkg-buildpackage failed"; }
+log "built in $((SECONDS - start)) s"
+mkdir -p "$SCRATCH/out"
+for package in "${packages[@]}"; do
+  deb=$(find "$SCRATCH/build" -maxdepth 1 -name "${package}_*.deb" -print -quit)
+  [[ -n $deb ]] || fail "dpkg-buildpackage made no ${package}_*.deb"
+  cp "$deb" "$SCRATCH/out/"
+done
+changes=$(find "$SCRATCH/build" -maxdepth 1 -name 'zephyr-desktop_*.changes' -print -quit)
+dsc=$(find "$SCRATCH/build" -maxdepth 1 -name 'zephyr-desktop_*.dsc' -print -quit)
+[[ -n $changes && -n $dsc ]] || fail "no .changes or .dsc"
+
+lintian_ok=1
+for artefact in "$dsc" "$changes"; do
+  lintian --fail-on warning --tag-display-limit 0 "$artefact" >>"$SCRATCH/lintian.log" 2>&1 || lintian_ok=0
+done
 cat "$SCRATCH/lintian.log" >&2
-! grep -q '^E:' "$SCRATCH/lintian.log" || fail "lintian found errors"
-! grep -q 'hardening-no-' "$SCRATCH/lintian.log" || fail "lintian finds a binary without hardening"
+((lintian_ok)) || fail "lintian finds warnings or errors"
 
-# The package's own files, stripped as they ship: every ELF file among them
+# Each package's own files, stripped as they ship: every ELF file among them
 # has no empty or relative library search path entry and passes hardening-check.
-dpkg-deb -x "$DEB" "$SCRATCH/contents"
 elf_count=0
+for deb in "$SCRATCH"/out/*.deb; do
+  dpkg-deb -x "$deb" "$SCRATCH/contents"
+done
 while read -r file; do
-  check_search_path "$file" || fail "a library search path in the package reaches outside"
+  check_search_path "$file" || fail "a library search path in the packages reaches outside"
   check_hardening "$file" || fail "hardening-check fails on ${file#"$SCRATCH/contents"}"
   elf_count=$((elf_count + 1))
 done < <(elf_files "$SCRATCH/contents")
-((elf_count >= 3)) || fail "the package holds $elf_count ELF files, not the programs and the engine module"
+((elf_count == 3)) || fail "the packages hold $elf_count ELF files, not the two programs and the engine module"
 log "$elf_count ELF files pass hardening-check"
+[[ -f $SCRATCH/contents/usr/lib/zephyr-desktop/Bluebird ]] || fail "Bluebird is not in the packages"
+dpkg-deb -c "$SCRATCH"/out/zephyr-desktop_*.deb | grep -q '/Bluebird$' && fail "zephyr-desktop holds Bluebird"
+dpkg-deb -f "$SCRATCH"/out/zephyr-desktop_*.deb Depends | grep -qi webengine &&
+  fail "zephyr-desktop depends on Qt WebEngine"
+appstreamcli validate --no-net "$SCRATCH"/contents/usr/share/metainfo/*.metainfo.xml >"$SCRATCH/appstream.log" 2>&1 ||
+  { cat "$SCRATCH/appstream.log" >&2; fail "the AppStream data does not validate"; }
+desktop-file-validate "$SCRATCH"/contents/usr/share/applications/*.desktop ||
+  fail "the menu entry does not validate"
 
 mirror=${ZEPHYR_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 security=${ZEPHYR_DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}
@@ -206,6 +334,45 @@ cp -al /var/cache/apt/archives/*.deb "$ROOT/var/cache/apt/archives/" 2>/dev/null
 zx_start_xvfb "$SCRATCH/x" || fail "no X server"
 zx_start_trayer "$SCRATCH/trayer.log" || fail "no tray"
 
-export SCRATCH ROOT DEB
+# A private session bus with a notification service that writes down every
+# note it shows, one file each; the root reaches the bus through its socket.
+mkdir -p "$SCRATCH/bus" "$SCRATCH/notes" "$SCRATCH/bin"
+dbus-daemon --config-file="$here/../e2e/private-bus.conf" --address="unix:path=$SCRATCH/bus/socket" \
+  --nofork --nopidfile >"$SCRATCH/dbus.log" 2>&1 &
+BACKGROUND+=($!)
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$SCRATCH/bus/socket
+cat >"$SCRATCH/bin/record-note" <<SH
+#!/usr/bin/env bash
+printf '%s\n' "\$DUNST_SUMMARY" "\$DUNST_BODY" >'$SCRATCH/notes/'"\$DUNST_ID"
+SH
+chmod +x "$SCRATCH/bin/record-note"
+cat >"$SCRATCH/dunstrc" <<INI
+[global]
+    monitor = 0
+    follow = none
+[record]
+    summary = "*"
+    script = $SCRATCH/bin/record-note
+INI
+service_up() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications 2>/dev/null | grep -q 'boolean true'
+}
+zx_wait_until 10 test -S "$SCRATCH/bus/socket" || fail "the private bus did not start"
+XDG_DATA_DIRS=/usr/share dunst -config "$SCRATCH/dunstrc" >"$SCRATCH/dunst.log" 2>&1 </dev/null &
+BACKGROUND+=($!)
+zx_wait_until 15 service_up || fail "dunst did not take the notification service"
+
+# The news page, served on this machine (the root shares its network).
+mkdir -p "$SCRATCH/site"
+printf '<!DOCTYPE html><html><head><title>Bluebird</title></head><body>news</body></html>\n' >"$SCRATCH/site/news.html"
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$SCRATCH/site" >"$SCRATCH/http.log" 2>&1 &
+BACKGROUND+=($!)
+NEWS_URL=http://127.0.0.1:$port/news.html
+served() { curl -fsS "$NEWS_URL" >/dev/null 2>&1; }
+zx_wait_until 10 served || fail "the local web server did not start"
+
+export SCRATCH ROOT NEWS_URL
 unshare --mount --propagation private -- bash "${BASH_SOURCE[0]}" --mounted
-log "ok"
+log "ok in $SECONDS s"

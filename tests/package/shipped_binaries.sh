@@ -32,7 +32,7 @@ while read -r expected entries; do
   done
 done <<'CASES'
 pass $ORIGIN/lib
-pass /usr/lib/zephyr:$ORIGIN
+pass /usr/lib/zephyr-desktop:$ORIGIN
 fail $ORIGIN/lib:
 fail :$ORIGIN/lib
 fail /usr/lib::/opt/lib
@@ -57,7 +57,6 @@ check_folder() {
   done < <(elf_files "$folder")
   echo "$folder: $checked ELF files checked"
 }
-shipped=(Zephyr lib/libzephyr_mpv.so skin/other/Bluebird)
-check_folder "$ZEPHYR_BUILD_DIR/Zephyr" "${shipped[@]}"
-check_folder "$scratch/usr/lib/zephyr" "${shipped[@]}"
+check_folder "$ZEPHYR_BUILD_DIR/Zephyr" Zephyr lib/libzephyr_mpv.so skin/other/Bluebird
+check_folder "$scratch/usr/lib/zephyr-desktop" Zephyr lib/libzephyr_mpv.so Bluebird
 exit $failed

@@ -25,7 +25,8 @@ TEST(MediaFolder, ListsMatchingPlainFilesSortedByNameIgnoringCase) {
 
     const auto names = listMediaFolder(dir.path());
     ASSERT_TRUE(names);
-    EXPECT_THAT(*names, ElementsAre("A.WMA", "b.mp3", "C.mp3", "d.Flac", "e.wav", "f.mid", "g.ape", "link.mp3"));
+    EXPECT_THAT(*names,
+                ElementsAre("A.WMA", "b.mp3", "C.mp3", "d.Flac", "e.wav", "f.mid", "g.ape", "j.ogg", "link.mp3"));
 }
 
 TEST(MediaFolder, NamesDifferingOnlyInCaseKeepAFixedOrder) {
@@ -69,6 +70,17 @@ TEST(MediaFolder, PatternMatchesWholeExtensionsOnly) {
     EXPECT_FALSE(matchesMediaFolderPattern("x.mp3 "));
     EXPECT_FALSE(matchesMediaFolderPattern("xflac"));
     EXPECT_FALSE(matchesMediaFolderPattern(".mp3"));
+}
+
+TEST(MediaFolder, OpenAudioFormatsAreListedInAnyCase) {
+    for (const char* name : {"a.ogg", "a.OGA", "a.Opus", "a.m4a", "a.AAC"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(matchesMediaFolderPattern(name));
+    }
+    for (const char* name : {"a.mp4", "a.mkv", "aopus", "a.og"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(matchesMediaFolderPattern(name));
+    }
 }
 
 }  // namespace

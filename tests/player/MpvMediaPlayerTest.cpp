@@ -503,3 +503,32 @@ TEST_F(Engine, OpensNothingBesideTheSong) {
 }
 
 }  // namespace
+
+TEST_F(Engine, ThePlayingListIsChangedWhileItsEntryGoesOnPlaying) {
+    std::string text;
+    for (int i = 0; i < 4; ++i) text += path("s" + std::to_string(i) + ".mp3") + "\r\n";
+    p().setUrl(media_->write("edited.m3u", text).string());
+    // Asked for while the list may still be going in: it plays once all of it is.
+    p().playListEntry(path("s2.mp3"));
+    ASSERT_TRUE(waitSource(path("s2.mp3")));
+
+    // s0 goes: s2 plays on, and the list is s1 s2 s3.
+    p().removeListEntry(0, path("s0.mp3"));
+    p().next();
+    ASSERT_TRUE(waitSource(path("s3.mp3")));
+    // s1 to the end: s2 s3 s1.
+    p().moveListEntry(0, 3);
+    p().next();
+    ASSERT_TRUE(waitSource(path("s1.mp3")));
+    // An entry joins at the end, and nothing else starts.
+    p().appendListEntry(path("s5.mp3"));
+    EXPECT_EQ(source(), path("s1.mp3"));
+    p().next();
+    ASSERT_TRUE(waitSource(path("s5.mp3")));
+    p().previous();
+    ASSERT_TRUE(waitSource(path("s1.mp3")));
+    // An entry that is not in the list is nothing to play.
+    p().playListEntry(path("s9.mp3"));
+    p().previous();
+    ASSERT_TRUE(waitSource(path("s3.mp3")));
+}

@@ -61,6 +61,16 @@ public:
     bool mode(player::PlayMode m) const override;
     void setMode(player::PlayMode m, bool on) override;
 
+    // "playListEntry PATH", "appendListEntry PATH", "removeListEntry INDEX PATH", "moveListEntry FROM TO".
+    void playListEntry(const std::string& path) override { calls.push_back("playListEntry " + path); }
+    void appendListEntry(const std::string& path) override { calls.push_back("appendListEntry " + path); }
+    void removeListEntry(std::size_t index, const std::string& path) override {
+        calls.push_back("removeListEntry " + std::to_string(index) + " " + path);
+    }
+    void moveListEntry(std::size_t from, std::size_t to) override {
+        calls.push_back("moveListEntry " + std::to_string(from) + " " + std::to_string(to));
+    }
+
     bool fullScreen() const override { return full; }
     void setFullScreen(bool on) override;
     void setVideoWindow(std::uint64_t id) override;

@@ -75,7 +75,7 @@ TEST_F(TrayNotifications, ABalloonArrivesWithItsTextsTheProgramsIconAndAnUrgency
         EXPECT_EQ(got.text, "按 F1 查看帮助");
         EXPECT_EQ(got.appName, "Zephyr");
         EXPECT_EQ(got.hints.value("urgency").value<uchar>(), kind.urgency);
-        EXPECT_EQ(got.hints.value("desktop-entry").toString(), "zephyr");
+        EXPECT_EQ(got.hints.value("desktop-entry").toString(), "io.github.zephyr_desktop.Zephyr");
         EXPECT_TRUE(got.actions.contains("default"));
         const QImage icon(got.icon, "PNG");
         ASSERT_FALSE(icon.isNull()) << got.icon.toStdString();

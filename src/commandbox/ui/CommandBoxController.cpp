@@ -3,6 +3,7 @@
 
 #include "commandbox/BoxEditing.h"
 #include "commandbox/ui/CommandBoxWindow.h"
+#include "core/LyricFolders.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/keyboard/LiveKeyboard.h"
 #include "player/MediaPlayer.h"
@@ -78,10 +79,11 @@ CommandBoxController::CommandBoxController(CommandBoxWindow& box, player::Player
       box_(box),
       player_(player),
       dialogs_(dialogs),
-      programFolder_(folders.programFolder.string()),
+      resourceFolder_(folders.resourceFolder.string()),
       runEffects_(std::move(runEffects)),
       interpreter_(files_, folders.dataFolder.string(), QDir::homePath().toStdString()),
       view_(box) {
+    interpreter_.setKeptLyricsFolder(keptLyricsFolder(dataEnvironment()));
     box_.setKeyHandler([this](const QKeyEvent& event) { return keyPress(event); });
     connect(&box_, &CommandBoxWindow::lineEdited, this,
             [this](const QString& text) { state_.setLine(text.toStdString()); });
@@ -122,7 +124,11 @@ void CommandBoxController::confirm() {
 
 void CommandBoxController::handOver(const std::string& text) {
     const player::PlayState state = player_.engine().playState();
-    const PlayerView view{state, state == player::PlayState::Playing ? player_.engine().media().source : ""};
+    PlayerView view{state, {}};
+    if (state == player::PlayState::Playing) {
+        const player::MediaInfo media = player_.engine().media();
+        view = {state, media.source, media.artist, media.title};
+    }
     const Effects effects = interpreter_.handOver(text, state_, view);
     showState();
     runEffects_(effects);
@@ -143,7 +149,8 @@ void CommandBoxController::act(BoxKeyAction action) {
     case BoxKeyAction::ToggleMute: player_.toggleMute(); break;
     case BoxKeyAction::ShowPlayer: runEffects_({ShowWindowEffect{AppWindow::Player}}); break;
     case BoxKeyAction::ShowLyrics: runEffects_({ShowWindowEffect{AppWindow::Lyrics}}); break;
-    case BoxKeyAction::Help: runEffects_({HelpCommand(programFolder_)}); break;
+    case BoxKeyAction::ShowPlaylist: runEffects_({ShowWindowEffect{AppWindow::Playlist}}); break;
+    case BoxKeyAction::Help: runEffects_({HelpCommand(resourceFolder_)}); break;
     case BoxKeyAction::OpenDialog: {
         const auto chosen = dialogs_.openFiles("", "All File(ALL Type)| *.*", false, platform::OpenKind::AnyFile);
         const Effects effects = OpenDialogChosen(state_, chosen.empty() ? "" : chosen.front());
@@ -158,7 +165,9 @@ void CommandBoxController::act(BoxKeyAction action) {
 bool CommandBoxController::keyPress(const QKeyEvent& event) {
     const QScopedValueRollback keepKeyboard(lineKeepsKeyboard_, true);
     const auto live = liveKeyboardState();
-    const BoxKeyAction action = keyTableAction(live ? *live : keyboardStateFromEvent(event));
+    KeyboardState keyboard = live ? *live : keyboardStateFromEvent(event);
+    keyboard.shift = event.modifiers().testFlag(Qt::ShiftModifier);
+    const BoxKeyAction action = keyTableAction(keyboard);
     if (action != BoxKeyAction::None) act(action);
     view_.focusLine();
 

@@ -61,7 +61,7 @@ private:
     CommandBoxWindow& box_;
     player::PlayerSession& player_;
     platform::Dialogs& dialogs_;
-    std::string programFolder_;  // the help text
+    std::string resourceFolder_;  // the help text
     EffectRunner runEffects_;
     BoxState state_;
     bool lineKeepsKeyboard_ = false;

@@ -4,6 +4,7 @@
 #include "core/BoxLayouts.h"
 #include "lyrics/LyricFile.h"
 #include "lyrics/LyricLookup.h"
+#include "lyrics/LyricOffset.h"
 #include "lyrics/ui/LyricsLog.h"
 #include "lyrics/ui/LyricsWindow.h"
 #include "player/MediaPlayer.h"
@@ -77,7 +78,9 @@ void LyricsFollower::show(const ShownLines& shown) {
 
 void LyricsFollower::lookUp() {
     const std::string stored = options_.lyricsSong();
-    const LyricLookup found = lookUpLyrics(player_.media().source, stored, home_, files_);
+    const player::MediaInfo media = player_.media();
+    const LyricLookup found =
+        lookUpLyrics(media.source, stored, home_, files_, {userFolders_, media.artist, media.title});
     if (const auto after = musicPathAfter(found, stored)) options_.setLyricsSong(*after);
     switch (found.outcome) {
     case LookupOutcome::AlreadyLoaded: return;
@@ -125,7 +128,7 @@ void LyricsFollower::load(const std::string& path) { take(readLyricFile(path), p
 
 void LyricsFollower::take(std::vector<std::string> lines, const std::string& path) {
     if (lines.empty()) qCInfo(lcLyrics).noquote() << "no lyric lines read from" << QString::fromStdString(path);
-    sheet_ = LyricSheet(std::move(lines));
+    sheet_ = LyricSheet(applyLyricOffset(std::move(lines)));
     matcher_.start();
 }
 

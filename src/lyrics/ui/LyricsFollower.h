@@ -38,6 +38,9 @@ public:
     LyricsFollower(player::MediaPlayer& player, settings::Options& options, LyricsWindowHolder& windows,
                    const LyricFileProbe& files, std::string home, EffectRunner runEffects, QObject* parent = nullptr);
 
+    // The user's own lyric folders, tried in order when none lies beside the song.
+    void setUserLyricFolders(std::vector<std::string> folders) { userFolders_ = std::move(folders); }
+
     // The player window came (the clocks run) or went (the lines and the clocks go).
     void setPlayerWindowOpen(bool open);
 
@@ -82,6 +85,7 @@ private:
     LyricsWindowHolder& windows_;
     const LyricFileProbe& files_;
     std::string home_;
+    std::vector<std::string> userFolders_;
     EffectRunner runEffects_;
     LyricSheet sheet_;
     std::string lastShown_;  // for the debug line that says when the shown line changes

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/notifications/DBusNotifications.h"
 
+#include "core/InstallLayout.h"
 #include "platform/notifications/NotificationIcon.h"
 #include "platform/notifications/NotificationsLog.h"
 #include "platform/WhenAnswered.h"
@@ -76,7 +77,7 @@ void DBusNotifications::send(const Note& note, const QStringList& capabilities, 
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(urgencyByte(note.urgency)));
     // Lets the desktop group the note with the program's menu entry and settings.
-    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("zephyr"));
+    hints.insert(QStringLiteral("desktop-entry"), QString::fromUtf8(kDesktopEntryId));
 
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     call << QStringLiteral("Zephyr") << shownId_ << icon << note.title << text << actions << hints << int{-1};

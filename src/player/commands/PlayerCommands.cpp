@@ -2,6 +2,7 @@
 #include "player/commands/PlayerCommands.h"
 
 #include "core/FileCopy.h"
+#include "core/MediaEndings.h"
 #include "platform/dialogs/Dialogs.h"
 #include "player/MediaAddress.h"
 #include "player/MediaPlayer.h"
@@ -20,10 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kOpenTitle = "打开多个文件";
-constexpr std::string_view kOpenFilter =
-    "All File(ALL Type)| *.mp3;*.wma;*.wav;*.mid;*.midi;*.wpl;*.m3u;*.asx;*.ape;*.flac|MP3 File| *.mp3|WMA File| "
-    "*.wma|WAV File| *.wav|MIDI File| *.mid;*.midi|APE File| *.ape|FLAC File| *.flac|Playlist File| "
-    "*.wpl;*.m3u;*.asx";
 constexpr std::string_view kSaveFilter = "All File(ALL Type)| *.*";
 constexpr std::string_view kUrlPrompt = "输入 Internet、计算机或网络上你要播放的媒体文件的 URL 或路径。";
 constexpr std::string_view kUrlTitle = "打开 URL";
@@ -55,7 +52,7 @@ void PlayerCommands::mediaDrop(const std::vector<std::string>& paths) {
 }
 
 void PlayerCommands::openFiles() {
-    std::vector<std::string> chosen = dialogs_.openFiles(kOpenTitle, kOpenFilter, true, platform::OpenKind::Media);
+    std::vector<std::string> chosen = dialogs_.openFiles(kOpenTitle, kOpenMediaFilter, true, platform::OpenKind::Media);
     std::erase_if(chosen, [](const std::string& f) { return f.empty(); });
     if (chosen.empty()) return;  // cancelled
     if (chosen.size() == 1) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/mpris/MprisAdaptors.h"
 
+#include "core/InstallLayout.h"
 #include "player/mpris/MprisService.h"
 #include "player/MediaAddress.h"
 #include "player/mpris/MprisRules.h"
@@ -19,7 +20,7 @@ RootAdaptor::RootAdaptor(MprisService& service) : QDBusAbstractAdaptor(&service)
 
 bool RootAdaptor::fullscreen() const { return service_.fullScreen(); }
 QString RootAdaptor::identity() const { return QStringLiteral("Zephyr"); }
-QString RootAdaptor::desktopEntry() const { return QStringLiteral("zephyr"); }
+QString RootAdaptor::desktopEntry() const { return QString::fromUtf8(kDesktopEntryId); }
 QStringList RootAdaptor::supportedUriSchemes() const { return listOf(player::playableSchemes()); }
 QStringList RootAdaptor::supportedMimeTypes() const { return listOf(player::mpris::supportedMimeTypes()); }
 void RootAdaptor::Raise() { service_.raise(); }

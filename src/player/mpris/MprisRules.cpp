@@ -166,20 +166,15 @@ Metadata metadataFor(const ItemFacts& item) {
 
 std::span<const std::string_view> supportedMimeTypes() {
     // What the open dialog offers: the song formats and the three list formats.
-    static constexpr std::array<std::string_view, 14> types{"audio/mpeg",
-                                                            "audio/x-ms-wma",
-                                                            "audio/wav",
-                                                            "audio/x-wav",
-                                                            "audio/midi",
-                                                            "audio/x-midi",
-                                                            "audio/x-ape",
-                                                            "audio/ape",
-                                                            "audio/flac",
-                                                            "audio/x-flac",
-                                                            "audio/x-mpegurl",
-                                                            "audio/mpegurl",
-                                                            "application/vnd.ms-wpl",
-                                                            "video/x-ms-asf"};
+    static constexpr std::array<std::string_view, 22> types{
+        "audio/mpeg",      "audio/x-ms-wma",   "audio/wav",
+        "audio/x-wav",     "audio/midi",       "audio/x-midi",
+        "audio/x-ape",     "audio/ape",        "audio/flac",
+        "audio/x-flac",    "audio/ogg",        "audio/x-vorbis+ogg",
+        "audio/opus",      "audio/x-opus+ogg", "audio/mp4",
+        "audio/x-m4a",     "audio/aac",        "audio/x-aac",
+        "audio/x-mpegurl", "audio/mpegurl",    "application/vnd.ms-wpl",
+        "video/x-ms-asf"};
     return types;
 }
 

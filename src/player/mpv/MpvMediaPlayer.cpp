@@ -15,6 +15,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
+#include <utility>
 
 namespace zephyr::player {
 
@@ -245,6 +246,7 @@ void MpvMediaPlayer::onFileLoaded() {
     readTracks();
     mpv_get_property(mpv_, "duration", MPV_FORMAT_DOUBLE, &duration_);
     state_ = paused_ ? PlayState::Paused : PlayState::Playing;
+    if (!playWhenLoaded_.empty() && !load_.loading()) playListEntry(std::exchange(playWhenLoaded_, {}));
 }
 
 void MpvMediaPlayer::onEndFile(const mpv_event_end_file& end) {
@@ -316,6 +318,7 @@ void MpvMediaPlayer::setUrl(std::string_view url) {
     url_ = std::string(url);
     if (!mpv_) return;
     playedSinceSet_ = false;
+    playWhenLoaded_.clear();
     lastEndReason_ = -1;
     lastPlaylistPos_ = 0;
     state_ = PlayState::Transitioning;
@@ -371,6 +374,9 @@ void MpvMediaPlayer::sendLoadSteps() {
         if (step->kind == LoadStep::Kind::Finished) {
             qCDebug(lcPlayer) << load_.size() << "entries handed to the engine in"
                               << QDateTime::currentMSecsSinceEpoch() - loadStartedMs_ << "ms";
+            // The engine lets the first entry's start win over a jump asked
+            // for while it opens: the jump waits for it.
+            if (!playWhenLoaded_.empty() && fileLoaded_) playListEntry(std::exchange(playWhenLoaded_, {}));
             return;
         }
         // A command mpv refuses outright gets no reply; the load goes on without it.
@@ -398,6 +404,54 @@ bool MpvMediaPlayer::sendLoadStep(const LoadStep& step, std::uint64_t replyTo) {
     case Kind::Finished: break;
     }
     return false;
+}
+
+// ---- the list that plays ----
+
+std::int64_t MpvMediaPlayer::engineIndexOf(const std::string& path, std::int64_t hint) const {
+    const std::int64_t count = readInt("playlist-count", 0);
+    const auto at = [this](std::int64_t i) {
+        return readText(("playlist/" + std::to_string(i) + "/filename").c_str());
+    };
+    if (hint >= 0 && hint < count && at(hint) == path) return hint;
+    for (std::int64_t i = 0; i < count; ++i)
+        if (at(i) == path) return i;
+    return -1;
+}
+
+void MpvMediaPlayer::playListEntry(const std::string& path) {
+    if (!mpv_) return;
+    if (load_.loading()) {
+        playWhenLoaded_ = path;
+        return;
+    }
+    const std::int64_t index = engineIndexOf(path, -1);
+    if (index < 0) return;
+    setFlag("pause", false);
+    paused_ = false;
+    const std::string text = std::to_string(index);
+    command({"playlist-play-index", text.c_str()});
+}
+
+void MpvMediaPlayer::appendListEntry(const std::string& path) {
+    if (!mpv_ || load_.loading() || !isAllowedListEntry(path)) return;
+    command({"loadfile", path.c_str(), "append"});
+}
+
+void MpvMediaPlayer::removeListEntry(std::size_t index, const std::string& path) {
+    if (!mpv_) return;
+    // A list still going in is read again from its file when it next opens.
+    if (load_.loading()) return;
+    const std::int64_t at = engineIndexOf(path, load_.shuffle() ? -1 : static_cast<std::int64_t>(index));
+    if (at < 0) return;
+    const std::string text = std::to_string(at);
+    command({"playlist-remove", text.c_str()});
+}
+
+void MpvMediaPlayer::moveListEntry(std::size_t from, std::size_t to) {
+    if (!mpv_ || load_.loading() || load_.shuffle()) return;
+    const std::string a = std::to_string(from), b = std::to_string(to);
+    command({"playlist-move", a.c_str(), b.c_str()});
 }
 
 // ---- controls ----

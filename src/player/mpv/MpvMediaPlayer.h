@@ -53,6 +53,11 @@ public:
     bool mode(PlayMode mode) const override;
     void setMode(PlayMode mode, bool on) override;
 
+    void playListEntry(const std::string& path) override;
+    void appendListEntry(const std::string& path) override;
+    void removeListEntry(std::size_t index, const std::string& path) override;
+    void moveListEntry(std::size_t from, std::size_t to) override;
+
     bool fullScreen() const override { return fullScreen_; }
     void setFullScreen(bool on) override;
     void setVideoWindow(std::uint64_t windowId) override;
@@ -72,6 +77,8 @@ private:
     // Raises the signals for what the last event or call changed.
     void reportChanges();
 
+    // The engine's index of the list entry `path`, trying `hint` first; -1 when none.
+    std::int64_t engineIndexOf(const std::string& path, std::int64_t hint) const;
     void startLoad(std::vector<std::string> entries);
     void sendLoadSteps();
     // False when mpv refused the command outright: no reply will come.
@@ -108,6 +115,7 @@ private:
 
     // What setUrl hands to the engine, one step at a time.
     ListLoad load_;
+    std::string playWhenLoaded_;  // an entry asked for while the list went in
     std::int64_t loadStartedMs_ = 0;
 
     int volume_ = 50;

@@ -13,6 +13,8 @@ MusicMenu::MusicMenu(std::function<std::string()> currentUrl, QWidget* parent)
     item("SaveAs", "另存为(V)...", "Ctrl+S", &MusicMenu::saveAsChosen);
     savePlaylist_ = item("SavePlaylist", "保存正在播放的列表(S)", nullptr, &MusicMenu::savePlaylistChosen);
     saveAsPlaylist_ = item("SaveAsPlaylist", "将正在播放的列表另存为(A)...", nullptr, &MusicMenu::saveAsPlaylistChosen);
+    // Ours, among the player's own items, so the items of the main menu stay last.
+    item("showPlayList", "播放列表", "Ctrl+Shift+L", &MusicMenu::showPlaylistChosen);
     addSeparator()->setObjectName(QStringLiteral("mSep4"));
     item("OpenRun", "打开 Zephyr", "Ctrl+X", &MusicMenu::openBoxChosen);
     item("showLRC", "打开LRC歌词", "Ctrl+L", &MusicMenu::showLyricsChosen);

@@ -28,6 +28,7 @@ signals:
     void saveAsPlaylistChosen();
     void openBoxChosen();
     void showLyricsChosen();
+    void showPlaylistChosen();
 
 private:
     QAction* item(const char* name, const char* caption, const char* shortcutText, void (MusicMenu::*chosen)());

@@ -64,13 +64,7 @@ TEST(CommandRules, PlainFileNames) {
 }
 
 TEST(CommandRules, PlayModeKeys) {
-    // The key a mode's setting is stored under; "" for no setting.
-    const auto playModeKey = [](std::string_view mode) {
-        const auto setting = zephyr::player::playModeNamed(mode);
-        return setting ? zephyr::settings::Options::playModeKey(*setting) : std::string_view();
-    };
-    EXPECT_EQ(playModeKey("loop"), "RPlay");
-    EXPECT_EQ(playModeKey("shuffle"), "RndPlay");
-    EXPECT_EQ(playModeKey("Loop"), "");
-    EXPECT_EQ(playModeKey(""), "");
+    // The key each mode's setting is stored under.
+    EXPECT_EQ(zephyr::settings::Options::playModeKey(zephyr::player::PlayMode::Loop), "RPlay");
+    EXPECT_EQ(zephyr::settings::Options::playModeKey(zephyr::player::PlayMode::Shuffle), "RndPlay");
 }

@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kOpenFilter =
-    "All File(ALL Type)| *.mp3;*.wma;*.wav;*.mid;*.midi;*.wpl;*.m3u;*.asx;*.ape;*.flac|MP3 File| *.mp3|WMA File| *.wma|"
-    "WAV File| *.wav|MIDI File| *.mid;*.midi|APE File| *.ape|FLAC File| *.flac|Playlist File| *.wpl;*.m3u;*.asx";
+    "All File(ALL Type)| *.mp3;*.wma;*.wav;*.mid;*.midi;*.wpl;*.m3u;*.asx;*.ape;*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac|"
+    "MP3 File| *.mp3|WMA File| *.wma|WAV File| *.wav|MIDI File| *.mid;*.midi|APE File| *.ape|FLAC File| *.flac|"
+    "Ogg File| *.ogg;*.oga|Opus File| *.opus|AAC File| *.m4a;*.aac|Playlist File| *.wpl;*.m3u;*.asx";
 
 std::string lines(const std::vector<std::string>& entries) {
     std::string out;

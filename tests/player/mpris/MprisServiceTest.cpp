@@ -91,7 +91,7 @@ protected:
 TEST_F(MprisServiceTest, WhatItSaysOfItself) {
     const std::pair<const char*, QVariant> root[] = {
         {"Identity", QStringLiteral("Zephyr")},
-        {"DesktopEntry", QStringLiteral("zephyr")},
+        {"DesktopEntry", QStringLiteral("io.github.zephyr_desktop.Zephyr")},
         {"CanQuit", true},
         {"CanRaise", true},
         {"HasTrackList", false},

@@ -22,6 +22,7 @@ TEST(MusicMenu, ItemsInOrderWithTheirCaptionsAndShortcutTexts) {
         {"SaveAs", "另存为(V)...\tCtrl+S"},
         {"SavePlaylist", "保存正在播放的列表(S)"},
         {"SaveAsPlaylist", "将正在播放的列表另存为(A)..."},
+        {"showPlayList", "播放列表\tCtrl+Shift+L"},
         {"mSep4", ""},
         {"OpenRun", "打开 Zephyr\tCtrl+X"},
         {"showLRC", "打开LRC歌词\tCtrl+L"},
@@ -31,7 +32,7 @@ TEST(MusicMenu, ItemsInOrderWithTheirCaptionsAndShortcutTexts) {
     for (qsizetype i = 0; i < actions.size(); ++i) {
         EXPECT_EQ(actions[i]->objectName(), expected[i].name);
         EXPECT_EQ(actions[i]->text(), QString::fromUtf8(expected[i].text));
-        EXPECT_EQ(actions[i]->isSeparator(), i == 5);
+        EXPECT_EQ(actions[i]->isSeparator(), i == 6);
         // Shown, not bound: the keys belong to the lyrics window and the command box.
         EXPECT_TRUE(actions[i]->shortcut().isEmpty());
     }
@@ -40,8 +41,9 @@ TEST(MusicMenu, ItemsInOrderWithTheirCaptionsAndShortcutTexts) {
     EXPECT_EQ(zephyr::test::named<QAction>(menu, "SaveAs"), actions[2]);
     EXPECT_EQ(zephyr::test::named<QAction>(menu, "SavePlaylist"), actions[3]);
     EXPECT_EQ(zephyr::test::named<QAction>(menu, "SaveAsPlaylist"), actions[4]);
-    EXPECT_EQ(zephyr::test::named<QAction>(menu, "OpenRun"), actions[6]);
-    EXPECT_EQ(zephyr::test::named<QAction>(menu, "showLRC"), actions[7]);
+    EXPECT_EQ(zephyr::test::named<QAction>(menu, "showPlayList"), actions[5]);
+    EXPECT_EQ(zephyr::test::named<QAction>(menu, "OpenRun"), actions[7]);
+    EXPECT_EQ(zephyr::test::named<QAction>(menu, "showLRC"), actions[8]);
 }
 
 TEST(MusicMenu, ListSavingItemsFollowThePlayingAddressOnEveryOpening) {
