@@ -59,6 +59,7 @@ done
 bench "the playlist window: filtering 100,000 entries, opening on 10,000" "$build/bench/player/bench_playlist_window"
 export ZEPHYR_PROGRAM_DIR=$build/Zephyr
 bench "playback memory and processor" bash "$here/bench/playback/playback_bench.sh"
+bench "launch with a song to first audio" bash "$here/bench/firstaudio/firstaudio_bench.sh"
 bench "the box's list beside rofi's" bash "$here/bench/launcher/launcher_rofi_bench.sh"
 bench "the hot key and power saving" bash "$here/bench/tray/tray_bench.sh" ${quick:+5}
 bench "the news window's start and memory" \

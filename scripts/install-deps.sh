@@ -34,6 +34,8 @@ packages=(
   dpkg-dev debhelper lintian mmdebstrap desktop-file-utils shared-mime-info libglib2.0-bin appstream curl
   # hardening-check, over the shipped programs
   devscripts
+  # benchmarks only: a private sound server and the players and launcher they compare with
+  pulseaudio pulseaudio-utils audacious rofi
 )
 
 missing=()

@@ -2,7 +2,8 @@
 // Start-up, memory and hand-over of Zephyr, each against a reference measured in
 // the same run. Needs an X display (bench/run.sh starts a private Xvfb).
 //
-//  start-up:  spawn -> first window of the process mapped, Zephyr vs a bare Qt window
+//  start-up:  spawn -> first window of the process mapped, Zephyr vs a bare Qt window,
+//             the same window with the box's controls, and `rofi -show run` when installed
 //  memory:    resident set of the idle box vs the idle bare window
 //  hand-over: a second copy started with a path while the box is hidden -> the
 //             running copy shows the box again (its action on the text)
@@ -72,11 +73,14 @@ int main() {
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
 
     const int rounds = zephyr::bench::rounds(10);
-    std::vector<double> zephyrStart, bareStart, controlsStart, zephyrRss, bareRss, controlsRss;
-    const std::vector<std::string> zephyr{ZEPHYR_EXE}, bare{BARE_EXE}, controls{BARE_EXE, "--controls"};
+    std::vector<double> zephyrStart, bareStart, controlsStart, rofiStart, zephyrRss, bareRss, controlsRss, rofiRss;
+    const std::vector<std::string> zephyr{ZEPHYR_EXE}, bare{BARE_EXE}, controls{BARE_EXE, "--controls"},
+        rofi{"rofi", "-show", "run"};
+    const bool haveRofi = std::system("command -v rofi >/dev/null 2>&1") == 0;
     startAndMeasure(d, zephyr, false);  // warm-up: first start writes the settings file
     startAndMeasure(d, bare, false);
     startAndMeasure(d, controls, false);
+    if (haveRofi) startAndMeasure(d, rofi, false);
     for (int i = 0; i < rounds; ++i) {
         const Run z = startAndMeasure(d, zephyr, false);
         const Run b = startAndMeasure(d, bare, false);
@@ -87,17 +91,30 @@ int main() {
         zephyrRss.push_back(z.rssKb / 1024.0);
         bareRss.push_back(b.rssKb / 1024.0);
         controlsRss.push_back(c.rssKb / 1024.0);
+        if (haveRofi) {
+            const Run r = startAndMeasure(d, rofi, false);
+            rofiStart.push_back(r.startSeconds * 1000);
+            rofiRss.push_back(r.rssKb / 1024.0);
+        }
     }
     const double zs = median(zephyrStart), bs = median(bareStart), cs = median(controlsStart);
     const double zm = median(zephyrRss), bm = median(bareRss), cm = median(controlsRss);
     std::printf(
         "start-up to window shown (median of %d): Zephyr %.1f ms, bare Qt window %.1f ms, ratio %.2f (target <= 1.20)\n",
         rounds, zs, bs, zs / bs);
-    std::printf("   the same window with the box's controls: %.1f ms, Zephyr's ratio to it %.2f\n", cs, zs / cs);
+    std::printf("   the same window with the box's controls: %.1f ms, Zephyr's ratio to it %.2f (target <= 1.10)\n", cs,
+                zs / cs);
+    if (haveRofi)
+        std::printf("   rofi -show run: %.1f ms, Zephyr's ratio to it %.2f (target <= 0.80)\n", median(rofiStart),
+                    zs / median(rofiStart));
+    else std::printf("   rofi -show run: not installed, skipped (apt-get install rofi)\n");
     std::printf(
         "resident memory when idle (median):      Zephyr %.1f MiB, bare Qt window %.1f MiB, ratio %.2f (target <= 1.30)\n",
         zm, bm, zm / bm);
-    std::printf("   the same window with the box's controls: %.1f MiB, Zephyr's ratio to it %.2f\n", cm, zm / cm);
+    std::printf("   the same window with the box's controls: %.1f MiB, Zephyr's ratio to it %.2f (target <= 1.05)\n",
+                cm, zm / cm);
+    if (haveRofi)
+        std::printf("   rofi -show run: %.1f MiB, Zephyr's ratio to it %.2f\n", median(rofiRss), zm / median(rofiRss));
 
     // Hand-over: hide the box with its close button, then start a second copy
     // with a path; the running copy puts the path in the line and shows the box.

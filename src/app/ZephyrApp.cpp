@@ -3,6 +3,7 @@
 
 #include "app/AppLog.h"
 #include "commandbox/BoxEditing.h"
+#include "commandbox/HandoverRules.h"
 #include "commandbox/KeyTable.h"
 #include "core/LyricFolders.h"
 #include "core/ProjectAddresses.h"
@@ -61,7 +62,7 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
               [this](const Effects& e) { effects_.run(e); }),
       server_([this](const std::string& s) { execute(s); }) {
     controller_ = new commandbox::CommandBoxController(box_, session_, *dialogs_, folders_,
-                                                       [this](const Effects& e) { effects_.run(e); });
+                                                       [this](const Effects& e) { runBoxEffects(e); });
     lyrics_.setUserLyricFolders(userLyricFolders(dataEnvironment()));
     controller_->setApplications(applications_.get());
     // Reading them leaves freed memory behind (ICU's rules for pinyin among it).
@@ -77,7 +78,9 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
                                             [this] { QTimer::singleShot(0, this, &ZephyrApp::exitProgram); }});
     // Whatever plays has the player window, hidden when nobody showed it: the
     // lyrics follow the song only while that window exists.
-    connect(&session_, &player::PlayerSession::aboutToOpen, this, [this] { playerWindows_.window(); });
+    connect(&session_, &player::PlayerSession::aboutToOpen, this, [this] {
+        if (!songFirst_) playerWindows_.window();
+    });
     // The play-mode items carry the session's modes.
     connect(&session_, &player::PlayerSession::modeChanged, this, [this](player::PlayMode mode, bool on) {
         using Check = tray::MainMenu::Check;
@@ -307,6 +310,16 @@ void ZephyrApp::start(const std::string& commandLine) {
 }
 
 void ZephyrApp::finishStart(const std::string& commandLine) {
+    // A song on the command line is acted on first, before the steps that do
+    // not change what it does, and its address reaches the engine before the
+    // player and lyrics windows are made (see runBoxEffects).
+    const bool playsAtOnce = commandbox::handOverPlays(commandbox::withoutQuotes(commandLine));
+    if (playsAtOnce) {
+        box_.prepareLyricLine();  // the player window takes its line height
+        songFirst_ = true;
+        inbox_.actOnCommandLine(commandLine);
+        songFirst_ = false;
+    }
     web_.lookUpBrowser();
     settings::removeLeftoverTemporaryFiles();  // what writes killed half-way left behind
     options_.setProgramPath(folders_.programFolder.string());
@@ -331,8 +344,12 @@ void ZephyrApp::finishStart(const std::string& commandLine) {
         options_.recordStart();
     }
 
-    box_.prepareLyricLine();
-    if (!commandLine.empty()) inbox_.receiveCommandLine(commandLine);
+    if (!playsAtOnce) {
+        box_.prepareLyricLine();
+        // The program's own command line needs no wait: no second copy waits
+        // for its answer here.
+        if (!commandLine.empty()) inbox_.actOnCommandLine(commandLine);
+    }
     memory_->trim();
     box_.focusLineSoon();
     // Reading the applications waits until the box is up, and runs beside it.
@@ -341,6 +358,20 @@ void ZephyrApp::finishStart(const std::string& commandLine) {
 }
 
 void ZephyrApp::execute(const std::string& executeString) { inbox_.receive(executeString); }
+
+void ZephyrApp::runBoxEffects(const Effects& effects) {
+    const auto song = std::find_if(effects.begin(), effects.end(),
+                                   [](const Effect& e) { return std::holds_alternative<SetPlayerUrlEffect>(e); });
+    if (!songFirst_ || song == effects.end()) return effects_.run(effects);
+    // The engine opens the song on its own threads while the windows are made
+    // here; the rest follows in its order.
+    effects_.run({*song});
+    songFirst_ = false;
+    Effects rest;
+    for (auto e = effects.begin(); e != effects.end(); ++e)
+        if (e != song) rest.push_back(*e);
+    effects_.run(rest);
+}
 
 void ZephyrApp::routeEffects() {
     effects_.carry<OpenPathEffect>([this](const OpenPathEffect& e) { launcher_->run(e); });

@@ -115,6 +115,9 @@ public:
 
 private:
     void finishStart(const std::string& commandLine);
+    // What the box's rules return. While songFirst_ is set, a song among the
+    // effects is opened first, before the windows the other effects make.
+    void runBoxEffects(const Effects& effects);
     std::string iconFile() const;
     // Says which part carries out each kind of effect.
     void routeEffects();
@@ -165,6 +168,7 @@ private:
     platform::HandoverServer server_;
     EffectRouter effects_;
     bool startedUp_ = false;
+    bool songFirst_ = false;
     bool shutDown_ = false;
     bool exiting_ = false;
 };

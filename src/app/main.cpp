@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QTimer>
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -74,27 +75,35 @@ int main(int argc, char** argv) {
     // Ties the windows to the menu entry (its icon and name on the desktop).
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopEntryId));
     QApplication::setStyle(new skin::ButtonStyle);  // before any window, so every push button gets it
-    platform::installQtTranslations(app);
-    std::setlocale(LC_NUMERIC, "C");  // the media engine needs C number formatting
+    std::setlocale(LC_NUMERIC, "C");                // the media engine needs C number formatting
     QApplication::setQuitOnLastWindowClosed(false);
     platform::TerminationSignals terminationSignals;  // a signal caught now waits for the connection below
     settings::logSettingsProblems();
     commandbox::logCommandBoxProblems();
 
+    // A start that is to play at once makes the media engine on a worker while
+    // the windows are made here: the song then waits for neither.
+    auto player = std::make_unique<player::LazyMediaPlayer>();
+    if (commandbox::handOverPlays(commandbox::withoutQuotes(commandLine))) player->preload();
+
     // An installed copy writes under the user's data folder instead of beside itself.
     const auto folders = programFoldersFor(QCoreApplication::applicationDirPath().toStdString());
-    app::ZephyrApp zephyr(folders, {std::make_unique<player::LazyMediaPlayer>(),
-                                    std::make_unique<tray::SystemTray>(platform::makeDesktopNotifications()),
-                                    std::make_unique<platform::DesktopLauncher>(),
-                                    std::make_unique<platform::QtDialogs>(), platform::makeDesktopInput(),
-                                    std::make_unique<platform::HeapTrim>(), platform::makeDesktopApplicationCatalog()});
+    app::ZephyrApp zephyr(folders,
+                          {std::move(player), std::make_unique<tray::SystemTray>(platform::makeDesktopNotifications()),
+                           std::make_unique<platform::DesktopLauncher>(), std::make_unique<platform::QtDialogs>(),
+                           platform::makeDesktopInput(), std::make_unique<platform::HeapTrim>(),
+                           platform::makeDesktopApplicationCatalog()});
     // A logout, a shutdown or `kill` ends the program as its tray menu's exit does.
     QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &zephyr,
                      &app::ZephyrApp::exitProgram);
     zephyr.listen(*socketPath);
     guard.reset();
 
+    // The box shows first; what its first frame does not need follows once it
+    // is up, Qt's own dialog texts before the rest of the start (which may
+    // show a message), the media controls' bus service after it.
+    QTimer::singleShot(0, &app, [&app] { platform::installQtTranslations(app); });
     zephyr.start(commandLine);
-    zephyr.publishMpris(QDBusConnection::sessionBus());
+    QTimer::singleShot(0, &zephyr, [&zephyr] { zephyr.publishMpris(QDBusConnection::sessionBus()); });
     return app.exec();
 }

@@ -20,6 +20,10 @@ std::string withoutQuotes(std::string_view text);
 // which counts like "Count".
 std::optional<std::string> handOverTextOf(std::string_view executeString);
 
+// Whether acting on a hand-over text plays it (it ends in a media ending), so a
+// start given it may ready the media engine beforehand.
+bool handOverPlays(std::string_view text);
+
 // What the hand-over timer does when it fires with the pending text.
 enum class HandoverTimerOutcome {
     RunHandover,        // act on the text, stop the balloon timer, empty the text

@@ -5,6 +5,7 @@
 #include "player/PlayerLog.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <algorithm>
 
 namespace zephyr::player {
@@ -13,11 +14,26 @@ LazyMediaPlayer::LazyMediaPlayer(QString modulePath) : modulePath_(std::move(mod
 
 // The module stays loaded for the life of the process: nothing of it may be
 // left running when it goes, and the engine is deleted here first.
-LazyMediaPlayer::~LazyMediaPlayer() = default;
+LazyMediaPlayer::~LazyMediaPlayer() {
+    // An engine still being made is waited for, so it is deleted with the rest.
+    if (preloading_.valid()) preloading_.wait();
+}
 
 QString LazyMediaPlayer::modulePath() const {
     if (!modulePath_.isEmpty()) return modulePath_;
     return QCoreApplication::applicationDirPath() + "/lib/" + kMediaPlayerModuleFile;
+}
+
+void LazyMediaPlayer::preload() {
+    if (engine_ || loadTried_ || preloading_.valid()) return;
+    QThread* home = thread();
+    preloading_ = std::async(std::launch::async, [path = modulePath(), home] {
+        Loaded loaded;
+        loaded.engine = loadMediaPlayerModule(path, &loaded.whyNot);
+        // Its queued calls and signals are to reach the interface thread.
+        if (loaded.engine) loaded.engine->moveToThread(home);
+        return loaded;
+    });
 }
 
 MediaPlayer* LazyMediaPlayer::engine() {
@@ -25,7 +41,11 @@ MediaPlayer* LazyMediaPlayer::engine() {
     loadTried_ = true;
 
     QString whyNot;
-    engine_ = loadMediaPlayerModule(modulePath(), &whyNot);
+    if (preloading_.valid()) {
+        Loaded loaded = preloading_.get();
+        engine_ = std::move(loaded.engine);
+        whyNot = loaded.whyNot;
+    } else engine_ = loadMediaPlayerModule(modulePath(), &whyNot);
     if (!engine_) {
         // The user asked to play; nothing plays and nothing says why, so say it here.
         qCWarning(lcPlayer) << "media engine" << modulePath() << "not loaded:" << whyNot << "- the player stays silent";

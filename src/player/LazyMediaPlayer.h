@@ -9,6 +9,7 @@
 #include "player/MediaPlayer.h"
 
 #include <QString>
+#include <future>
 #include <memory>
 
 namespace zephyr::player {
@@ -22,6 +23,12 @@ public:
     ~LazyMediaPlayer() override;
     LazyMediaPlayer(const LazyMediaPlayer&) = delete;
     LazyMediaPlayer& operator=(const LazyMediaPlayer&) = delete;
+
+    // Starts loading the module and starting the engine on a worker thread, for
+    // a start that is to play at once; the first call that needs the engine
+    // waits for it there. Call from the thread the player lives in, after the
+    // numeric locale is "C". Does nothing when a load was tried already.
+    void preload();
 
     // Whether the engine is loaded and running.
     bool isLoaded() const { return engine_ != nullptr; }
@@ -68,6 +75,12 @@ private:
     QString modulePath_;
     std::unique_ptr<MediaPlayer> engine_;
     bool loadTried_ = false;
+    // The worker's engine (already living in this object's thread) and why not.
+    struct Loaded {
+        std::unique_ptr<MediaPlayer> engine;
+        QString whyNot;
+    };
+    std::future<Loaded> preloading_;
 
     // Kept until the engine exists.
     int volume_ = 50;

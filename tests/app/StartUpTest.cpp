@@ -74,6 +74,29 @@ TEST_F(StartUp, OwnCommandLineIsHandedOverWithoutQuotes) {
     EXPECT_TRUE(app->handoverInbox().pendingText().empty());
 }
 
+TEST_F(StartUp, ASongOnTheOwnCommandLineReachesThePlayerBeforeItsWindowsAreMade) {
+    settings::Options().recordStart();
+    makeApp();
+    const std::filesystem::path song = scratch.path() / "a b.mp3";
+    std::ofstream(song) << "ID3";
+    bool windowMadeFirst = true;
+    const QObject watching;  // ends the watch with the test, before the program object goes
+    QObject::connect(player, &player::MediaPlayer::playStateChanged, &watching,
+                     [&] { windowMadeFirst = app->playerWindowExists(); });
+    startApp("\"" + song.string() + "\"");
+    // Acted on within the start itself, with no hand-over timer to wait for.
+    EXPECT_EQ(player->urls, std::vector<std::string>{song.string()});
+    EXPECT_FALSE(windowMadeFirst);
+    // Then, as before, the player window shows and the lyrics are in their no-lyrics state.
+    ASSERT_TRUE(app->playerWindowExists());
+    EXPECT_TRUE(app->playerWindow().isVisible());
+    EXPECT_NE(app->lyricsWindows().existing(), nullptr);
+    EXPECT_TRUE(test::named<QLineEdit>(app->box(), "Text5")->text().isEmpty());
+    EXPECT_TRUE(app->handoverInbox().pendingText().empty());
+    EXPECT_TRUE(tray->balloons.empty());
+    EXPECT_GE(tray->adds, 1) << "the rest of the start still runs";
+}
+
 TEST_F(StartUp, CountAloneShowsTheAlreadyRunningBalloonAboutASecondLater) {
     startAfterFirstRun();
     const int addsBefore = tray->adds;

@@ -27,3 +27,20 @@ TEST(HandoverRules, TheTimerActsOnTextOrSchedulesTheBalloon) {
     EXPECT_EQ(onHandoverTimer("/a.mp3"), HandoverTimerOutcome::RunHandover);
     EXPECT_EQ(commandLineString("/a.mp3"), "CommandLine=/a.mp3");
 }
+
+TEST(HandoverRules, OnlyATextEndingInAMediaEndingPlays) {
+    const std::pair<std::string, bool> cases[] = {
+        {"/music/a b.mp3", true},
+        {"/music/a.FLAC", true},
+        {"/music/a.Wpl", true},
+        {"http://host/list.asx", true},
+        {"/music/a.mP3", false},
+        {"/music/a.lrc", false},
+        {"/usr/bin/tool", false},
+        {"", false},
+        {"mp3", false},
+        {"/music/歌.ape", true},
+        {"/music/a.mp3 /b.txt", false},
+    };
+    for (const auto& [text, plays] : cases) EXPECT_EQ(handOverPlays(text), plays) << text;
+}

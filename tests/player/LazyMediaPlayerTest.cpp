@@ -7,6 +7,7 @@
 #include "support/ScratchDir.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <dlfcn.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -228,6 +229,48 @@ TEST_F(Lazy, StaysSilentWhenTheEngineCannotBeLoaded) {
         // The user is told nothing; the log says why, once.
         EXPECT_EQ(warnings.count(), 1) << module;
     }
+}
+
+TEST_F(Lazy, AnEngineMadeAheadOnAWorkerPlaysAndSignalsOnTheInterfaceThread) {
+    const std::string file = tone();
+    LazyMediaPlayer p(QString::fromStdString(module_.string()));
+    p.preload();
+    p.setVolume(30);  // set while the worker makes the engine: kept, then handed over
+    bool offThread = false;
+    QObject::connect(&p, &MediaPlayer::playStateChanged, [&] {
+        offThread = offThread || QThread::currentThread() != QCoreApplication::instance()->thread();
+    });
+    Notices notices(p);
+    p.setUrl(file);
+    ASSERT_TRUE(p.isLoaded());
+    ASSERT_TRUE(waitUntil([&] { return notices.has("state 3"); }));
+    EXPECT_FALSE(offThread);
+    EXPECT_EQ(p.volume(), 30);
+    EXPECT_EQ(p.media().source, file);
+    p.pause();
+    EXPECT_TRUE(waitUntil([&] { return p.playState() == PlayState::Paused; }));
+}
+
+TEST_F(Lazy, AnEngineMadeAheadAndNeverUsedGoesWithThePlayer) {
+    {
+        LazyMediaPlayer p(QString::fromStdString(module_.string()));
+        p.preload();
+        p.preload();  // once is enough
+        EXPECT_FALSE(p.isLoaded());
+    }
+    EXPECT_TRUE(moduleLoaded()) << "the module stays for the life of the process";
+}
+
+TEST_F(Lazy, AnEngineThatCannotBeMadeAheadLeavesThePlayerSilent) {
+    const std::string file = tone();
+    const PlayerWarnings warnings;
+    LazyMediaPlayer p(QString::fromStdString((dir_ / "lib/missing.so").string()));
+    p.preload();
+    p.setUrl(file);
+    p.play();
+    EXPECT_FALSE(p.isLoaded());
+    EXPECT_EQ(p.playState(), PlayState::Ready);
+    EXPECT_EQ(warnings.count(), 1);
 }
 
 TEST(LazyModulePath, DefaultIsTheLibFolderBesideTheProgram) {
