@@ -310,16 +310,6 @@ void ZephyrApp::start(const std::string& commandLine) {
 }
 
 void ZephyrApp::finishStart(const std::string& commandLine) {
-    // A song on the command line is acted on first, before the steps that do
-    // not change what it does, and its address reaches the engine before the
-    // player and lyrics windows are made (see runBoxEffects).
-    const bool playsAtOnce = commandbox::handOverPlays(commandbox::withoutQuotes(commandLine));
-    if (playsAtOnce) {
-        box_.prepareLyricLine();  // the player window takes its line height
-        songFirst_ = true;
-        inbox_.actOnCommandLine(commandLine);
-        songFirst_ = false;
-    }
     web_.lookUpBrowser();
     settings::removeLeftoverTemporaryFiles();  // what writes killed half-way left behind
     options_.setProgramPath(folders_.programFolder.string());
@@ -344,11 +334,12 @@ void ZephyrApp::finishStart(const std::string& commandLine) {
         options_.recordStart();
     }
 
-    if (!playsAtOnce) {
-        box_.prepareLyricLine();
-        // The program's own command line needs no wait: no second copy waits
-        // for its answer here.
-        if (!commandLine.empty()) inbox_.actOnCommandLine(commandLine);
+    box_.prepareLyricLine();
+    if (!commandLine.empty()) {
+        // A song's address then reaches the engine, readied on a worker since
+        // the start, before the player and lyrics windows are made.
+        songFirst_ = commandbox::handOverPlays(commandbox::withoutQuotes(commandLine));
+        inbox_.receiveCommandLine(commandLine);
     }
     memory_->trim();
     box_.focusLineSoon();
@@ -362,7 +353,10 @@ void ZephyrApp::execute(const std::string& executeString) { inbox_.receive(execu
 void ZephyrApp::runBoxEffects(const Effects& effects) {
     const auto song = std::find_if(effects.begin(), effects.end(),
                                    [](const Effect& e) { return std::holds_alternative<SetPlayerUrlEffect>(e); });
-    if (!songFirst_ || song == effects.end()) return effects_.run(effects);
+    if (!songFirst_ || song == effects.end()) {
+        songFirst_ = false;  // only the first effects after the start
+        return effects_.run(effects);
+    }
     // The engine opens the song on its own threads while the windows are made
     // here; the rest follows in its order.
     effects_.run({*song});

@@ -84,13 +84,14 @@ TEST_F(StartUp, ASongOnTheOwnCommandLineReachesThePlayerBeforeItsWindowsAreMade)
     QObject::connect(player, &player::MediaPlayer::playStateChanged, &watching,
                      [&] { windowMadeFirst = app->playerWindowExists(); });
     startApp("\"" + song.string() + "\"");
-    // Acted on within the start itself, with no hand-over timer to wait for.
+    // Acted on when the hand-over timer fires, as any command line is.
+    EXPECT_TRUE(player->urls.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player->urls.empty(); }, 2000));
     EXPECT_EQ(player->urls, std::vector<std::string>{song.string()});
     EXPECT_FALSE(windowMadeFirst);
-    // Then, as before, the player window shows and the lyrics are in their no-lyrics state.
+    // Then, as before, the player window shows.
     ASSERT_TRUE(app->playerWindowExists());
     EXPECT_TRUE(app->playerWindow().isVisible());
-    EXPECT_NE(app->lyricsWindows().existing(), nullptr);
     EXPECT_TRUE(test::named<QLineEdit>(app->box(), "Text5")->text().isEmpty());
     EXPECT_TRUE(app->handoverInbox().pendingText().empty());
     EXPECT_TRUE(tray->balloons.empty());

@@ -27,11 +27,6 @@ void HandoverInbox::receiveCommandLine(const std::string& commandLine) {
     handoverTimer_.start();
 }
 
-void HandoverInbox::actOnCommandLine(const std::string& commandLine) {
-    if (const std::string text = withoutQuotes(commandLine); !text.empty()) pending_.push_back(text);
-    actOnNext();
-}
-
 // Copies started together hand over faster than the timer acts: each text
 // waits its turn.
 void HandoverInbox::queue(const std::string& text) {

@@ -21,8 +21,6 @@ public:
     void receive(const std::string& executeString);
     // The text on this copy's own command line, quotes removed, then the timer.
     void receiveCommandLine(const std::string& commandLine);
-    // The same, acted on at once: no second copy waits for an answer first.
-    void actOnCommandLine(const std::string& commandLine);
 
     // The text next in line; "" when none waits.
     std::string pendingText() const { return pending_.empty() ? std::string() : pending_.front(); }
