@@ -3,7 +3,7 @@
 # Pictures of every window in every shipped skin, at scale 1 and 2, for a
 # person to look at (not a test): the box, the box in run mode, the player
 # (before and while a song plays), the lyrics window without and with a song,
-# the skin chooser and the about box.
+# the playlist window, the list under the box, the skin chooser and the about box.
 #
 #   ZEPHYR_PROGRAM_DIR=build/Zephyr tests/e2e/screenshots.sh [OUT] [SKINS] [SCALES]
 #
@@ -82,6 +82,19 @@ for scale in $scales; do
       shot "$lyrics" lyrics-song
       shot "$E2E_PLAYER" player-song
       shot "$E2E_BOX" box-song
+      # The playlist window (Ctrl+Shift+L) with the song in it.
+      e2e_focus_line
+      xdotool key ctrl+shift+l
+      e2e_wait_window_titled "$pid" "播放列表" 10 || e2e_fail "Ctrl+Shift+L showed no playlist window"
+      settle
+      shot "$E2E_WINDOW" playlist
+      # The list under the box as a line is typed: a window of its own, so
+      # the screen is taken.
+      e2e_focus_line
+      xdotool type --delay 15 -- "s"
+      sleep 2
+      import -window root "$out/$skin-x$scale-box-list.png"
+      xdotool key Escape BackSpace
 
       tray_item Down Down Down Down Right Down Down Return
       e2e_wait_window_titled "$pid" "皮肤设置" 10 || e2e_fail "no skin chooser"
