@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/LyricFolders.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace zephyr {
 
@@ -38,17 +35,6 @@ std::string keptLyricsFolder(const DataEnvironment& environment) {
     else if (!environment.home.empty()) dataHome = fs::path(environment.home) / ".local" / "share";
     if (dataHome.empty()) return {};
     return (dataHome / kDataFolderName / "lyrics").lexically_normal();
-}
-
-DataEnvironment dataEnvironment() {
-    const auto variable = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string(value ? value : "");
-    };
-    DataEnvironment environment{variable("XDG_DATA_HOME"), variable("HOME")};
-    if (environment.home.empty())
-        if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) environment.home = user->pw_dir;
-    return environment;
 }
 
 std::optional<std::string> taggedLyricFileName(std::string_view artist, std::string_view title) {

@@ -21,9 +21,6 @@ std::vector<std::string> userLyricFolders(const DataEnvironment& environment);
 // kept: $XDG_DATA_HOME/Zephyr/lyrics; "" when there is no such folder.
 std::string keptLyricsFolder(const DataEnvironment& environment);
 
-// This process's environment (HOME, else the user's entry; XDG_DATA_HOME).
-DataEnvironment dataEnvironment();
-
 // "<artist> - <title>.lrc" as one file name of a lyric folder. The tags are
 // outside input: a "/" in them becomes "_", and nothing is made when either is
 // empty, when they hold a NUL or a line end, when the name would be hidden,

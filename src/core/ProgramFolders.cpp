@@ -45,7 +45,7 @@ ProgramFolders decideProgramFolders(const fs::path& programFolder, const DataEnv
     return folders;
 }
 
-ProgramFolders programFoldersFor(const fs::path& programFolder) {
+DataEnvironment dataEnvironment() {
     const auto variable = [](const char* name) {
         const char* value = std::getenv(name);
         return std::string(value ? value : "");
@@ -53,6 +53,11 @@ ProgramFolders programFoldersFor(const fs::path& programFolder) {
     DataEnvironment environment{variable("XDG_DATA_HOME"), variable("HOME")};
     if (environment.home.empty())
         if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) environment.home = user->pw_dir;
+    return environment;
+}
+
+ProgramFolders programFoldersFor(const fs::path& programFolder) {
+    const DataEnvironment environment = dataEnvironment();
     // The effective user is the one whose writes would fail.
     const auto mayWrite = [](const fs::path& folder) {
         return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;

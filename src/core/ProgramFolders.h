@@ -43,6 +43,9 @@ struct DataEnvironment {
     std::string home;
 };
 
+// This process's environment (HOME, else the user's entry; XDG_DATA_HOME).
+DataEnvironment dataEnvironment();
+
 using WritableProbe = std::function<bool(const std::filesystem::path&)>;
 
 // The folders for a program folder. A relative XDG_DATA_HOME counts as unset.
