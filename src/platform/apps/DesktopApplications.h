@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the installed applications' desktop entries through GIO, as the
-// Desktop Entry Specification has them: the data folders in order (an entry
+// freedesktop.org desktop entry rules have them: the data folders in order (an entry
 // shadows one of the same desktop id in a later folder), NoDisplay, Hidden,
 // OnlyShowIn/NotShowIn and TryExec honoured, names in the user's language.
 #include "platform/apps/ApplicationEntry.h"
