@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -27,6 +28,9 @@
 namespace zephyr::player::ui {
 
 namespace {
+
+// How long after the first place a window manager's frame is still awaited.
+constexpr int kFramePlaceMs = 3000;
 
 constexpr int kMarkWidth = 3;
 
@@ -275,6 +279,19 @@ void PlaylistWindow::placeBeside(const QRect& player) {
     const int above = player.top() - size.height();
     if (above >= 0) move(player.right() - size.width(), above);
     else move(std::max(0, player.left() - size.width()), player.top());
+    // The window manager's title bar is known only once the window shows; the
+    // place is taken again then, so the bar does not cover the player's.
+    besidePlayer_ = player;
+    QTimer::singleShot(kFramePlaceMs, this, [this] { besidePlayer_.reset(); });
+}
+
+void PlaylistWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!besidePlayer_ || !isVisible()) return;
+    const QRect frame = frameGeometry();
+    if (frame.bottom() < besidePlayer_->top() || frame.top() >= besidePlayer_->top()) return;
+    if (const int above = besidePlayer_->top() - frame.height(); above >= 0) move(frame.left(), above);
+    besidePlayer_.reset();
 }
 
 void PlaylistWindow::showWindow() {

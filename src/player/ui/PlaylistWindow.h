@@ -11,6 +11,7 @@
 
 #include <QListView>
 #include <QWidget>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -78,6 +79,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void followPlayer();
@@ -91,6 +93,9 @@ private:
     PlaylistModel* model_;
     PlaylistView* view_;
     QLineEdit* filter_;
+    // The player's frame the first place was taken beside, kept while the
+    // window manager may still add its frame to this window's size.
+    std::optional<QRect> besidePlayer_;
 };
 
 }  // namespace zephyr::player::ui
