@@ -77,12 +77,27 @@ std::vector<int> sortedRows(const QModelIndexList& indexes) {
     return rows;
 }
 
+const QString kEmptyListText = QStringLiteral("播放列表是空的。\n把歌曲或文件夹拖到这里即可加入。");
+const QString kNoMatchText = QStringLiteral("没有与查找内容相符的歌曲。");
+
 constexpr int kDefaultWidth = 360;
 constexpr int kDefaultHeight = 420;
 
 }  // namespace
 
 // ---- the view ----
+
+void PlaylistView::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    const auto* entries = qobject_cast<const PlaylistModel*>(model());
+    if (!entries || entries->rowCount() > 0) return;
+    QPainter painter(viewport());
+    QColor text = palette().color(QPalette::Text);
+    text.setAlphaF(0.7);
+    painter.setPen(text);
+    painter.drawText(viewport()->rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
+                     entries->filtered() ? kNoMatchText : kEmptyListText);
+}
 
 PlaylistView::PlaylistView(QWidget* parent) : QListView(parent) {
     setObjectName(QStringLiteral("PlayListView"));

@@ -51,6 +51,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // An empty list says why it is empty and how to fill it.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class PlaylistWindow : public QWidget {

@@ -201,3 +201,26 @@ TEST_F(PlaylistWindowTest, StayOnTopFollowsTheSetting) {
     window->applyOpacity("128");
     EXPECT_NEAR(window->windowOpacity(), 128 / 255.0, 0.01);
 }
+
+TEST_F(PlaylistWindowTest, AnEmptyListSaysHowToFillIt) {
+    // Pixels unlike the list's background in the middle of the view, where
+    // a short list draws no rows.
+    const auto markedPixelsInTheMiddle = [this] {
+        QWidget* viewport = window->view().viewport();
+        const QImage shot = viewport->grab().toImage();
+        const QColor background = viewport->palette().color(QPalette::Base);
+        const QRect middle(0, shot.height() / 3, shot.width(), shot.height() / 3);
+        int marked = 0;
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x)
+                if (shot.pixelColor(x, y) != background) ++marked;
+        return marked;
+    };
+    writeList({});
+    open();
+    EXPECT_GT(markedPixelsInTheMiddle(), 50);
+    window.reset();
+    writeList({song("a.mp3")});
+    open();
+    EXPECT_EQ(markedPixelsInTheMiddle(), 0);
+}
