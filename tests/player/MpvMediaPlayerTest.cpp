@@ -241,6 +241,15 @@ TEST_F(Engine, ListPlaysItsEntriesAndNextPreviousMoveWithinIt) {
     EXPECT_EQ(p().url(), list);
 }
 
+TEST_F(Engine, NextRightAfterAListOpensGoesToItsSecondEntry) {
+    // The entries after the first go in once the first plays; a step asked
+    // for before that waits for them instead of finding the list's end.
+    p().setUrl(media_->write("lists/early.m3u", "../s1.mp3\r\n../s2.mp3\r\n../s3.mp3\r\n").string());
+    p().next();
+    ASSERT_TRUE(waitSource(path("s2.mp3")));
+    EXPECT_EQ(p().playState(), PlayState::Playing);
+}
+
 TEST_F(Engine, WplAndAsxListsPlayToo) {
     const std::string wpl =
         media_->write("list.wpl", "<smil><body><seq><media src=\"s4.mp3\"/><media src=\"s5.mp3\"/></seq></body></smil>")

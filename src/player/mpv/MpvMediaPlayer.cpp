@@ -352,6 +352,7 @@ void MpvMediaPlayer::setUrl(std::string_view url) {
     if (!mpv_) return;
     playedSinceSet_ = false;
     playWhenLoaded_.clear();
+    stepWhenLoaded_ = nullptr;
     lastEndReason_ = -1;
     lastPlaylistPos_ = 0;
     state_ = PlayState::Transitioning;
@@ -411,6 +412,7 @@ void MpvMediaPlayer::sendLoadSteps() {
             // The engine lets the first entry's start win over a jump asked
             // for while it opens: the jump waits for it.
             if (!playWhenLoaded_.empty() && fileLoaded_) playListEntry(std::exchange(playWhenLoaded_, {}));
+            if (const char* listStep = std::exchange(stepWhenLoaded_, nullptr)) command({listStep});
             return;
         }
         // A command mpv refuses outright gets no reply; the load goes on without it.
@@ -542,18 +544,23 @@ void MpvMediaPlayer::stop() {
     sendLoadSteps();
 }
 
-void MpvMediaPlayer::next() {
-    if (!mpv_) return;
-    setFlag("pause", false);
-    paused_ = false;
-    command({"playlist-next"});
-}
+void MpvMediaPlayer::next() { stepInList("playlist-next"); }
 
-void MpvMediaPlayer::previous() {
+void MpvMediaPlayer::previous() { stepInList("playlist-prev"); }
+
+void MpvMediaPlayer::stepInList(const char* step) {
     if (!mpv_) return;
     setFlag("pause", false);
     paused_ = false;
-    command({"playlist-prev"});
+    if (load_.loading()) {
+        // The entries after the first may not be in yet: they go now, and the
+        // step waits until they are, or it would find no entry to go to.
+        stepWhenLoaded_ = step;
+        load_.started();
+        sendLoadSteps();
+        return;
+    }
+    command({step});
 }
 
 double MpvMediaPlayer::livePosition() const {

@@ -80,6 +80,8 @@ private:
     // The engine's index of the list entry `path`, trying `hint` first; -1 when none.
     std::int64_t engineIndexOf(const std::string& path, std::int64_t hint) const;
     void startLoad(std::vector<std::string> entries);
+    // Next or previous: at once, or once the list is wholly in.
+    void stepInList(const char* step);
     void sendLoadSteps();
     // False when mpv refused the command outright: no reply will come.
     bool sendLoadStep(const LoadStep& step, std::uint64_t replyTo);
@@ -125,7 +127,8 @@ private:
     ListLoad load_{kAppendBatch, true};
     // The engine's id of the entry that replaced the old list last.
     std::int64_t startingEntry_ = -1;
-    std::string playWhenLoaded_;  // an entry asked for while the list went in
+    std::string playWhenLoaded_;            // an entry asked for while the list went in
+    const char* stepWhenLoaded_ = nullptr;  // a next or previous asked for then
     std::int64_t loadStartedMs_ = 0;
 
     int volume_ = 50;
