@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
+#include <memory>
 #include <string>
 
 // Its API has been unchanged for years; the library still asks callers to say so.
@@ -37,13 +38,24 @@ static void zephyr_startup_context_init(ZephyrStartupContext* self) { self->disp
 void pushTrap(SnDisplay*, Display*) {}
 void popTrap(SnDisplay*, Display*) {}
 
-// Completes the launch when the program has not said it is up in time.
-void completeLater(SnLauncherContext* launch, SnDisplay* sn) {
-    auto finish = [launch, sn] {
-        sn_launcher_context_complete(launch);
+// A launch the desktop still waits for. Dropped unfinished when the program
+// quits (its X connection is gone by then): the desktop gives up on its own.
+struct PendingLaunch {
+    PendingLaunch(SnLauncherContext* l, SnDisplay* d) : launch(l), sn(d) {}
+    PendingLaunch(const PendingLaunch&) = delete;
+    PendingLaunch& operator=(const PendingLaunch&) = delete;
+    SnLauncherContext* launch;
+    SnDisplay* sn;
+    ~PendingLaunch() {
         sn_launcher_context_unref(launch);
         sn_display_unref(sn);
-    };
+    }
+};
+
+// Completes the launch when the program has not said it is up in time.
+void completeLater(SnLauncherContext* launch, SnDisplay* sn) {
+    auto pending = std::make_shared<PendingLaunch>(launch, sn);
+    const auto finish = [pending] { sn_launcher_context_complete(pending->launch); };
     if (QCoreApplication::instance()) QTimer::singleShot(kStartupTimeoutMs, QCoreApplication::instance(), finish);
     else finish();
 }
