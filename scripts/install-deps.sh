@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   # libraries of the two programs
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev
-  libmpv-dev libpng-dev libgif-dev libx11-dev libxss-dev
+  libmpv-dev libpng-dev libgif-dev libx11-dev libxss-dev libstartup-notification0-dev
   qt6-translations-l10n
   # the box's list of applications: desktop entries through GIO, pinyin through ICU
   libglib2.0-dev libicu-dev

@@ -12,6 +12,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+// Last: Xlib's macros (None, Bool) would break the headers above.
+#include "support/PrivateXServer.h"
+
 using namespace zephyr;
 using namespace zephyr::platform;
 
@@ -147,6 +150,87 @@ TEST(DesktopApplications, LaunchingRunsTheEntryWithItsFieldCodesAndWorkingFolder
         QTest::qWaitFor([&] { return std::filesystem::exists(out) && dir.read("ran").ends_with("|\n"); }, 10000));
     // %c is the name; %f and %U with no files are nothing.
     EXPECT_EQ(dir.read("ran"), work.string() + "\n--name|Rec|\n");
+}
+
+// The startup messages the X server's root window is sent, each whole
+// ("new: ID=..."), as a window manager reads them.
+class StartupMessages {
+public:
+    explicit StartupMessages(Display* display)
+        : display_(display),
+          begin_(XInternAtom(display, "_NET_STARTUP_INFO_BEGIN", False)),
+          more_(XInternAtom(display, "_NET_STARTUP_INFO", False)) {
+        XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
+        XSync(display, False);
+    }
+    // Every whole message so far.
+    const std::vector<std::string>& read() {
+        while (XPending(display_)) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type != ClientMessage || event.xclient.format != 8) continue;
+            if (event.xclient.message_type == begin_) partial_.clear();
+            else if (event.xclient.message_type != more_) continue;
+            for (const char c : event.xclient.data.b) {
+                if (c == '\0') {
+                    whole_.push_back(partial_);
+                    partial_.clear();
+                    break;
+                }
+                partial_ += c;
+            }
+        }
+        return whole_;
+    }
+
+private:
+    Display* display_;
+    Atom begin_, more_;
+    std::string partial_;
+    std::vector<std::string> whole_;
+};
+
+TEST(DesktopApplications, AStartupNotifyEntryIsAnnouncedOnTheXDisplayWithTheIdItsProgramGets) {
+    // Both outlive the test: each launch is completed on the connection later.
+    static test::PrivateXServer server;
+    if (!server.display()) GTEST_SKIP() << "no Xvfb: startup notification not tested";
+    static Display* launcher = XOpenDisplay(server.name().toLatin1().constData());
+    ASSERT_NE(launcher, nullptr);
+    StartupMessages messages(server.display());
+    test::ScratchDir dir;
+    const auto script = dir.write("id.sh", "#!/bin/sh\nprintf '%s.' \"$DESKTOP_STARTUP_ID\" > \"$1\"\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    struct Case {
+        const char* notify;
+        bool announced;
+    };
+    for (const Case c : {Case{"true", true}, Case{"false", false}}) {
+        SCOPED_TRACE(c.notify);
+        const auto out = dir / (std::string("id-") + c.notify);
+        const auto file = dir.write(std::string("sn-") + c.notify + ".desktop",
+                                    entry("Name=Starter\nStartupNotify=" + std::string(c.notify) +
+                                          "\nExec=" + script.string() + " " + out.string() + "\n"));
+        std::string why;
+        ASSERT_TRUE(launchDesktopFile(file.string(), launcher, &why)) << why;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return std::filesystem::exists(out) && dir.read(out.filename().string()).ends_with("."); }, 10000));
+        std::string id = dir.read(out.filename().string());
+        id.pop_back();
+        if (!c.announced) {
+            EXPECT_EQ(id, "");
+            continue;
+        }
+        ASSERT_FALSE(id.empty());
+        const auto announced = [&] {
+            for (const std::string& m : messages.read())
+                if (m.starts_with("new:") && m.find("ID=" + id + " ") != std::string::npos) return true;
+            return false;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(announced, 5000)) << id;
+    }
+    // A refused launch is no announcement.
+    std::string why;
+    EXPECT_FALSE(launchDesktopFile((dir / "none.desktop").string(), launcher, &why));
 }
 
 TEST(DesktopApplications, LaunchingRefusesWhatTheListWouldNotRead) {

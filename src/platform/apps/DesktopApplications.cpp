@@ -2,6 +2,7 @@
 #include "platform/apps/DesktopApplications.h"
 
 #include "platform/apps/PinyinSpeller.h"
+#include "platform/apps/StartupNotification.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -212,6 +213,10 @@ std::vector<ApplicationEntry> readApplications(const std::vector<fs::path>& fold
 }
 
 bool launchDesktopFile(const std::string& desktopFile, std::string* why) {
+    return launchDesktopFile(desktopFile, qtX11Display(), why);
+}
+
+bool launchDesktopFile(const std::string& desktopFile, _XDisplay* display, std::string* why) {
     const auto say = [&](std::string text) {
         if (why) *why = std::move(text);
         return false;
@@ -222,7 +227,7 @@ bool launchDesktopFile(const std::string& desktopFile, std::string* why) {
     if (text->find('\0') != std::string::npos) return say("the desktop entry holds a NUL byte");
     std::unique_ptr<GDesktopAppInfo, GUnref> info(g_desktop_app_info_new_from_filename(desktopFile.c_str()));
     if (!info) return say("no application in the desktop entry");
-    std::unique_ptr<GAppLaunchContext, GUnref> context(g_app_launch_context_new());
+    std::unique_ptr<GAppLaunchContext, GUnref> context(newStartupLaunchContext(display));
     GError* error = nullptr;
     // Started programs are not our children to wait for: GIO reaps them.
     const bool started = g_desktop_app_info_launch_uris_as_manager(

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+struct _XDisplay;
+
 namespace zephyr::platform {
 
 class PinyinSpeller;
@@ -37,6 +39,9 @@ std::vector<ApplicationEntry> readApplications(const std::vector<std::filesystem
 
 // Starts an application's desktop file through GIO: field codes, Terminal=true
 // in a terminal, Path=, DBusActivatable. False (and why) when nothing started.
+// With StartupNotify=true the desktop is told of the start on Qt's X display.
 bool launchDesktopFile(const std::string& desktopFile, std::string* why = nullptr);
+// The same, told on `display` (null: not told).
+bool launchDesktopFile(const std::string& desktopFile, _XDisplay* display, std::string* why = nullptr);
 
 }  // namespace zephyr::platform
