@@ -26,9 +26,15 @@ TEST(LoginStart, TheEntryIsAnApplicationThatStartsTheExecutable) {
 // nothing else: no second word, no field code, no shell character at work.
 TEST(LoginStart, AnyPathReadsBackAsOneWord) {
     const char* paths[] = {
-        "/home/me/My Programs/Zephyr", "/home/me/\"quoted\"/Zephyr", "/home/me/back\\slash/Zephyr",
-        "/home/me/$HOME`id`/Zephyr",   "/home/me/100%/%f/Zephyr",    "/home/me/tab\there/new\nline/Zephyr",
+        "/home/me/My Programs/Zephyr",
+        "/home/me/\"quoted\"/Zephyr",
+        "/home/me/back\\slash/Zephyr",
+        "/home/me/$HOME`id`/Zephyr",
+        "/home/me/100%/%f/Zephyr",
+        "/home/me/tab\there/new\nline/Zephyr",
         "/home/me/it's/Zephyr",
+        " /home/me/blank at both ends/Zephyr ",
+        "/home/me/carriage\rreturn/[Desktop Entry]/Exec=x",
     };
     for (const std::string path : paths) {
         const std::string text = loginStartEntryText(path);
