@@ -2,9 +2,12 @@
 // A desktop entry in the shortcut folder, whatever its bytes: it is read whole
 // or refused, its values are single lines, and opening it either names one
 // program with arguments that can be passed (no NUL bytes) or runs nothing.
+// Taken as a path, the bytes written into an autostart entry read back as
+// that one path.
 #include "FuzzCheck.h"
 #include "core/process/DesktopEntry.h"
 #include "core/process/LaunchArgv.h"
+#include "tray/LoginStart.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(value.size() <= text.size());
     }
     (void)isDesktopEntry(text);
+    (void)zephyr::tray::entryStartsProgram(text, "/opt/Zephyr/Zephyr");
+    if (!text.empty() && !holdsNul(text))
+        FUZZ_CHECK(zephyr::tray::entryStartsProgram(zephyr::tray::loginStartEntryText(text), text));
 
     const fs::path entry = scratch / "lnk" / "entry.desktop";
     std::ofstream(entry, std::ios::binary | std::ios::trunc) << text;

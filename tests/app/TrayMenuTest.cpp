@@ -9,6 +9,8 @@
 #include "player/ui/PlayerWindow.h"
 #include "settings/Settings.h"
 #include "skin/ui/ImageButton.h"
+#include "tray/LoginStart.h"
+#include "tray/ui/LoginStartFile.h"
 
 #include <QMenu>
 #include <QTest>
@@ -39,13 +41,13 @@ TEST_F(TrayMenu, EveryItemHasItsCaptionAndPlace) {
         const char* caption;
     };
     const Row rows[] = {
-        {"mShow", "mSysPopup", "打开 Zephyr"},  {"OpenPlayer", "mSysPopup", "打开 Music Player"},
-        {"Bluebird", "mSysPopup", "打开 青鸟"}, {"RPlay", "PlayMode", "重复播放"},
-        {"RndPlay", "PlayMode", "随机播放"},    {"electricity", "PlayMode", "省电模式"},
-        {"FormTop", "FormSet", "窗口置顶"},     {"UpSpeed", "FormSet", "开启加速"},
-        {"Skin", "Setting", "皮肤设置"},        {"Help", "HelpCenter", "帮助文档"},
-        {"SiteUrl", "HelpCenter", "云杉小站"},  {"mabout", "HelpCenter", "关于Zephyr..."},
-        {"mExit", "mSysPopup", "退出程序"},
+        {"mShow", "mSysPopup", "打开 Zephyr"},   {"OpenPlayer", "mSysPopup", "打开 Music Player"},
+        {"Bluebird", "mSysPopup", "打开 青鸟"},  {"RPlay", "PlayMode", "重复播放"},
+        {"RndPlay", "PlayMode", "随机播放"},     {"electricity", "PlayMode", "省电模式"},
+        {"FormTop", "FormSet", "窗口置顶"},      {"UpSpeed", "FormSet", "开启加速"},
+        {"Skin", "Setting", "皮肤设置"},         {"Help", "HelpCenter", "帮助文档"},
+        {"SiteUrl", "HelpCenter", "云杉小站"},   {"mabout", "HelpCenter", "关于Zephyr..."},
+        {"LoginStart", "Setting", "登录时启动"}, {"mExit", "mSysPopup", "退出程序"},
     };
     for (const auto& r : rows) {
         QAction& a = item(r.name);
@@ -62,6 +64,10 @@ TEST_F(TrayMenu, EveryItemHasItsCaptionAndPlace) {
     for (QAction* a : app->mainMenu().actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(top.join('|'),
               QString::fromUtf8("打开 Zephyr|打开 Music Player|-|打开 青鸟|-|软件设置|帮助中心|-|退出程序"));
+    // Added last, so the Down keys that walk this submenu reach what they did.
+    QStringList settingsItems;
+    for (QAction* a : test::named<QMenu>(app->mainMenu(), "Setting")->actions()) settingsItems << a->text();
+    EXPECT_EQ(settingsItems.join('|'), QString::fromUtf8("音乐播放|其它设置|皮肤设置|清除输入记录|登录时启动"));
 }
 
 TEST_F(TrayMenu, ARightPressOnTheIconOpensItAtThePointer) {
@@ -118,6 +124,50 @@ TEST_F(TrayMenu, EachToggleWritesTrueOrFalseAndMovesItsMark) {
         EXPECT_FALSE(checked(c.item)) << c.item;
         EXPECT_EQ(readSetting("Option", c.key), "False") << c.item;
     }
+}
+
+TEST_F(TrayMenu, LoginStartWritesAndRemovesTheAutostartEntryAndItsMarkFollowsTheFile) {
+    const test::ScratchDir config;
+    const test::ScopedEnv configHome("XDG_CONFIG_HOME", (config / "cfg").string());
+    const auto entry = config / "cfg" / "autostart" / "zephyr.desktop";
+    start();
+    QAction& loginStart = item("LoginStart");
+    EXPECT_TRUE(loginStart.isCheckable());
+    EXPECT_FALSE(loginStart.isChecked());
+
+    choose("LoginStart");
+    EXPECT_TRUE(loginStart.isChecked());
+    ASSERT_TRUE(std::filesystem::exists(entry)) << "the autostart folder is made when missing";
+    const std::string self = tray::thisExecutable();
+    EXPECT_EQ(config.read("cfg/autostart/zephyr.desktop"), tray::loginStartEntryText(self));
+
+    choose("LoginStart");
+    EXPECT_FALSE(loginStart.isChecked());
+    EXPECT_FALSE(std::filesystem::exists(entry));
+    choose("LoginStart");
+    ASSERT_TRUE(loginStart.isChecked());
+
+    // Changed outside: the mark is read again as the submenu opens.
+    QMenu& settingsMenu = *test::named<QMenu>(app->mainMenu(), "Setting");
+    config.write("cfg/autostart/zephyr.desktop", tray::loginStartEntryText("/elsewhere/Zephyr"));
+    emit settingsMenu.aboutToShow();
+    EXPECT_FALSE(loginStart.isChecked()) << "another copy's entry";
+    // Checked then, the entry is made to start this copy.
+    choose("LoginStart");
+    EXPECT_TRUE(loginStart.isChecked());
+    EXPECT_EQ(config.read("cfg/autostart/zephyr.desktop"), tray::loginStartEntryText(self));
+    std::filesystem::remove(entry);
+    emit settingsMenu.aboutToShow();
+    EXPECT_FALSE(loginStart.isChecked()) << "a removed entry";
+}
+
+TEST_F(TrayMenu, AnAutostartFolderThatCannotBeMadeLeavesTheMarkOff) {
+    const test::ScratchDir config;
+    config.write("cfg", "a file where the folder should be");
+    const test::ScopedEnv configHome("XDG_CONFIG_HOME", (config / "cfg").string());
+    start();
+    choose("LoginStart");
+    EXPECT_FALSE(checked("LoginStart"));
 }
 
 TEST_F(TrayMenu, TogglesSwitchWhatTheyName) {

@@ -2,6 +2,7 @@
 #include "tray/ui/MainMenu.h"
 
 #include "player/ui/CommandWiring.h"
+#include "tray/ui/LoginStartFile.h"
 
 #include <QSignalBlocker>
 #include <map>
@@ -34,6 +35,7 @@ MainMenu::MainMenu(QWidget* parent) : QMenu(QStringLiteral("SysPopup"), parent),
     connect(item(*settingsMenu, "Skin", "皮肤设置"), &QAction::triggered, this, &MainMenu::skinsChosen);
     connect(item(*settingsMenu, "ClearHistory", "清除输入记录"), &QAction::triggered, this,
             &MainMenu::clearHistoryChosen);
+    addLoginStartItem(*settingsMenu);
 
     QMenu* helpMenu = addMenu(QString::fromUtf8("帮助中心"));
     helpMenu->setObjectName(QStringLiteral("HelpCenter"));
@@ -63,6 +65,24 @@ void MainMenu::checkItem(QMenu& menu, const char* name, const char* caption, Che
             action->setChecked(!checkedNow);
         }
         emit toggled(which);
+    });
+}
+
+void MainMenu::addLoginStartItem(QMenu& menu) {
+    QAction* action = item(menu, "LoginStart", "登录时启动");
+    action->setCheckable(true);
+    const auto showState = [action] {
+        const QSignalBlocker quiet(action);
+        action->setChecked(loginStartIsOn(thisExecutable()));
+    };
+    showState();
+    // The entry can change outside the program (another copy, the desktop's
+    // own settings): the mark is read from it each time the submenu opens.
+    connect(&menu, &QMenu::aboutToShow, action, showState);
+    connect(action, &QAction::triggered, action, [showState] {
+        const std::string executable = thisExecutable();
+        setLoginStart(!loginStartIsOn(executable), executable);
+        showState();
     });
 }
 

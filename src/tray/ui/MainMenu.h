@@ -40,6 +40,8 @@ signals:
 private:
     QAction* item(QMenu& menu, const char* name, const char* caption);
     void checkItem(QMenu& menu, const char* name, const char* caption, Check which);
+    // "登录时启动": its mark is whether the autostart entry starts this copy.
+    void addLoginStartItem(QMenu& menu);
 
     struct Marks;
     std::unique_ptr<Marks> marks_;
