@@ -92,8 +92,12 @@ TEST_F(SkinChooser, AClickAppliesTheTilesSkinAndOnlyThePictureNamesItInTheCaptio
 TEST_F(SkinChooser, ArrowKeysMoveBetweenTilesEnterAppliesAndEscapeCloses) {
     skin::SkinChooser chooser(skins({"a", "b", "c", "d", "e", "f", "g", "h"}));
     QSignalSpy chosen(&chooser, &skin::SkinChooser::skinChosen);
-    chooser.show();
     auto tile = [&](int i) { return test::named<QLabel>(chooser, ("AppImg" + std::to_string(i)).c_str()); };
+    const QImage normal = shown(tile(7));
+    chooser.show();
+    chooser.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
+    EXPECT_EQ(shown(tile(0)), shown(tile(1))) << "opening shows every tile as it is";
     ASSERT_EQ(chooser.focusWidget(), tile(0)) << "the first tile takes the keys";
     EXPECT_EQ(tile(3)->accessibleName(), "d") << "a tile reads as its skin's name";
 
@@ -105,6 +109,10 @@ TEST_F(SkinChooser, ArrowKeysMoveBetweenTilesEnterAppliesAndEscapeCloses) {
         QTest::keyClick(chooser.focusWidget(), key);
         EXPECT_EQ(chooser.focusWidget(), tile(focused)) << "key " << key;
     }
+    QTest::keyClick(chooser.focusWidget(), Qt::Key_Right);
+    EXPECT_NE(shown(tile(7)), normal) << "the tile in focus looks as under the mouse";
+    EXPECT_EQ(shown(tile(6)), normal) << "the one it left looks normal again";
+    QTest::keyClick(chooser.focusWidget(), Qt::Key_Left);
     EXPECT_EQ(chosen.count(), 0) << "moving applies nothing";
 
     QTest::keyClick(chooser.focusWidget(), Qt::Key_Return);

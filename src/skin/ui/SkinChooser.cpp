@@ -37,6 +37,10 @@ protected:
     }
 };
 
+bool byKeyboard(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason;
+}
+
 // A tile without pictures of its own: its name on a plain card.
 QPixmap plainTilePicture(const QString& name, bool hover) {
     QPixmap pm(twipsToPixels(kTilePictureWidth), twipsToPixels(kTilePictureHeight));
@@ -219,10 +223,11 @@ bool SkinChooser::eventFilter(QObject* watched, QEvent* event) {
         if (tileKey(*tile, *static_cast<QKeyEvent*>(event))) return true;
         break;
     case QEvent::FocusIn:
-        if (onPicture && !tile->pressed) tile->picture->setPixmap(tile->hover);
-        break;
     case QEvent::FocusOut:
-        if (onPicture && !tile->pressed) tile->picture->setPixmap(tile->normal);
+        // A tile reached by the keyboard looks as under the mouse; the window
+        // coming and going or a click leaves the pictures to the mouse.
+        if (onPicture && !tile->pressed && byKeyboard(static_cast<QFocusEvent*>(event)->reason()))
+            tile->picture->setPixmap(type == QEvent::FocusIn ? tile->hover : tile->normal);
         break;
     case QEvent::MouseMove:
         if (onPicture && !tile->pressed) tile->picture->setPixmap(tile->hover);
