@@ -28,6 +28,8 @@ packages=(
   openbox
   # a private session bus with a real notification service and a real media-controls client for the tests
   dbus-daemon dbus-bin dunst playerctl
+  # a screen reader's view of the running program: the accessibility bus and its client library
+  at-spi2-core python3-pyatspi
   # a CJK font for the Chinese texts
   fonts-wqy-microhei
   # the Debian packages (debian/) and their test (a fresh Debian root), the menu entry, MIME type and AppStream data

@@ -89,6 +89,41 @@ TEST_F(SkinChooser, AClickAppliesTheTilesSkinAndOnlyThePictureNamesItInTheCaptio
     EXPECT_EQ(chosen.count(), 2) << "only the left button applies";
 }
 
+TEST_F(SkinChooser, ArrowKeysMoveBetweenTilesEnterAppliesAndEscapeCloses) {
+    skin::SkinChooser chooser(skins({"a", "b", "c", "d", "e", "f", "g", "h"}));
+    QSignalSpy chosen(&chooser, &skin::SkinChooser::skinChosen);
+    auto tile = [&](int i) { return test::named<QLabel>(chooser, ("AppImg" + std::to_string(i)).c_str()); };
+    const QImage normal = shown(tile(7));
+    chooser.show();
+    chooser.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
+    EXPECT_EQ(shown(tile(0)), shown(tile(1))) << "opening shows every tile as it is";
+    ASSERT_EQ(chooser.focusWidget(), tile(0)) << "the first tile takes the keys";
+    EXPECT_EQ(tile(3)->accessibleName(), "d") << "a tile reads as its skin's name";
+
+    // Six tiles a row: the second row holds g and h.
+    const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Left, 0}, {Qt::Key_Right, 1}, {Qt::Key_Down, 7},
+                                             {Qt::Key_Down, 7}, {Qt::Key_Right, 7}, {Qt::Key_Up, 1},
+                                             {Qt::Key_Up, 1},   {Qt::Key_Left, 0},  {Qt::Key_Down, 6}};
+    for (const auto& [key, focused] : steps) {
+        QTest::keyClick(chooser.focusWidget(), key);
+        EXPECT_EQ(chooser.focusWidget(), tile(focused)) << "key " << key;
+    }
+    QTest::keyClick(chooser.focusWidget(), Qt::Key_Right);
+    EXPECT_NE(shown(tile(7)), normal) << "the tile in focus looks as under the mouse";
+    EXPECT_EQ(shown(tile(6)), normal) << "the one it left looks normal again";
+    QTest::keyClick(chooser.focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(chosen.count(), 0) << "moving applies nothing";
+
+    QTest::keyClick(chooser.focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).value<std::string>(), "g");
+    EXPECT_EQ(chooser.windowTitle(), QString::fromUtf8("皮肤设置 - 当前皮肤：g"));
+
+    QTest::keyClick(chooser.focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(chooser.isVisible());
+}
+
 TEST_F(SkinChooser, ManySkinsScrollAMissingPictureGetsAPlainOneAndNoneSaysSo) {
     auto list = skins({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s"});
     list[0].normal.reset();

@@ -72,9 +72,13 @@ CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     line_ = new QLineEdit(this);
+    line_->setAccessibleName(QStringLiteral("命令"));
+    line_->setAccessibleDescription(QStringLiteral("程序、文件夹、网址或要搜索的文字"));
     skin::placeControl(*line_, controlLayout().place(Control::BoxLine));
 
     okButton_ = new QPushButton(QString::fromUtf8("确 定"), this);
+    okButton_->setAccessibleName(QStringLiteral("确定"));
+    okButton_->setAccessibleDescription(QStringLiteral("执行输入的命令"));
     skin::placeControl(*okButton_, controlLayout().place(Control::BoxOk));
 
     icon_ = new QLabel(this);
@@ -93,6 +97,7 @@ CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
     placeModeCaption(skin::LayoutKind::Framed);
 
     lyricLine_ = new QLabel(this);
+    lyricLine_->setAccessibleDescription(QStringLiteral("歌词"));
     skin::placeControl(*lyricLine_, controlLayout().place(Control::BoxLyric));
     lyricLine_->setAlignment(Qt::AlignCenter);
     lyricLine_->setStyleSheet("color: white; background: transparent;");

@@ -54,6 +54,10 @@ void LyricsWindow::buildWindow() {
     lineBefore_ = addLine(controlLayout().place(Control::LyricsBefore), Qt::AlignHCenter);
     currentLine_ = addLine(controlLayout().place(Control::LyricsCurrent), Qt::AlignHCenter);
     lineAfter_ = addLine(controlLayout().place(Control::LyricsAfter), Qt::AlignHCenter);
+    titleLabel_->setAccessibleDescription(QStringLiteral("歌曲"));
+    lineBefore_->setAccessibleDescription(QStringLiteral("上一句歌词"));
+    currentLine_->setAccessibleDescription(QStringLiteral("当前歌词"));
+    lineAfter_->setAccessibleDescription(QStringLiteral("下一句歌词"));
 
     frame_ = new skin::SkinnedFrame(this, skin::FrameRole::Lyrics, options_);
     frame_->addButton(skin::FrameButton::Mini, controlLayout().place(Control::LyricsMini));

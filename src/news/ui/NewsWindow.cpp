@@ -113,6 +113,7 @@ void NewsWindow::buildFace() {
     browser_ = new QWebEngineView(this);
     browser_->setObjectName(QStringLiteral("MiniUrl"));
     browser_->setGeometry(kBrowser);
+    browser_->setAccessibleName(QStringLiteral("新闻页面"));
     browser_->hide();
     // The page is made before the window first shows: made on the first load,
     // its drawing surface would make Qt recreate the shown window (it blinks
@@ -141,6 +142,11 @@ void NewsWindow::buildFace() {
         panel->installEventFilter(this);
         panels_[i] = panel;
     }
+    panels_[TitleBar]->setAccessibleName(QStringLiteral("标题栏"));
+    panels_[LeftEdge]->setAccessibleName(QStringLiteral("左边框"));
+    panels_[BottomBar]->setAccessibleName(QStringLiteral("底栏"));
+    panels_[RightEdge]->setAccessibleName(QStringLiteral("右边框"));
+    panels_[Cover]->setAccessibleName(QStringLiteral("加载页"));
     // Stacking: the browser at the bottom, the bars over the edges' ends.
     for (const Panel p : {LeftEdge, RightEdge, Cover, BottomBar, TitleBar}) panels_[p]->raise();
 
@@ -150,6 +156,7 @@ void NewsWindow::buildFace() {
     siteLink_ = clickLabel(panels_[TitleBar], "Label7", QStringLiteral("云杉小站 - 电脑技术论坛"), {79, 8});
     setColour(siteLink_, Qt::white);
     siteLink_->setCursor(Qt::PointingHandCursor);
+    siteLink_->setAccessibleDescription(QStringLiteral("在浏览器中打开"));
     connect(siteLink_, &ClickLabel::hovered, this, [this] {
         siteLink_->setFont(fontOf(siteLink_, siteLink_->font().pointSize(), siteLink_->font().bold(), true));
     });
@@ -169,10 +176,12 @@ void NewsWindow::buildFace() {
     minimiseButton_->setFixedSize(kMinimiseButton.size());
     minimiseButton_->setPixmap(minimiseNormal_);
     minimiseButton_->setToolTip(QStringLiteral("最小化"));
+    minimiseButton_->setAccessibleName(QStringLiteral("最小化"));
     closeButton_ = clickLabel(panels_[TitleBar], "Close1", QString(), kCloseButton.topLeft());
     closeButton_->setFixedSize(kCloseButton.size());
     closeButton_->setPixmap(closeNormal_);
     closeButton_->setToolTip(QStringLiteral("关闭"));
+    closeButton_->setAccessibleName(QStringLiteral("关闭"));
     // Over one button the other goes back to its normal face.
     connect(minimiseButton_, &ClickLabel::hovered, this, [this] {
         minimiseButton_->setPixmap(minimiseHover_);

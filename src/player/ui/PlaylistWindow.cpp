@@ -22,6 +22,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QUrl>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -205,7 +206,11 @@ PlaylistWindow::PlaylistWindow(PlayerSession& player, settings::Options& options
 
     filter_->setObjectName(QStringLiteral("PlayListFilter"));
     filter_->setPlaceholderText(QStringLiteral("查找"));
+    filter_->setAccessibleName(QStringLiteral("查找"));
+    filter_->setAccessibleDescription(QStringLiteral("只列出名字含有这段文字的条目"));
+    view_->setAccessibleName(QStringLiteral("播放列表"));
     filter_->setClearButtonEnabled(true);
+    for (QToolButton* clear : filter_->findChildren<QToolButton*>()) clear->setAccessibleName(QStringLiteral("清除"));
     view_->setModel(model_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -36,6 +36,7 @@ TransportBar::TransportBar(PlayerSession& session, QWidget* parent)
     seek_ = new QSlider(Qt::Horizontal, this);
     seek_->setObjectName(QStringLiteral("seek"));
     seek_->setToolTip(QStringLiteral("播放进度"));
+    seek_->setAccessibleName(QStringLiteral("播放进度"));
     seek_->setGeometry(0, 0, 321, kSeekHeight);
     seek_->setRange(0, 0);
     seek_->setFocusPolicy(Qt::NoFocus);
@@ -53,6 +54,7 @@ TransportBar::TransportBar(PlayerSession& session, QWidget* parent)
     volume_ = new QSlider(Qt::Horizontal, this);
     volume_->setObjectName(QStringLiteral("volume"));
     volume_->setToolTip(QStringLiteral("音量"));
+    volume_->setAccessibleName(QStringLiteral("音量"));
     volume_->setGeometry(114, kRowTop + 2, 50, kButton - 4);
     volume_->setRange(0, 100);
     volume_->setFocusPolicy(Qt::NoFocus);
@@ -89,6 +91,7 @@ QToolButton* TransportBar::addButton(const char* name, const QString& tip, int x
     auto* b = new QToolButton(this);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(tip);
+    b->setAccessibleName(tip);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(x, kRowTop, kButton, kButton);
@@ -111,6 +114,7 @@ void TransportBar::showPlayState() {
         shownPlaying_ = playing;
         playPause_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
         playPause_->setToolTip(playing ? QStringLiteral("暂停") : QStringLiteral("播放"));
+        playPause_->setAccessibleName(playPause_->toolTip());
     }
 }
 

@@ -4,12 +4,37 @@
 #include "skin/ui/SkinLog.h"
 #include "skin/ui/SkinPictures.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace zephyr::skin {
 
+namespace {
+
+// A screen reader hears a button it can press, not a bare picture.
+class ImageButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ImageButtonAccessible(ImageButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) emit static_cast<ImageButton*>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface* imageButtonAccessible(const QString&, QObject* object) {
+    auto* button = qobject_cast<ImageButton*>(object);
+    return button ? new ImageButtonAccessible(button) : nullptr;
+}
+
+}  // namespace
+
 ImageButton::ImageButton(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(imageButtonAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }

@@ -6,12 +6,14 @@
 #include "skin/ui/SkinPictures.h"
 #include "skin/ui/TwipsRect.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <algorithm>
 
 namespace zephyr::skin {
 
@@ -34,6 +36,10 @@ protected:
         p.fillRect(rect(), g);
     }
 };
+
+bool byKeyboard(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason;
+}
 
 // A tile without pictures of its own: its name on a plain card.
 QPixmap plainTilePicture(const QString& name, bool hover) {
@@ -61,11 +67,16 @@ SkinChooser::SkinChooser(std::vector<SkinEntry> skins, QWidget* parent)
     scroll_->setGeometry(rect());
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The arrow keys move between tiles rather than scroll.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     area_ = new TileArea;
     area_->setMouseTracking(true);
     area_->installEventFilter(this);
 
     const auto places = tilePlaces(skins.size(), kWidthTwips);
+    columns_ = std::max<std::size_t>(1, std::size_t(std::ranges::count_if(places, [&](const TilePlace& p) {
+                                         return p.pictureTop == places[0].pictureTop;
+                                     })));
     tiles_.reserve(skins.size());
     int bottom = 0;
     for (std::size_t i = 0; i < skins.size(); ++i) {
@@ -82,6 +93,7 @@ SkinChooser::SkinChooser(std::vector<SkinEntry> skins, QWidget* parent)
     }
     area_->resize(width() - 2, std::max(height(), twipsToPixels(bottom + 150)));
     scroll_->setWidget(area_);
+    if (!tiles_.empty()) tiles_.front().picture->setFocus();
 
     if (const QScreen* screen = this->screen()) move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
 }
@@ -110,6 +122,9 @@ void SkinChooser::addTile(SkinEntry entry, const TilePlace& place, std::size_t i
     tile.picture->setScaledContents(true);
     tile.picture->setPixmap(tile.normal);
     tile.picture->setToolTip(QString::fromStdString(entry.tip));
+    tile.picture->setAccessibleName(name);
+    tile.picture->setAccessibleDescription(QString::fromStdString(entry.tip));
+    tile.picture->setFocusPolicy(Qt::StrongFocus);
     tile.picture->setMouseTracking(true);
     tile.picture->installEventFilter(this);
 
@@ -158,10 +173,40 @@ void SkinChooser::release(Tile& tile, bool onPicture, bool click) {
     tile.picture->move(tile.picture->pos() - by);
     tile.title->move(tile.title->pos() - by);
     tile.picture->setPixmap(tile.hover);
-    if (!click) return;
+    if (click) apply(tile, onPicture);
+}
+
+void SkinChooser::apply(Tile& tile, bool byPicture) {
     // Chosen by its picture the caption names the skin; by its name it stays.
-    if (onPicture) setWindowTitle(kCaption + QString::fromUtf8(" - 当前皮肤：") + tile.title->text());
+    if (byPicture) setWindowTitle(kCaption + QString::fromUtf8(" - 当前皮肤：") + tile.title->text());
     emit skinChosen(tile.entry.appExe);
+}
+
+bool SkinChooser::tileKey(Tile& tile, const QKeyEvent& key) {
+    const auto at = std::size_t(&tile - tiles_.data());
+    std::size_t to = at;
+    switch (key.key()) {
+    case Qt::Key_Left: to = at > 0 ? at - 1 : at; break;
+    case Qt::Key_Right: to = at + 1 < tiles_.size() ? at + 1 : at; break;
+    case Qt::Key_Up: to = at >= columns_ ? at - columns_ : at; break;
+    case Qt::Key_Down: to = at + columns_ < tiles_.size() ? at + columns_ : at; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: apply(tile, true); return true;
+    default: return false;
+    }
+    QLabel* picture = tiles_[to].picture;
+    picture->setFocus(Qt::OtherFocusReason);
+    scroll_->ensureWidgetVisible(picture);
+    return true;
+}
+
+void SkinChooser::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool SkinChooser::eventFilter(QObject* watched, QEvent* event) {
@@ -174,6 +219,16 @@ bool SkinChooser::eventFilter(QObject* watched, QEvent* event) {
     if (!tile) return QWidget::eventFilter(watched, event);
     const bool onPicture = watched == tile->picture;
     switch (type) {
+    case QEvent::KeyPress:
+        if (tileKey(*tile, *static_cast<QKeyEvent*>(event))) return true;
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // A tile reached by the keyboard looks as under the mouse; the window
+        // coming and going or a click leaves the pictures to the mouse.
+        if (onPicture && !tile->pressed && byKeyboard(static_cast<QFocusEvent*>(event)->reason()))
+            tile->picture->setPixmap(type == QEvent::FocusIn ? tile->hover : tile->normal);
+        break;
     case QEvent::MouseMove:
         if (onPicture && !tile->pressed) tile->picture->setPixmap(tile->hover);
         // Taken here: passed on to the area it would put every picture back to normal.

@@ -2,7 +2,8 @@
 #pragma once
 // The skin chooser "皮肤设置": one tile (picture and name) per skin on offer;
 // a click applies the tile's skin. The tile area scrolls when the skins fill
-// more rows than the window shows.
+// more rows than the window shows. From the keyboard the arrow keys move
+// between tiles, Enter applies the tile in focus and Escape closes.
 #include "skin/SkinCatalog.h"
 
 #include <QPixmap>
@@ -28,6 +29,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Tile {
@@ -43,10 +45,13 @@ private:
     void press(Tile& tile);
     void release(Tile& tile, bool onPicture, bool click);
     void showNormalPictures();
+    void apply(Tile& tile, bool byPicture);
+    bool tileKey(Tile& tile, const QKeyEvent& key);
 
     QScrollArea* scroll_ = nullptr;
     QWidget* area_ = nullptr;
     std::vector<Tile> tiles_;
+    std::size_t columns_ = 1;  // tiles in a full row, for moving up and down
 };
 
 }  // namespace zephyr::skin

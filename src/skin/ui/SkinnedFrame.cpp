@@ -71,6 +71,7 @@ ImageButton* SkinnedFrame::addButton(FrameButton which, const ControlPlace& plac
     if (!slot) {
         slot = new ImageButton(window_);
         slot->setToolTip(QString::fromUtf8(tooltipOf(which)));
+        slot->setAccessibleName(QString::fromUtf8(tooltipOf(which)));
         const auto pictures = defaultButtonPictures(which);
         slot->setPictures(pictures[0], pictures[1], pictures[2]);
         connect(slot, &ImageButton::hovered, this, [this, which] {

@@ -31,6 +31,9 @@ QLabel* link(QWidget* parent, const char* name, const QString& text, const QStri
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     label->setCursor(Qt::PointingHandCursor);
     label->setToolTip(tip);
+    // Read as the address, not its markup.
+    label->setAccessibleName(text);
+    label->setAccessibleDescription(tip);
     return label;
 }
 }  // namespace
