@@ -2,7 +2,6 @@
 #include "platform/apps/DesktopApplications.h"
 
 #include "platform/apps/PinyinSpeller.h"
-#include "platform/apps/StartupNotification.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,8 +78,9 @@ std::string iconOf(GAppInfo* info) {
     return {};
 }
 
-// The entry's bytes, or nullopt when unreadable or too large.
-std::optional<std::string> readEntry(const fs::path& file) {
+}  // namespace
+
+std::optional<std::string> readDesktopEntryBytes(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat info {};
@@ -105,6 +105,8 @@ std::optional<std::string> readEntry(const fs::path& file) {
     ::close(fd);
     return bytes;
 }
+
+namespace {
 
 // Desktop files below a folder, with their desktop ids ("sub/a.desktop" is
 // "sub-a.desktop").
@@ -198,7 +200,7 @@ std::vector<ApplicationEntry> readApplications(const std::vector<fs::path>& fold
     // path) that made four threads slower than one.
     std::vector<std::optional<ApplicationEntry>> read(files.size());
     for (std::size_t i = 0; i < files.size(); ++i)
-        if (const auto text = readEntry(files[i].second))
+        if (const auto text = readDesktopEntryBytes(files[i].second))
             read[i] = readEntryText(*text, files[i].first, files[i].second.string(), nullptr);
     std::vector<ApplicationEntry> entries;
     entries.reserve(files.size());
@@ -210,33 +212,6 @@ std::vector<ApplicationEntry> readApplications(const std::vector<fs::path>& fold
     std::sort(entries.begin(), entries.end(),
               [](const ApplicationEntry& a, const ApplicationEntry& b) { return a.name < b.name; });
     return entries;
-}
-
-bool launchDesktopFile(const std::string& desktopFile, std::string* why) {
-    return launchDesktopFile(desktopFile, qtX11Display(), why);
-}
-
-bool launchDesktopFile(const std::string& desktopFile, _XDisplay* display, std::string* why) {
-    const auto say = [&](std::string text) {
-        if (why) *why = std::move(text);
-        return false;
-    };
-    // The same limits as when it was listed: the file may have changed since.
-    const auto text = readEntry(desktopFile);
-    if (!text) return say("the desktop entry cannot be read or is larger than 1 MiB");
-    if (text->find('\0') != std::string::npos) return say("the desktop entry holds a NUL byte");
-    std::unique_ptr<GDesktopAppInfo, GUnref> info(g_desktop_app_info_new_from_filename(desktopFile.c_str()));
-    if (!info) return say("no application in the desktop entry");
-    std::unique_ptr<GAppLaunchContext, GUnref> context(newStartupLaunchContext(display));
-    GError* error = nullptr;
-    // Started programs are not our children to wait for: GIO reaps them.
-    const bool started = g_desktop_app_info_launch_uris_as_manager(
-        info.get(), nullptr, context.get(), G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr, &error);
-    if (!started) {
-        std::unique_ptr<GError, ErrorFree> owned(error);
-        return say(owned ? owned->message : "the application did not start");
-    }
-    return true;
 }
 
 }  // namespace zephyr::platform

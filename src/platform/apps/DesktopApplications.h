@@ -23,6 +23,10 @@ class PinyinSpeller;
 // folder's are refused).
 inline constexpr std::size_t kMaxDesktopEntryBytes = 1024 * 1024;
 
+// A desktop entry's bytes, or nullopt when it is unreadable, no plain file or
+// larger than kMaxDesktopEntryBytes.
+std::optional<std::string> readDesktopEntryBytes(const std::filesystem::path& file);
+
 // $XDG_DATA_HOME/applications (else ~/.local/share/applications), then
 // applications/ of each of $XDG_DATA_DIRS (else /usr/local/share:/usr/share).
 std::vector<std::filesystem::path> applicationFolders();
