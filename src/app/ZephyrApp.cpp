@@ -7,6 +7,7 @@
 #include "commandbox/KeyTable.h"
 #include "core/LyricFolders.h"
 #include "core/ProjectAddresses.h"
+#include "core/UserText.h"
 #include "platform/MemoryTrim.h"
 #include "settings/Settings.h"
 #include "skin/ui/SkinnedFrame.h"
@@ -27,10 +28,10 @@
 namespace zephyr::app {
 
 namespace {
-constexpr std::string_view kFirstStartHint = "按“F1”键查看帮助文档。";
-constexpr std::string_view kAlreadyRunning = "哎呀！我在这里哇！你再这样我就不理你了，哼！";
-constexpr std::string_view kNewsMissing = "找不到“青鸟”：程序文件夹的 skin/other 中没有 Bluebird，请重新安装 Zephyr。";
-constexpr std::string_view kNewsNotInstalled = "青鸟未安装。请安装 zephyr-bluebird 软件包。";
+constexpr std::string_view kFirstStartHint = ZEPHYR_TEXT("Zephyr", "按“F1”键查看帮助文档。");
+constexpr std::string_view kAlreadyRunning = ZEPHYR_TEXT("Zephyr", "哎呀！我在这里哇！你再这样我就不理你了，哼！");
+constexpr std::string_view kNewsMissing = ZEPHYR_TEXT("Zephyr", "找不到“青鸟”：程序文件夹的 skin/other 中没有 Bluebird，请重新安装 Zephyr。");
+constexpr std::string_view kNewsNotInstalled = ZEPHYR_TEXT("Zephyr", "青鸟未安装。请安装 zephyr-bluebird 软件包。");
 }  // namespace
 
 ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
@@ -122,7 +123,7 @@ ZephyrApp::ZephyrApp(ProgramFolders folders, Parts parts)
     connect(&inbox_, &commandbox::HandoverInbox::actOn, controller_, &commandbox::CommandBoxController::handOver);
     connect(&inbox_, &commandbox::HandoverInbox::alreadyRunning, this, [this] {
         tray_->add(iconFile(), tray::kTip);
-        tray_->balloon(tray::kBalloonTitle, kAlreadyRunning, tray::BalloonIcon::Information);
+        tray_->balloon(tray::kBalloonTitle, translated(kAlreadyRunning), tray::BalloonIcon::Information);
     });
     // Any other end of the event loop (the session manager's, say) is an exit too.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &ZephyrApp::exitProgram);
@@ -205,7 +206,7 @@ void ZephyrApp::startNews() {
         return;
     }
     // An installed copy's news program is a package of its own, which may be absent.
-    tray_->balloon(tray::kBalloonTitle, folders_.systemLayout() ? kNewsNotInstalled : kNewsMissing,
+    tray_->balloon(tray::kBalloonTitle, translated(folders_.systemLayout() ? kNewsNotInstalled : kNewsMissing),
                    tray::BalloonIcon::Information);
 }
 
@@ -330,7 +331,7 @@ void ZephyrApp::finishStart(const std::string& commandLine) {
 
     tray_->add(iconFile(), tray::kTip);
     if (!options_.startedBefore()) {
-        tray_->balloon(tray::kBalloonTitle, kFirstStartHint, tray::BalloonIcon::Information);
+        tray_->balloon(tray::kBalloonTitle, translated(kFirstStartHint), tray::BalloonIcon::Information);
         options_.recordStart();
     }
 

@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Zephyr"));
     // Ties the windows to the menu entry (its icon and name on the desktop).
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopEntryId));
+    // Every window speaks the desktop's language from the first one on.
+    platform::installProgramTranslation(app, platform::builtInEnglish(QStringLiteral("zephyr")),
+                                        platform::desktopLanguage());
+    const TextLanguage language = textLanguage();
     QApplication::setStyle(new skin::ButtonStyle);  // before any window, so every push button gets it
     std::setlocale(LC_NUMERIC, "C");                // the media engine needs C number formatting
     QApplication::setQuitOnLastWindowClosed(false);
@@ -102,7 +106,7 @@ int main(int argc, char** argv) {
     // The box shows first; what its first frame does not need follows once it
     // is up, Qt's own dialog texts before the rest of the start (which may
     // show a message), the media controls' bus service after it.
-    QTimer::singleShot(0, &app, [&app] { platform::installQtTranslations(app); });
+    QTimer::singleShot(0, &app, [&app, language] { platform::installQtTranslations(app, language); });
     zephyr.start(commandLine);
     QTimer::singleShot(0, &zephyr, [&zephyr] { zephyr.publishMpris(QDBusConnection::sessionBus()); });
     return app.exec();

@@ -12,7 +12,7 @@ Effects CopyOnDoubleClick(BoxState& box) {
     if (box.line().empty()) return {};
     Effects out{SetClipboardEffect{box.line()}};
     box.setLine("");
-    out.push_back(BalloonEffect{std::string(kProgramTitle), std::string(kCopiedToClipboard)});
+    out.push_back(BalloonEffect{std::string(kProgramTitle), translated(kCopiedToClipboard)});
     return out;
 }
 
@@ -27,8 +27,9 @@ Effects OpenDialogChosen(BoxState& box, std::string_view fileName) {
     return {};
 }
 
-OpenHelpEffect HelpCommand(std::string_view programFolder) {
-    const auto help = std::filesystem::path(programFolder) / "skin" / "other" / "Help.txt";
+OpenHelpEffect HelpCommand(std::string_view programFolder, TextLanguage language) {
+    const char* name = language == TextLanguage::English ? "Help.en.txt" : "Help.txt";
+    const auto help = std::filesystem::path(programFolder) / "skin" / "other" / name;
     return {help.lexically_normal().string()};
 }
 

@@ -4,6 +4,7 @@
 // choice and the help key.
 #include "commandbox/BoxState.h"
 #include "core/Effects.h"
+#include "core/UserText.h"
 
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ void DropOnBox(BoxState& box, const std::vector<std::string>& paths);
 // at once without showing the player; anything else lands in the line.
 Effects OpenDialogChosen(BoxState& box, std::string_view fileName);
 
-// F1: the help file, opened in the desktop's editor.
-OpenHelpEffect HelpCommand(std::string_view programFolder);
+// F1: the help file in the language of the texts, opened in the desktop's editor.
+OpenHelpEffect HelpCommand(std::string_view programFolder, TextLanguage language = textLanguage());
 
 }  // namespace zephyr::commandbox

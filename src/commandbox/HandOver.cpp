@@ -41,7 +41,7 @@ Effects CommandInterpreter::handOver(std::string_view d, BoxState& box, const Pl
 
 void CommandInterpreter::handOverLyrics(std::string_view d, BoxState& box, const PlayerView& player, Effects& out) {
     if (player.playState != player::PlayState::Playing) {
-        out.push_back(MessageEffect{std::string(kLyricsNeedMusic), std::string(kHintTitle)});
+        out.push_back(MessageEffect{translated(kLyricsNeedMusic), translated(kHintTitle)});
         return;
     }
     out.push_back(ClearLyricsEffect{false});
@@ -67,18 +67,18 @@ void CommandInterpreter::handOverLyrics(std::string_view d, BoxState& box, const
     }
     // A song in a folder we may not write to keeps its lyrics in the user's
     // own lyric folder, where the lookup finds them by the song's tags or name.
-    std::string balloon(kLyricsLoaded);
+    std::string balloon = translated(kLyricsLoaded);
     if (!copyTo.empty() && !keptLyricsFolder_.empty() &&
         !files_.isWritableFolder(std::filesystem::path(copyTo).parent_path().string())) {
         auto name = taggedLyricFileName(player.artist, player.title);
         if (!name) name = songLyricFileName(song);
         if (name) {
             copyTo = (std::filesystem::path(keptLyricsFolder_) / *name).string();
-            balloon += std::string(kLyricsKeptAt) + copyTo;
+            balloon += translated(kLyricsKeptAt) + copyTo;
         }
     }
     out.push_back(LoadLyricsFileEffect{lyrics, copyTo});
-    out.push_back(BalloonEffect{std::string(kHintTitle), balloon});
+    out.push_back(BalloonEffect{translated(kHintTitle), balloon});
 }
 
 }  // namespace zephyr::commandbox

@@ -35,13 +35,13 @@ std::string withoutEnding(std::string_view name, const Endings& endings) {
     return {};
 }
 
-std::string_view historyNote(HistoryKind kind) {
+std::string historyNote(HistoryKind kind) {
     switch (kind) {
-    case HistoryKind::Baidu: return "输入记录 · 百度搜索";
-    case HistoryKind::Google: return "输入记录 · 谷歌搜索";
-    case HistoryKind::Music: return "输入记录 · 音乐播放";
-    case HistoryKind::Run: return "输入记录 · 运行命令";
-    default: return "输入记录";
+    case HistoryKind::Baidu: return translated(ZEPHYR_TEXT("Zephyr", "输入记录 · 百度搜索"));
+    case HistoryKind::Google: return translated(ZEPHYR_TEXT("Zephyr", "输入记录 · 谷歌搜索"));
+    case HistoryKind::Music: return translated(ZEPHYR_TEXT("Zephyr", "输入记录 · 音乐播放"));
+    case HistoryKind::Run: return translated(ZEPHYR_TEXT("Zephyr", "输入记录 · 运行命令"));
+    default: return translated(ZEPHYR_TEXT("Zephyr", "输入记录"));
     }
 }
 
@@ -63,7 +63,7 @@ void addHistory(std::vector<LauncherRow>& rows, const std::vector<HistoryEntry>&
     for (auto it = history.rbegin(); it != history.rend(); ++it) {
         if (it->kind == HistoryKind::Application) continue;
         if ((it->kind == HistoryKind::Run) != runMode) continue;
-        LauncherRow row = lineRow(RowKind::History, it->text, std::string(historyNote(it->kind)), "", it->text,
+        LauncherRow row = lineRow(RowKind::History, it->text, historyNote(it->kind), "", it->text,
                                   useKey(it->kind, it->text));
         row.modeCaption = std::string(modeCaptionOf(it->kind));
         rows.push_back(std::move(row));
@@ -148,7 +148,7 @@ std::vector<LauncherRow> runModeRows(const std::vector<std::string>& programs,
     std::vector<LauncherRow> rows;
     rows.reserve(programs.size() + history.size());
     for (const std::string& program : programs)
-        rows.push_back(lineRow(RowKind::Program, program, "程序", "", program, useKey(HistoryKind::Run, program)));
+        rows.push_back(lineRow(RowKind::Program, program, translated(ZEPHYR_TEXT("Zephyr", "程序")), "", program, useKey(HistoryKind::Run, program)));
     addHistory(rows, history, true);
     return rows;
 }

@@ -28,9 +28,9 @@ void CommandInterpreter::applyBoxCommand(BoxState& box, Effects& out) {
     if (isOneOf(text::firstChars(box.line(), 4), kAddPrefixes)) {
         const std::string name = text::dropChars(box.line(), 4);
         if (addPlaylist(name))
-            out.push_back(MessageEffect{std::string(kAddSucceededBefore) + name + std::string(kAddSucceededAfter),
+            out.push_back(MessageEffect{translated(kAddSucceededBefore) + name + translated(kAddSucceededAfter),
                                         std::string(kProgramTitle)});
-        else out.push_back(MessageEffect{std::string(kAddFailed), std::string(kProgramTitle)});
+        else out.push_back(MessageEffect{translated(kAddFailed), std::string(kProgramTitle)});
         box.setLine("");
     }
 }

@@ -5,15 +5,17 @@
 #include "core/MediaEndings.h"
 #include "core/Vocabulary.h"
 
+#include "core/UserText.h"
+
 #include <array>
 #include <string_view>
 
 namespace zephyr::commandbox {
 
-inline constexpr std::string_view kRunModeCaption = "- 运行命令";
-inline constexpr std::string_view kBaiduModeCaption = "- 百度搜索";
-inline constexpr std::string_view kGoogleModeCaption = "- 谷歌搜索";
-inline constexpr std::string_view kMusicModeCaption = "- 音乐播放";
+inline constexpr std::string_view kRunModeCaption = ZEPHYR_TEXT("Zephyr", "- 运行命令");
+inline constexpr std::string_view kBaiduModeCaption = ZEPHYR_TEXT("Zephyr", "- 百度搜索");
+inline constexpr std::string_view kGoogleModeCaption = ZEPHYR_TEXT("Zephyr", "- 谷歌搜索");
+inline constexpr std::string_view kMusicModeCaption = ZEPHYR_TEXT("Zephyr", "- 音乐播放");
 
 // Line tails (last four characters) of media files and playlists.
 using zephyr::kMediaEndings;
@@ -40,13 +42,13 @@ using zephyr::kWorkingPlaylist;
 using zephyr::kAddSucceededAfter;
 using zephyr::kAddSucceededBefore;
 using zephyr::kProgramTitle;
-inline constexpr std::string_view kAddFailed = "哎呀！添加失败！未找到源播放列表或创建播放列表时被拒绝！";
-inline constexpr std::string_view kHintTitle = "提示：";
-inline constexpr std::string_view kLyricsLoaded = "歌词已成功下载并载入！";
+inline constexpr std::string_view kAddFailed = ZEPHYR_TEXT("Zephyr", "哎呀！添加失败！未找到源播放列表或创建播放列表时被拒绝！");
+inline constexpr std::string_view kHintTitle = ZEPHYR_TEXT("Zephyr", "提示：");
+inline constexpr std::string_view kLyricsLoaded = ZEPHYR_TEXT("Zephyr", "歌词已成功下载并载入！");
 // After kLyricsLoaded when the copy went to the user's lyric folder, before its path.
-inline constexpr std::string_view kLyricsKeptAt = "\n歌词已保存到：";
-inline constexpr std::string_view kLyricsNeedMusic = "只有在播放音乐时才可以载入歌词哦！";
-inline constexpr std::string_view kCopiedToClipboard = "嘻嘻… 输入框中的文本已复制到剪贴板！";
+inline constexpr std::string_view kLyricsKeptAt = ZEPHYR_TEXT("Zephyr", "\n歌词已保存到：");
+inline constexpr std::string_view kLyricsNeedMusic = ZEPHYR_TEXT("Zephyr", "只有在播放音乐时才可以载入歌词哦！");
+inline constexpr std::string_view kCopiedToClipboard = ZEPHYR_TEXT("Zephyr", "嘻嘻… 输入框中的文本已复制到剪贴板！");
 
 using zephyr::isOneOf;
 

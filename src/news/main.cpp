@@ -4,6 +4,7 @@
 // in the environment (when set and not empty) stands in for it.
 #include "news/ui/NewsWindow.h"
 #include "platform/QtPlatformChoice.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
 #include <QUrl>
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bluebird"));
+    zephyr::platform::installProgramTranslation(app, zephyr::platform::builtInEnglish(QStringLiteral("bluebird")),
+                                                zephyr::platform::desktopLanguage());
 
     QString newsPage = QStringLiteral(BLUEBIRD_NEWS_URL);
     if (const char* wanted = std::getenv("BLUEBIRD_NEWS_URL"); wanted && *wanted)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFile>
 #include <QPushButton>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -13,34 +14,15 @@
 #include <memory>
 #include <optional>
 
+using zephyr::setTextTranslator;
+using zephyr::TextLanguage;
+using zephyr::textLanguage;
+using zephyr::translated;
+using zephyr::platform::installProgramTranslation;
 using zephyr::platform::installQtTranslations;
-using zephyr::test::ScopedEnv;
+using zephyr::platform::languageFor;
 
 namespace {
-
-// The desktop's language variables for one case; the others are unset.
-struct Desktop {
-    std::optional<std::string> language, lcAll, lcMessages, lang;
-};
-
-// Qt reads the language variables again when told the locale changed.
-class LocaleOf {
-public:
-    explicit LocaleOf(const Desktop& d)
-        : language_("LANGUAGE", d.language),
-          lcAll_("LC_ALL", d.lcAll),
-          lcMessages_("LC_MESSAGES", d.lcMessages),
-          lang_("LANG", d.lang) {
-        tellQt();
-    }
-    static void tellQt() {
-        QEvent changed(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(qApp, &changed);
-    }
-
-private:
-    ScopedEnv language_, lcAll_, lcMessages_, lang_;
-};
 
 QString cancelText() {
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
@@ -49,33 +31,74 @@ QString cancelText() {
 
 }  // namespace
 
-TEST(QtTranslations, QtsOwnButtonsSpeakTheDesktopsLanguage) {
+// The desktop's languages as Qt lists them from LANGUAGE, LC_ALL, LC_MESSAGES
+// and LANG (most wanted first).
+TEST(QtTranslations, TheFirstChineseOrEnglishOfTheDesktopsLanguagesDecides) {
     struct Case {
         const char* what;
-        Desktop desktop;
-        bool installed;
-        const char* cancel;
+        QStringList uiLanguages;
+        TextLanguage language;
     };
     const Case cases[] = {
-        {"Chinese desktop", {{}, {}, {}, "zh_CN.UTF-8"}, true, "取消"},
-        {"Taiwanese desktop through LC_ALL", {{}, "zh_TW.UTF-8", {}, "C"}, true, "取消"},
-        {"messages in Chinese on an English desktop", {{}, {}, "zh_CN.UTF-8", "en_US.UTF-8"}, true, "取消"},
-        {"German desktop", {{}, {}, {}, "de_DE.UTF-8"}, true, "Abbrechen"},
-        {"plain C", {{}, {}, {}, "C"}, false, "Cancel"},
-        {"no language variables at all", {}, false, "Cancel"},
-        {"English desktop", {{}, {}, {}, "en_US.UTF-8"}, false, "Cancel"},
+        {"Chinese desktop", {"zh-CN", "zh-Hans-CN", "zh"}, TextLanguage::Chinese},
+        {"Taiwanese desktop", {"zh-TW", "zh-Hant-TW", "zh"}, TextLanguage::Chinese},
+        {"French first, Chinese second",
+         {"fr-FR", "fr-Latn-FR", "fr", "zh-CN", "zh-Hans-CN", "zh"},
+         TextLanguage::Chinese},
+        {"English first, Chinese second", {"en-GB", "en-Latn-GB", "zh-CN", "zh"}, TextLanguage::English},
+        {"German desktop", {"de-DE", "de-Latn-DE", "de"}, TextLanguage::English},
+        {"plain C", {"C"}, TextLanguage::English},
+        {"nothing at all", {}, TextLanguage::English},
+        {"English desktop", {"en-US", "en-Latn-US", "en"}, TextLanguage::English},
+        {"a language that only starts like Chinese", {"zha-CN"}, TextLanguage::English},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::unique_ptr<QTranslator> translator;
-        {
-            const LocaleOf desktop(c.desktop);
-            translator.reset(installQtTranslations(*qApp));
-            EXPECT_EQ(translator != nullptr, c.installed);
-            EXPECT_EQ(cancelText(), QString::fromUtf8(c.cancel));
-        }
-        translator.reset();  // a translator takes itself out of the application as it goes
-        LocaleOf::tellQt();
+        EXPECT_EQ(languageFor(c.uiLanguages), c.language);
+    }
+}
+
+// One language in every window: Qt's own buttons say what the program's texts say.
+TEST(QtTranslations, TheProgramsAndQtsTextsSpeakTheChosenLanguage) {
+    struct Case {
+        TextLanguage language;
+        const char* cancel;   // Qt's own button
+        const char* caption;  // one of the plain C++ parts' texts
+        const char* item;     // one of a window's texts
+    };
+    const Case cases[] = {
+        {TextLanguage::Chinese, "取消", "- 运行命令", "退出程序"},
+        {TextLanguage::English, "Cancel", "- Run command", "Exit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        std::unique_ptr<QTranslator> own(
+            installProgramTranslation(*qApp, QStringLiteral(ZEPHYR_ENGLISH_TEXTS), c.language));
+        EXPECT_EQ(own != nullptr, c.language == TextLanguage::English);
+        EXPECT_EQ(textLanguage(), c.language);
+        std::unique_ptr<QTranslator> qt(installQtTranslations(*qApp, c.language));
+        EXPECT_EQ(qt != nullptr, c.language == TextLanguage::Chinese);
+        EXPECT_EQ(cancelText(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(translated("- 运行命令"), c.caption);
+        EXPECT_EQ(QCoreApplication::translate("zephyr::tray::MainMenu", "退出程序"), QString::fromUtf8(c.item));
+        qt.reset();  // a translator takes itself out of the application as it goes
+        own.reset();
+        setTextTranslator(nullptr, TextLanguage::Chinese);
         EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
+    }
+}
+
+TEST(QtTranslations, EnglishTextsThatCannotBeLoadedLeaveTheProgramChinese) {
+    const zephyr::test::ScratchDir dir;
+    const QString broken = QString::fromStdString((dir.path() / "zephyr_en.qm").string());
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a translation");
+    file.close();
+    for (const QString& englishFile : {broken, QStringLiteral(":/i18n/none_en.qm")}) {
+        SCOPED_TRACE(englishFile.toStdString());
+        EXPECT_EQ(installProgramTranslation(*qApp, englishFile, TextLanguage::English), nullptr);
+        EXPECT_EQ(textLanguage(), TextLanguage::Chinese);
+        EXPECT_EQ(translated("- 运行命令"), "- 运行命令");
     }
 }

@@ -3,6 +3,7 @@
 
 #include "commandbox/ui/LauncherList.h"
 #include "core/Twips.h"
+#include "core/UserText.h"
 #include "skin/ui/ImageButton.h"
 #include "skin/ui/SkinPictures.h"
 #include "skin/ui/SkinnedFrame.h"
@@ -72,13 +73,13 @@ CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     line_ = new QLineEdit(this);
-    line_->setAccessibleName(QStringLiteral("命令"));
-    line_->setAccessibleDescription(QStringLiteral("程序、文件夹、网址或要搜索的文字"));
+    line_->setAccessibleName(tr("命令"));
+    line_->setAccessibleDescription(tr("程序、文件夹、网址或要搜索的文字"));
     skin::placeControl(*line_, controlLayout().place(Control::BoxLine));
 
-    okButton_ = new QPushButton(QString::fromUtf8("确 定"), this);
-    okButton_->setAccessibleName(QStringLiteral("确定"));
-    okButton_->setAccessibleDescription(QStringLiteral("执行输入的命令"));
+    okButton_ = new QPushButton(tr("确 定"), this);
+    okButton_->setAccessibleName(tr("确定"));
+    okButton_->setAccessibleDescription(tr("执行输入的命令"));
     skin::placeControl(*okButton_, controlLayout().place(Control::BoxOk));
 
     icon_ = new QLabel(this);
@@ -87,7 +88,7 @@ CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
 
     modeCaption_ = new QLabel(this);
     skin::placeControl(*modeCaption_, controlLayout().place(Control::BoxMode));
-    QFont captionFont(QString::fromUtf8("宋体"));
+    QFont captionFont(QStringLiteral("宋体"));  // not translated: font family
     captionFont.setPointSizeF(9.75);
     modeCaption_->setFont(captionFont);
     modeCaption_->setStyleSheet("color: white; background: transparent;");
@@ -97,7 +98,7 @@ CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
     placeModeCaption(skin::LayoutKind::Framed);
 
     lyricLine_ = new QLabel(this);
-    lyricLine_->setAccessibleDescription(QStringLiteral("歌词"));
+    lyricLine_->setAccessibleDescription(tr("歌词"));
     skin::placeControl(*lyricLine_, controlLayout().place(Control::BoxLyric));
     lyricLine_->setAlignment(Qt::AlignCenter);
     lyricLine_->setStyleSheet("color: white; background: transparent;");
@@ -153,7 +154,7 @@ void CommandBoxWindow::showLine(const std::string& line) {
 }
 
 void CommandBoxWindow::showModeCaption(const std::string& caption) {
-    modeCaption_->setText(QString::fromStdString(caption));
+    modeCaption_->setText(QString::fromStdString(translated(caption)));  // the box keeps the Chinese one
     modeCaption_->adjustSize();
 }
 
@@ -198,7 +199,7 @@ void CommandBoxWindow::showBox() {
 
 void CommandBoxWindow::prepareLyricLine() {
     // Let the label size itself to a sample text to learn one line's height.
-    lyricLine_->setText(QString::fromUtf8("测试"));
+    lyricLine_->setText(QStringLiteral("测试"));  // not translated: measured, never shown
     lyricLine_->adjustSize();
     const int lineHeight = lyricLine_->height();
     lyricLine_->clear();

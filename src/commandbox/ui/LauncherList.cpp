@@ -154,7 +154,7 @@ LauncherList::LauncherList() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindo
     model_->setParent(this);
     view_ = new QListView(this);
     view_->setObjectName(QStringLiteral("BoxListRows"));
-    view_->setAccessibleName(QStringLiteral("可选的程序"));
+    view_->setAccessibleName(tr("可选的程序"));
     view_->setModel(model_);
     view_->setItemDelegate(new LauncherRowDelegate(view_));
     view_->setFocusPolicy(Qt::NoFocus);

@@ -54,10 +54,10 @@ void LyricsWindow::buildWindow() {
     lineBefore_ = addLine(controlLayout().place(Control::LyricsBefore), Qt::AlignHCenter);
     currentLine_ = addLine(controlLayout().place(Control::LyricsCurrent), Qt::AlignHCenter);
     lineAfter_ = addLine(controlLayout().place(Control::LyricsAfter), Qt::AlignHCenter);
-    titleLabel_->setAccessibleDescription(QStringLiteral("歌曲"));
-    lineBefore_->setAccessibleDescription(QStringLiteral("上一句歌词"));
-    currentLine_->setAccessibleDescription(QStringLiteral("当前歌词"));
-    lineAfter_->setAccessibleDescription(QStringLiteral("下一句歌词"));
+    titleLabel_->setAccessibleDescription(tr("歌曲"));
+    lineBefore_->setAccessibleDescription(tr("上一句歌词"));
+    currentLine_->setAccessibleDescription(tr("当前歌词"));
+    lineAfter_->setAccessibleDescription(tr("下一句歌词"));
 
     frame_ = new skin::SkinnedFrame(this, skin::FrameRole::Lyrics, options_);
     frame_->addButton(skin::FrameButton::Mini, controlLayout().place(Control::LyricsMini));
@@ -106,7 +106,7 @@ void LyricsWindow::showLines(const std::string& before, const std::string& curre
     lineAfter_->setText(QString::fromStdString(after));
 }
 
-void LyricsWindow::showNoLyrics() { showLines({}, "暂无歌词", {}); }
+void LyricsWindow::showNoLyrics() { showLines({}, tr("暂无歌词").toStdString(), {}); }
 
 void LyricsWindow::showTitle(const QString& title) { titleLabel_->setText(title); }
 

@@ -86,7 +86,7 @@ NewsWindow::NewsWindow(QUrl newsPage, std::string siteAddress, QWidget* parent)
       newsPage_(std::move(newsPage)),
       siteAddress_(std::move(siteAddress)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("青鸟"));
+    setWindowTitle(tr("青鸟"));
     setWindowIcon(pictures::windowIcon());
     setFixedSize(kWindowSize);
     QPalette palette = this->palette();
@@ -113,7 +113,7 @@ void NewsWindow::buildFace() {
     browser_ = new QWebEngineView(this);
     browser_->setObjectName(QStringLiteral("MiniUrl"));
     browser_->setGeometry(kBrowser);
-    browser_->setAccessibleName(QStringLiteral("新闻页面"));
+    browser_->setAccessibleName(tr("新闻页面"));
     browser_->hide();
     // The page is made before the window first shows: made on the first load,
     // its drawing surface would make Qt recreate the shown window (it blinks
@@ -142,21 +142,21 @@ void NewsWindow::buildFace() {
         panel->installEventFilter(this);
         panels_[i] = panel;
     }
-    panels_[TitleBar]->setAccessibleName(QStringLiteral("标题栏"));
-    panels_[LeftEdge]->setAccessibleName(QStringLiteral("左边框"));
-    panels_[BottomBar]->setAccessibleName(QStringLiteral("底栏"));
-    panels_[RightEdge]->setAccessibleName(QStringLiteral("右边框"));
-    panels_[Cover]->setAccessibleName(QStringLiteral("加载页"));
+    panels_[TitleBar]->setAccessibleName(tr("标题栏"));
+    panels_[LeftEdge]->setAccessibleName(tr("左边框"));
+    panels_[BottomBar]->setAccessibleName(tr("底栏"));
+    panels_[RightEdge]->setAccessibleName(tr("右边框"));
+    panels_[Cover]->setAccessibleName(tr("加载页"));
     // Stacking: the browser at the bottom, the bars over the edges' ends.
     for (const Panel p : {LeftEdge, RightEdge, Cover, BottomBar, TitleBar}) panels_[p]->raise();
 
     // Title bar.
-    programName_ = label(panels_[TitleBar], "Label6", QStringLiteral("青鸟"), {8, 8});
+    programName_ = label(panels_[TitleBar], "Label6", tr("青鸟"), {8, 8});
     setColour(programName_, Qt::white);
-    siteLink_ = clickLabel(panels_[TitleBar], "Label7", QStringLiteral("云杉小站 - 电脑技术论坛"), {79, 8});
+    siteLink_ = clickLabel(panels_[TitleBar], "Label7", tr("云杉小站 - 电脑技术论坛"), {79, 8});
     setColour(siteLink_, Qt::white);
     siteLink_->setCursor(Qt::PointingHandCursor);
-    siteLink_->setAccessibleDescription(QStringLiteral("在浏览器中打开"));
+    siteLink_->setAccessibleDescription(tr("在浏览器中打开"));
     connect(siteLink_, &ClickLabel::hovered, this, [this] {
         siteLink_->setFont(fontOf(siteLink_, siteLink_->font().pointSize(), siteLink_->font().bold(), true));
     });
@@ -175,13 +175,13 @@ void NewsWindow::buildFace() {
     minimiseButton_ = clickLabel(panels_[TitleBar], "Mini", QString(), kMinimiseButton.topLeft());
     minimiseButton_->setFixedSize(kMinimiseButton.size());
     minimiseButton_->setPixmap(minimiseNormal_);
-    minimiseButton_->setToolTip(QStringLiteral("最小化"));
-    minimiseButton_->setAccessibleName(QStringLiteral("最小化"));
+    minimiseButton_->setToolTip(tr("最小化"));
+    minimiseButton_->setAccessibleName(tr("最小化"));
     closeButton_ = clickLabel(panels_[TitleBar], "Close1", QString(), kCloseButton.topLeft());
     closeButton_->setFixedSize(kCloseButton.size());
     closeButton_->setPixmap(closeNormal_);
-    closeButton_->setToolTip(QStringLiteral("关闭"));
-    closeButton_->setAccessibleName(QStringLiteral("关闭"));
+    closeButton_->setToolTip(tr("关闭"));
+    closeButton_->setAccessibleName(tr("关闭"));
     // Over one button the other goes back to its normal face.
     connect(minimiseButton_, &ClickLabel::hovered, this, [this] {
         minimiseButton_->setPixmap(minimiseHover_);
@@ -211,7 +211,7 @@ void NewsWindow::buildFace() {
 
     // Cover: the loading panel, the error panel and the fallback timer.
     QWidget* cover = panels_[Cover];
-    loadingText_ = label(cover, "Label1", QStringLiteral("正在加载界面，请稍后…"), {232, 180});
+    loadingText_ = label(cover, "Label1", tr("正在加载界面，请稍后…"), {232, 180});
     loadingAnimation_ = new GifView(cover);
     loadingAnimation_->setObjectName(QStringLiteral("GIF1"));
     loadingAnimation_->setGeometry(228, 160, 140, 9);
@@ -220,12 +220,12 @@ void NewsWindow::buildFace() {
     } else {
         qCWarning(lcNews) << "the loading animation is missing from the program";
     }
-    cannotShowText_ = label(cover, "Label2", QStringLiteral("该页面暂时无法显示"), {232, 167});
-    youCanClickText_ = label(cover, "Label3", QStringLiteral("你可以点击"), {232, 193});
-    refreshLink_ = clickLabel(cover, "Label4", QStringLiteral("刷新"), {297, 193});
+    cannotShowText_ = label(cover, "Label2", tr("该页面暂时无法显示"), {232, 167});
+    youCanClickText_ = label(cover, "Label3", tr("你可以点击"), {232, 193});
+    refreshLink_ = clickLabel(cover, "Label4", tr("刷新"), {297, 193});
     refreshLink_->setCursor(Qt::PointingHandCursor);
     connect(refreshLink_, &ClickLabel::clicked, this, &NewsWindow::refresh);
-    tryLaterText_ = label(cover, "Label5", QStringLiteral("或稍后再试。"), {327, 193});
+    tryLaterText_ = label(cover, "Label5", tr("或稍后再试。"), {327, 193});
     for (QLabel* l :
          {static_cast<QLabel*>(cannotShowText_), youCanClickText_, static_cast<QLabel*>(refreshLink_), tryLaterText_})
         l->hide();

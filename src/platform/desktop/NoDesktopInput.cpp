@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/NoDesktopInput.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 
 #include <atomic>
@@ -21,7 +22,7 @@ bool onWaylandDesktop(const QString& platformName, const QProcessEnvironment& en
 
 QString waylandNotice(const QString& platformName, const QProcessEnvironment& environment) {
     if (!onWaylandDesktop(platformName, environment)) return {};
-    return QStringLiteral("Zephyr: 全局热键 Alt+R 在此桌面（Wayland）上不可用，其余功能照常。");
+    return QCoreApplication::translate("Zephyr", "Zephyr: 全局热键 Alt+R 在此桌面（Wayland）上不可用，其余功能照常。");
 }
 
 void tellHotKeyMissing(const QString& platformName) {

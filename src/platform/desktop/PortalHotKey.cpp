@@ -79,7 +79,7 @@ void PortalHotKey::sessionCreated(uint response, const QVariantMap& results) {
     }
     bus_.connect(kPortal, kPortalPath, kShortcuts, QStringLiteral("Activated"), this, kActivatedSlot);
     const PortalShortcuts shortcuts{{QString::fromLatin1(kShortcutId),
-                                     {{QStringLiteral("description"), QStringLiteral("显示 / 隐藏 Zephyr 输入框")},
+                                     {{QStringLiteral("description"), tr("显示 / 隐藏 Zephyr 输入框")},
                                       {QStringLiteral("preferred_trigger"), QStringLiteral("ALT+r")}}}};
     const QString token = QStringLiteral("zephyr%1").arg(++tokens_);
     request(QStringLiteral("BindShortcuts"),

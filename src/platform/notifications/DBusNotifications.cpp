@@ -73,7 +73,7 @@ void DBusNotifications::send(const Note& note, const QStringList& capabilities, 
     // One action only, the default one: a click on the note. A service that
     // lists actions as buttons or a menu has nothing else to offer.
     QStringList actions;
-    if (capabilities.contains(QStringLiteral("actions"))) actions << kDefaultAction << QStringLiteral("打开");
+    if (capabilities.contains(QStringLiteral("actions"))) actions << kDefaultAction << tr("打开");
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(urgencyByte(note.urgency)));
     // Lets the desktop group the note with the program's menu entry and settings.

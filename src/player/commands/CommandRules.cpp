@@ -72,7 +72,7 @@ std::string savedListFileName(std::string_view name, std::string_view listUrl) {
 }
 
 std::string savedListMessage(std::string_view name) {
-    return std::string(kAddSucceededBefore) + std::string(name) + std::string(kAddSucceededAfter);
+    return translated(kAddSucceededBefore) + std::string(name) + translated(kAddSucceededAfter);
 }
 
 }  // namespace zephyr::player::commands

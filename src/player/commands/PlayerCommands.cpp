@@ -3,6 +3,7 @@
 
 #include "core/FileCopy.h"
 #include "core/MediaEndings.h"
+#include "core/UserText.h"
 #include "platform/dialogs/Dialogs.h"
 #include "player/MediaAddress.h"
 #include "player/MediaPlayer.h"
@@ -20,12 +21,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kOpenTitle = "打开多个文件";
+constexpr std::string_view kOpenTitle = ZEPHYR_TEXT("Zephyr", "打开多个文件");
 constexpr std::string_view kSaveFilter = "All File(ALL Type)| *.*";
-constexpr std::string_view kUrlPrompt = "输入 Internet、计算机或网络上你要播放的媒体文件的 URL 或路径。";
-constexpr std::string_view kUrlTitle = "打开 URL";
-constexpr std::string_view kListNamePrompt = "请输入新的播放列表名";
-constexpr std::string_view kListNameTitle = "保存播放列表";
+constexpr std::string_view kUrlPrompt = ZEPHYR_TEXT("Zephyr", "输入 Internet、计算机或网络上你要播放的媒体文件的 URL 或路径。");
+constexpr std::string_view kUrlTitle = ZEPHYR_TEXT("Zephyr", "打开 URL");
+constexpr std::string_view kListNamePrompt = ZEPHYR_TEXT("Zephyr", "请输入新的播放列表名");
+constexpr std::string_view kListNameTitle = ZEPHYR_TEXT("Zephyr", "保存播放列表");
 
 }  // namespace
 
@@ -52,7 +53,7 @@ void PlayerCommands::mediaDrop(const std::vector<std::string>& paths) {
 }
 
 void PlayerCommands::openFiles() {
-    std::vector<std::string> chosen = dialogs_.openFiles(kOpenTitle, kOpenMediaFilter, true, platform::OpenKind::Media);
+    std::vector<std::string> chosen = dialogs_.openFiles(translated(kOpenTitle), kOpenMediaFilter, true, platform::OpenKind::Media);
     std::erase_if(chosen, [](const std::string& f) { return f.empty(); });
     if (chosen.empty()) return;  // cancelled
     if (chosen.size() == 1) {
@@ -63,7 +64,7 @@ void PlayerCommands::openFiles() {
 }
 
 void PlayerCommands::openAddress() {
-    const auto answer = dialogs_.askText(kUrlPrompt, kUrlTitle, "");
+    const auto answer = dialogs_.askText(translated(kUrlPrompt), translated(kUrlTitle), "");
     if (!answer || answer->empty()) return;
     player_.open(*answer);
     runEffects_({ClearLyricsEffect{true}});
@@ -86,11 +87,11 @@ void PlayerCommands::saveAs(const std::string& source) {
 
     const auto from = localFileOf(source);
     if (!from) {
-        reportCopyFailure(chosen, "正在播放的不是本机上的文件。");
+        reportCopyFailure(chosen, translated(ZEPHYR_TEXT("Zephyr", "正在播放的不是本机上的文件。")));
         return;
     }
     if (chosen.find('\0') != std::string::npos) {
-        reportCopyFailure(chosen, "文件名中含有不能使用的字符。");
+        reportCopyFailure(chosen, translated(ZEPHYR_TEXT("Zephyr", "文件名中含有不能使用的字符。")));
         return;
     }
     fs::path to(expandHome(chosen));
@@ -107,19 +108,19 @@ void PlayerCommands::savePlayingList() {
         runEffects_({OpenWebEffect{url}});
         return;
     }
-    const auto name = dialogs_.askText(kListNamePrompt, kListNameTitle, "");
+    const auto name = dialogs_.askText(translated(kListNamePrompt), translated(kListNameTitle), "");
     if (!name || name->empty()) return;
 
     const std::string fileName = savedListFileName(*name, url);
     const fs::path target = playlistFolder() / fileName;
     // The name must stay one file in the playlist folder, where the box finds it by name.
     if (!isPlainFileName(*name) || !isPlainFileName(fileName)) {
-        reportCopyFailure(*name, "名称中含有文件名不能使用的字符（如 “/”）。");
+        reportCopyFailure(*name, translated(ZEPHYR_TEXT("Zephyr", "名称中含有文件名不能使用的字符（如 “/”）。")));
         return;
     }
     const auto from = localFileOf(url);
     if (!from) {
-        reportCopyFailure(target.string(), "正在播放的列表不是本机上的文件。");
+        reportCopyFailure(target.string(), translated(ZEPHYR_TEXT("Zephyr", "正在播放的列表不是本机上的文件。")));
         return;
     }
     std::error_code ec;
@@ -133,7 +134,7 @@ void PlayerCommands::savePlayingList() {
 }
 
 void PlayerCommands::reportCopyFailure(const std::string& target, const std::string& reason) {
-    dialogs_.information(kProgramTitle, "文件没有保存成功：" + target + "\n" + reason);
+    dialogs_.information(kProgramTitle, translated(ZEPHYR_TEXT("Zephyr", "文件没有保存成功：")) + target + "\n" + reason);
 }
 
 }  // namespace zephyr::player::commands

@@ -31,7 +31,7 @@ signals:
     void showPlaylistChosen();
 
 private:
-    QAction* item(const char* name, const char* caption, const char* shortcutText, void (MusicMenu::*chosen)());
+    QAction* item(const char* name, const QString& caption, const char* shortcutText, void (MusicMenu::*chosen)());
 
     std::function<std::string()> currentUrl_;
     QAction* savePlaylist_;

@@ -56,8 +56,8 @@ void PlayerWindow::buildWindow() {
     menuIcon_ = new QLabel(this);
     skin::placeControl(*menuIcon_, controlLayout().place(Control::PlayerIcon));
     menuIcon_->setPixmap(playerIconPicture(menuIcon_->width()));
-    menuIcon_->setToolTip(QStringLiteral("单击这里开始"));
-    menuIcon_->setAccessibleName(QStringLiteral("音乐菜单"));
+    menuIcon_->setToolTip(tr("单击这里开始"));
+    menuIcon_->setAccessibleName(tr("音乐菜单"));
 
     titleLabel_ = addLine(controlLayout().place(Control::PlayerTitle), Qt::AlignLeft);
     // A fresh window's line reads "Music Player"; it has no tooltip until an item shows.
@@ -65,8 +65,8 @@ void PlayerWindow::buildWindow() {
 
     // Over the right end of the strip, where the bar leaves room for it.
     timeLabel_ = addLine(controlLayout().place(Control::PlayerTime), Qt::AlignRight);
-    titleLabel_->setAccessibleDescription(QStringLiteral("歌曲"));
-    timeLabel_->setAccessibleDescription(QStringLiteral("播放时间"));
+    titleLabel_->setAccessibleDescription(tr("歌曲"));
+    timeLabel_->setAccessibleDescription(tr("播放时间"));
     timeLabel_->raise();
 
     frame_ = new skin::SkinnedFrame(this, skin::FrameRole::Player, options_);

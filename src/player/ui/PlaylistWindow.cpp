@@ -11,6 +11,7 @@
 #include "skin/FrameRules.h"
 #include "core/Twips.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDrag>
 #include <QDropEvent>
@@ -78,8 +79,8 @@ std::vector<int> sortedRows(const QModelIndexList& indexes) {
     return rows;
 }
 
-const QString kEmptyListText = QStringLiteral("播放列表是空的。\n把歌曲或文件夹拖到这里即可加入。");
-const QString kNoMatchText = QStringLiteral("没有与查找内容相符的歌曲。");
+constexpr const char* kEmptyListText = QT_TRANSLATE_NOOP("Zephyr", "播放列表是空的。\n把歌曲或文件夹拖到这里即可加入。");
+constexpr const char* kNoMatchText = QT_TRANSLATE_NOOP("Zephyr", "没有与查找内容相符的歌曲。");
 
 constexpr int kDefaultWidth = 360;
 constexpr int kDefaultHeight = 420;
@@ -97,7 +98,7 @@ void PlaylistView::paintEvent(QPaintEvent* event) {
     text.setAlphaF(0.7);
     painter.setPen(text);
     painter.drawText(viewport()->rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
-                     entries->filtered() ? kNoMatchText : kEmptyListText);
+                     QCoreApplication::translate("Zephyr", entries->filtered() ? kNoMatchText : kEmptyListText));
 }
 
 PlaylistView::PlaylistView(QWidget* parent) : QListView(parent) {
@@ -198,19 +199,19 @@ PlaylistWindow::PlaylistWindow(PlayerSession& player, settings::Options& options
       view_(new PlaylistView(this)),
       filter_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("PlayList"));
-    setWindowTitle(QStringLiteral("播放列表"));
+    setWindowTitle(tr("播放列表"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(kDefaultWidth, kDefaultHeight);
     const settings::StoredPlace place = options_.place(settings::WindowPlace::Playlist);
     if (place.top && place.left) move(twipsToPixels(*place.left), twipsToPixels(*place.top));
 
     filter_->setObjectName(QStringLiteral("PlayListFilter"));
-    filter_->setPlaceholderText(QStringLiteral("查找"));
-    filter_->setAccessibleName(QStringLiteral("查找"));
-    filter_->setAccessibleDescription(QStringLiteral("只列出名字含有这段文字的条目"));
-    view_->setAccessibleName(QStringLiteral("播放列表"));
+    filter_->setPlaceholderText(tr("查找"));
+    filter_->setAccessibleName(tr("查找"));
+    filter_->setAccessibleDescription(tr("只列出名字含有这段文字的条目"));
+    view_->setAccessibleName(tr("播放列表"));
     filter_->setClearButtonEnabled(true);
-    for (QToolButton* clear : filter_->findChildren<QToolButton*>()) clear->setAccessibleName(QStringLiteral("清除"));
+    for (QToolButton* clear : filter_->findChildren<QToolButton*>()) clear->setAccessibleName(tr("清除"));
     view_->setModel(model_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

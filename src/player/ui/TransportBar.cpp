@@ -35,17 +35,17 @@ TransportBar::TransportBar(PlayerSession& session, QWidget* parent)
 
     seek_ = new QSlider(Qt::Horizontal, this);
     seek_->setObjectName(QStringLiteral("seek"));
-    seek_->setToolTip(QStringLiteral("播放进度"));
-    seek_->setAccessibleName(QStringLiteral("播放进度"));
+    seek_->setToolTip(tr("播放进度"));
+    seek_->setAccessibleName(tr("播放进度"));
     seek_->setGeometry(0, 0, 321, kSeekHeight);
     seek_->setRange(0, 0);
     seek_->setFocusPolicy(Qt::NoFocus);
 
-    playPause_ = addButton("playPause", QStringLiteral("播放"), 0);
-    stop_ = addButton("stop", QStringLiteral("停止"), 22);
-    previous_ = addButton("previous", QStringLiteral("上一首"), 44);
-    next_ = addButton("next", QStringLiteral("下一首"), 66);
-    mute_ = addButton("mute", QStringLiteral("静音"), 92);
+    playPause_ = addButton("playPause", tr("播放"), 0);
+    stop_ = addButton("stop", tr("停止"), 22);
+    previous_ = addButton("previous", tr("上一首"), 44);
+    next_ = addButton("next", tr("下一首"), 66);
+    mute_ = addButton("mute", tr("静音"), 92);
     mute_->setCheckable(true);
     stop_->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
     previous_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
@@ -53,8 +53,8 @@ TransportBar::TransportBar(PlayerSession& session, QWidget* parent)
 
     volume_ = new QSlider(Qt::Horizontal, this);
     volume_->setObjectName(QStringLiteral("volume"));
-    volume_->setToolTip(QStringLiteral("音量"));
-    volume_->setAccessibleName(QStringLiteral("音量"));
+    volume_->setToolTip(tr("音量"));
+    volume_->setAccessibleName(tr("音量"));
     volume_->setGeometry(114, kRowTop + 2, 50, kButton - 4);
     volume_->setRange(0, 100);
     volume_->setFocusPolicy(Qt::NoFocus);
@@ -113,7 +113,7 @@ void TransportBar::showPlayState() {
     if (shownPlaying_ != playing) {
         shownPlaying_ = playing;
         playPause_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-        playPause_->setToolTip(playing ? QStringLiteral("暂停") : QStringLiteral("播放"));
+        playPause_->setToolTip(playing ? tr("暂停") : tr("播放"));
         playPause_->setAccessibleName(playPause_->toolTip());
     }
 }

@@ -20,7 +20,6 @@ namespace zephyr::skin {
 namespace {
 
 constexpr int kPressOffsetTwips = 20;
-const QString kCaption = QString::fromUtf8("皮肤设置");
 
 // The tile area's own picture: a calm light gradient the dark tile names read on.
 class TileArea : public QWidget {
@@ -59,7 +58,7 @@ SkinChooser::SkinChooser(std::vector<SkinEntry> skins, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("SkinSet"));
-    setWindowTitle(kCaption);
+    setWindowTitle(tr("皮肤设置"));
     setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
 
     scroll_ = new QScrollArea(this);
@@ -85,7 +84,7 @@ SkinChooser::SkinChooser(std::vector<SkinEntry> skins, QWidget* parent)
     }
     if (tiles_.empty()) {
         auto* none =
-            new QLabel(QString::fromUtf8("没有可用的皮肤：skin 文件夹中没有带 skin.ini 的皮肤文件夹。"), area_);
+            new QLabel(tr("没有可用的皮肤：skin 文件夹中没有带 skin.ini 的皮肤文件夹。"), area_);
         none->setObjectName(QStringLiteral("NoSkins"));
         none->setWordWrap(true);
         none->setAlignment(Qt::AlignCenter);
@@ -133,7 +132,7 @@ void SkinChooser::addTile(SkinEntry entry, const TilePlace& place, std::size_t i
     tile.title->setGeometry(twipsRect(place.titleLeft, place.titleTop, kTileTitleWidth, kTileTitleHeight));
     tile.title->setAlignment(Qt::AlignCenter);
     tile.title->setAttribute(Qt::WA_TranslucentBackground);
-    QFont font(QStringLiteral("微软雅黑"));
+    QFont font(QStringLiteral("微软雅黑"));  // not translated: font family
     font.setPointSize(9);
     tile.title->setFont(font);
     setTextColour(*tile.title, 0x202020);
@@ -178,7 +177,7 @@ void SkinChooser::release(Tile& tile, bool onPicture, bool click) {
 
 void SkinChooser::apply(Tile& tile, bool byPicture) {
     // Chosen by its picture the caption names the skin; by its name it stays.
-    if (byPicture) setWindowTitle(kCaption + QString::fromUtf8(" - 当前皮肤：") + tile.title->text());
+    if (byPicture) setWindowTitle(tr("皮肤设置") + tr(" - 当前皮肤：") + tile.title->text());
     emit skinChosen(tile.entry.appExe);
 }
 

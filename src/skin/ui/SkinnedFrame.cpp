@@ -12,6 +12,7 @@
 #include "skin/ui/TwipsRect.h"
 #include "core/Twips.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,11 +40,11 @@ PointerButton toPointerButton(Qt::MouseButton button) {
 
 const char* tooltipOf(FrameButton which) {
     switch (which) {
-    case FrameButton::Mini: return "最小化";
-    case FrameButton::Close: return "关闭";
-    case FrameButton::Max: return "全屏";
+    case FrameButton::Mini: return QT_TRANSLATE_NOOP("Zephyr", "最小化");
+    case FrameButton::Close: return QT_TRANSLATE_NOOP("Zephyr", "关闭");
+    case FrameButton::Max: return QT_TRANSLATE_NOOP("Zephyr", "全屏");
     }
-    return "最小化";
+    return QT_TRANSLATE_NOOP("Zephyr", "最小化");
 }
 
 }  // namespace
@@ -70,8 +71,9 @@ ImageButton* SkinnedFrame::addButton(FrameButton which, const ControlPlace& plac
     auto*& slot = buttons_[index(which)];
     if (!slot) {
         slot = new ImageButton(window_);
-        slot->setToolTip(QString::fromUtf8(tooltipOf(which)));
-        slot->setAccessibleName(QString::fromUtf8(tooltipOf(which)));
+        const QString tip = QCoreApplication::translate("Zephyr", tooltipOf(which));
+        slot->setToolTip(tip);
+        slot->setAccessibleName(tip);
         const auto pictures = defaultButtonPictures(which);
         slot->setPictures(pictures[0], pictures[1], pictures[2]);
         connect(slot, &ImageButton::hovered, this, [this, which] {

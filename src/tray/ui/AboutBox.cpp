@@ -49,16 +49,16 @@ AboutBox::AboutBox(QWidget* parent)
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* lines = new QVBoxLayout(frame);
     lines->addWidget(line(frame, "Version", QString::fromUtf8(kProgramTitle.data(), qsizetype(kProgramTitle.size()))));
-    lines->addWidget(line(frame, "Motto", QString::fromUtf8("一行命令，打开一切；音乐与歌词随行。")));
-    QLabel* licenseLine = line(frame, "License", QString::fromUtf8("许可证：GPL-3.0-or-later"));
-    licenseLine->setToolTip(QString::fromUtf8("本程序按 GNU 通用公共许可证第 3 版或更高版本发布，不提供任何担保。"));
+    lines->addWidget(line(frame, "Motto", tr("一行命令，打开一切；音乐与歌词随行。")));
+    QLabel* licenseLine = line(frame, "License", tr("许可证：GPL-3.0-or-later"));
+    licenseLine->setToolTip(tr("本程序按 GNU 通用公共许可证第 3 版或更高版本发布，不提供任何担保。"));
     lines->addWidget(licenseLine);
     const QString mail = QString::fromStdString(projectMail());
-    QLabel* mailLine = link(frame, "Mail", mail, QString::fromUtf8("点击进入"));
+    QLabel* mailLine = link(frame, "Mail", mail, tr("点击进入"));
     connect(mailLine, &QLabel::linkActivated, this, &AboutBox::mailClicked);
     lines->addWidget(mailLine);
     QLabel* siteLine =
-        link(frame, "Site", QString::fromStdString(projectSite()), QString::fromUtf8("欢迎光临 Zephyr 的小站"));
+        link(frame, "Site", QString::fromStdString(projectSite()), tr("欢迎光临 Zephyr 的小站"));
     connect(siteLine, &QLabel::linkActivated, this, &AboutBox::siteClicked);
     lines->addWidget(siteLine);
     lines->setContentsMargins(4, 4, 4, 4);

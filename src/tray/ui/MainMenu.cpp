@@ -15,46 +15,46 @@ struct MainMenu::Marks {
 
 MainMenu::MainMenu(QWidget* parent) : QMenu(QStringLiteral("SysPopup"), parent), marks_(std::make_unique<Marks>()) {
     setObjectName(QStringLiteral("mSysPopup"));
-    connect(item(*this, "mShow", "打开 Zephyr"), &QAction::triggered, this, &MainMenu::showBoxChosen);
-    connect(item(*this, "OpenPlayer", "打开 Music Player"), &QAction::triggered, this, &MainMenu::openPlayerChosen);
+    connect(item(*this, "mShow", tr("打开 Zephyr")), &QAction::triggered, this, &MainMenu::showBoxChosen);
+    connect(item(*this, "OpenPlayer", tr("打开 Music Player")), &QAction::triggered, this, &MainMenu::openPlayerChosen);
     addSeparator()->setObjectName(QStringLiteral("mSep1"));
-    connect(item(*this, "Bluebird", "打开 青鸟"), &QAction::triggered, this, &MainMenu::newsChosen);
+    connect(item(*this, "Bluebird", tr("打开 青鸟")), &QAction::triggered, this, &MainMenu::newsChosen);
     addSeparator()->setObjectName(QStringLiteral("mSep2"));
 
-    QMenu* settingsMenu = addMenu(QString::fromUtf8("软件设置"));
+    QMenu* settingsMenu = addMenu(tr("软件设置"));
     settingsMenu->setObjectName(QStringLiteral("Setting"));
-    QMenu* playingMenu = settingsMenu->addMenu(QString::fromUtf8("音乐播放"));
+    QMenu* playingMenu = settingsMenu->addMenu(tr("音乐播放"));
     playingMenu->setObjectName(QStringLiteral("PlayMode"));
-    checkItem(*playingMenu, "RPlay", "重复播放", Check::Repeat);
-    checkItem(*playingMenu, "RndPlay", "随机播放", Check::Shuffle);
-    checkItem(*playingMenu, "electricity", "省电模式", Check::PowerSaving);
-    QMenu* otherMenu = settingsMenu->addMenu(QString::fromUtf8("其它设置"));
+    checkItem(*playingMenu, "RPlay", tr("重复播放"), Check::Repeat);
+    checkItem(*playingMenu, "RndPlay", tr("随机播放"), Check::Shuffle);
+    checkItem(*playingMenu, "electricity", tr("省电模式"), Check::PowerSaving);
+    QMenu* otherMenu = settingsMenu->addMenu(tr("其它设置"));
     otherMenu->setObjectName(QStringLiteral("FormSet"));
-    checkItem(*otherMenu, "FormTop", "窗口置顶", Check::StayOnTop);
-    checkItem(*otherMenu, "UpSpeed", "开启加速", Check::MemoryTrim);
-    connect(item(*settingsMenu, "Skin", "皮肤设置"), &QAction::triggered, this, &MainMenu::skinsChosen);
-    connect(item(*settingsMenu, "ClearHistory", "清除输入记录"), &QAction::triggered, this,
+    checkItem(*otherMenu, "FormTop", tr("窗口置顶"), Check::StayOnTop);
+    checkItem(*otherMenu, "UpSpeed", tr("开启加速"), Check::MemoryTrim);
+    connect(item(*settingsMenu, "Skin", tr("皮肤设置")), &QAction::triggered, this, &MainMenu::skinsChosen);
+    connect(item(*settingsMenu, "ClearHistory", tr("清除输入记录")), &QAction::triggered, this,
             &MainMenu::clearHistoryChosen);
     addLoginStartItem(*settingsMenu);
 
-    QMenu* helpMenu = addMenu(QString::fromUtf8("帮助中心"));
+    QMenu* helpMenu = addMenu(tr("帮助中心"));
     helpMenu->setObjectName(QStringLiteral("HelpCenter"));
-    connect(item(*helpMenu, "Help", "帮助文档"), &QAction::triggered, this, &MainMenu::helpChosen);
-    connect(item(*helpMenu, "SiteUrl", "云杉小站"), &QAction::triggered, this, &MainMenu::siteChosen);
-    connect(item(*helpMenu, "mabout", "关于Zephyr..."), &QAction::triggered, this, &MainMenu::aboutChosen);
+    connect(item(*helpMenu, "Help", tr("帮助文档")), &QAction::triggered, this, &MainMenu::helpChosen);
+    connect(item(*helpMenu, "SiteUrl", tr("云杉小站")), &QAction::triggered, this, &MainMenu::siteChosen);
+    connect(item(*helpMenu, "mabout", tr("关于Zephyr...")), &QAction::triggered, this, &MainMenu::aboutChosen);
     addSeparator()->setObjectName(QStringLiteral("mSep3"));
-    connect(item(*this, "mExit", "退出程序"), &QAction::triggered, this, &MainMenu::exitChosen);
+    connect(item(*this, "mExit", tr("退出程序")), &QAction::triggered, this, &MainMenu::exitChosen);
 }
 
 MainMenu::~MainMenu() = default;
 
-QAction* MainMenu::item(QMenu& menu, const char* name, const char* caption) {
-    QAction* action = menu.addAction(QString::fromUtf8(caption));
+QAction* MainMenu::item(QMenu& menu, const char* name, const QString& caption) {
+    QAction* action = menu.addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
 
-void MainMenu::checkItem(QMenu& menu, const char* name, const char* caption, Check which) {
+void MainMenu::checkItem(QMenu& menu, const char* name, const QString& caption, Check which) {
     QAction* action = item(menu, name, caption);
     action->setCheckable(true);
     marks_->byItem[which] = std::make_unique<player::ui::ActionCheckMark>(*action);
@@ -69,7 +69,7 @@ void MainMenu::checkItem(QMenu& menu, const char* name, const char* caption, Che
 }
 
 void MainMenu::addLoginStartItem(QMenu& menu) {
-    QAction* action = item(menu, "LoginStart", "登录时启动");
+    QAction* action = item(menu, "LoginStart", tr("登录时启动"));
     action->setCheckable(true);
     const auto showState = [action] {
         const QSignalBlocker quiet(action);

@@ -38,8 +38,8 @@ signals:
     void exitChosen();
 
 private:
-    QAction* item(QMenu& menu, const char* name, const char* caption);
-    void checkItem(QMenu& menu, const char* name, const char* caption, Check which);
+    QAction* item(QMenu& menu, const char* name, const QString& caption);
+    void checkItem(QMenu& menu, const char* name, const QString& caption, Check which);
     // "登录时启动": its mark is whether the autostart entry starts this copy.
     void addLoginStartItem(QMenu& menu);
 
