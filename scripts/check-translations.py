@@ -284,14 +284,14 @@ def messages(ts_path):
             translation = message.find("translation")
             state = None
             if translation is None:
-                state = "no translation"
+                state = "without a <translation>"
             elif translation.get("type") in ("unfinished", "vanished", "obsolete"):
                 state = translation.get("type")
             else:
                 forms = translation.findall("numerusform")
                 texts = [f.text or "" for f in forms] if forms else [translation.text or ""]
                 if any(not t.strip() for t in texts):
-                    state = "empty translation"
+                    state = "empty"
             out.append((name, source, state))
     return out
 
