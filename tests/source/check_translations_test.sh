@@ -26,6 +26,7 @@ cases=(
 auto s = \"\\\"\";  // 打开 \"x\"
 auto r = R\"(\")\";  // 播放 \"x\"||pass"
   "Latin text to a setter|void f(QWidget* w) { w->setToolTip(QStringLiteral(\"Play\")); }||src/tray/Menu.cpp:1: \"Play\" goes to setToolTip untranslated"
+  "another class's setter of a named value|void f() { setText(\"vid\", \"auto\"); }||pass"
   "a source text the .ts lacks|$menu|Menu|打开|Open;Box|确 定|OK|ts/zephyr_en.ts: Errors: \"磁盘空间不足。\" is not in the .ts"
   "unfinished message|$menu|Menu|打开|Open|unfinished;Box|确 定|OK;Errors|磁盘空间不足。|Full.|ts/zephyr_en.ts: Menu: \"打开\" is unfinished in the repository's file"
   "empty translation|$menu|Menu|打开|;Box|确 定|OK;Errors|磁盘空间不足。|Full.|ts/zephyr_en.ts: Menu: \"打开\" is empty in the repository's file"
