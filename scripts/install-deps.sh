@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev
   libmpv-dev libpng-dev libgif-dev libx11-dev libxss-dev libstartup-notification0-dev
   qt6-translations-l10n
+  # the English translations: lupdate/lrelease and CMake's Qt6LinguistTools
+  qt6-l10n-tools qt6-tools-dev
   # the box's list of applications: desktop entries through GIO, pinyin through ICU
   libglib2.0-dev libicu-dev
   # what the program starts to open files, folders and addresses
