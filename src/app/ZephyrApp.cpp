@@ -30,7 +30,8 @@ namespace zephyr::app {
 namespace {
 constexpr std::string_view kFirstStartHint = ZEPHYR_TEXT("Zephyr", "按“F1”键查看帮助文档。");
 constexpr std::string_view kAlreadyRunning = ZEPHYR_TEXT("Zephyr", "哎呀！我在这里哇！你再这样我就不理你了，哼！");
-constexpr std::string_view kNewsMissing = ZEPHYR_TEXT("Zephyr", "找不到“青鸟”：程序文件夹的 skin/other 中没有 Bluebird，请重新安装 Zephyr。");
+constexpr std::string_view kNewsMissing =
+    ZEPHYR_TEXT("Zephyr", "找不到“青鸟”：程序文件夹的 skin/other 中没有 Bluebird，请重新安装 Zephyr。");
 constexpr std::string_view kNewsNotInstalled = ZEPHYR_TEXT("Zephyr", "青鸟未安装。请安装 zephyr-bluebird 软件包。");
 }  // namespace
 

@@ -63,8 +63,8 @@ void addHistory(std::vector<LauncherRow>& rows, const std::vector<HistoryEntry>&
     for (auto it = history.rbegin(); it != history.rend(); ++it) {
         if (it->kind == HistoryKind::Application) continue;
         if ((it->kind == HistoryKind::Run) != runMode) continue;
-        LauncherRow row = lineRow(RowKind::History, it->text, historyNote(it->kind), "", it->text,
-                                  useKey(it->kind, it->text));
+        LauncherRow row =
+            lineRow(RowKind::History, it->text, historyNote(it->kind), "", it->text, useKey(it->kind, it->text));
         row.modeCaption = std::string(modeCaptionOf(it->kind));
         rows.push_back(std::move(row));
     }
@@ -148,7 +148,8 @@ std::vector<LauncherRow> runModeRows(const std::vector<std::string>& programs,
     std::vector<LauncherRow> rows;
     rows.reserve(programs.size() + history.size());
     for (const std::string& program : programs)
-        rows.push_back(lineRow(RowKind::Program, program, translated(ZEPHYR_TEXT("Zephyr", "程序")), "", program, useKey(HistoryKind::Run, program)));
+        rows.push_back(lineRow(RowKind::Program, program, translated(ZEPHYR_TEXT("Zephyr", "程序")), "", program,
+                               useKey(HistoryKind::Run, program)));
     addHistory(rows, history, true);
     return rows;
 }

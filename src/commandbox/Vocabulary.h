@@ -42,7 +42,8 @@ using zephyr::kWorkingPlaylist;
 using zephyr::kAddSucceededAfter;
 using zephyr::kAddSucceededBefore;
 using zephyr::kProgramTitle;
-inline constexpr std::string_view kAddFailed = ZEPHYR_TEXT("Zephyr", "哎呀！添加失败！未找到源播放列表或创建播放列表时被拒绝！");
+inline constexpr std::string_view kAddFailed =
+    ZEPHYR_TEXT("Zephyr", "哎呀！添加失败！未找到源播放列表或创建播放列表时被拒绝！");
 inline constexpr std::string_view kHintTitle = ZEPHYR_TEXT("Zephyr", "提示：");
 inline constexpr std::string_view kLyricsLoaded = ZEPHYR_TEXT("Zephyr", "歌词已成功下载并载入！");
 // After kLyricsLoaded when the copy went to the user's lyric folder, before its path.

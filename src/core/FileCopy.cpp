@@ -36,7 +36,8 @@ CopyOutcome copyFileReplacing(const fs::path& from, const fs::path& to) {
     const auto source = fs::status(from, ec);
     if (!fs::exists(source)) return failed(translated(ZEPHYR_TEXT("Zephyr", "找不到要保存的文件。")));
     if (!fs::is_regular_file(source)) return failed(translated(ZEPHYR_TEXT("Zephyr", "要保存的不是一个普通文件。")));
-    if (::faccessat(AT_FDCWD, from.c_str(), R_OK, AT_EACCESS) != 0) return failed(translated(ZEPHYR_TEXT("Zephyr", "无法读取要保存的文件。")));
+    if (::faccessat(AT_FDCWD, from.c_str(), R_OK, AT_EACCESS) != 0)
+        return failed(translated(ZEPHYR_TEXT("Zephyr", "无法读取要保存的文件。")));
     if (to.empty() || !to.has_filename()) return failed(translated(ZEPHYR_TEXT("Zephyr", "没有给出文件名。")));
 
     const auto target = fs::status(to, ec);

@@ -20,7 +20,8 @@ inline constexpr std::string_view kPlaylistFolder = "playlist";
 inline constexpr std::string_view kWorkingPlaylist = "playlist.m3u";
 
 // Around the name of a playlist just saved under a name.
-inline constexpr std::string_view kAddSucceededBefore = ZEPHYR_TEXT("Zephyr", "嘻嘻..播放列表添加成功！以后只需在输入框中输入 ");
+inline constexpr std::string_view kAddSucceededBefore =
+    ZEPHYR_TEXT("Zephyr", "嘻嘻..播放列表添加成功！以后只需在输入框中输入 ");
 inline constexpr std::string_view kAddSucceededAfter = ZEPHYR_TEXT("Zephyr", " 就可以播放该列表了！");
 
 template <std::size_t N>

@@ -11,7 +11,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcTranslations, "zephyr.translations")
 
 bool isLanguage(const QString& tag, QLatin1String language) {
-    return tag == language || tag.startsWith(language + QLatin1Char('-')) || tag.startsWith(language + QLatin1Char('_'));
+    return tag == language || tag.startsWith(language + QLatin1Char('-')) ||
+           tag.startsWith(language + QLatin1Char('_'));
 }
 
 // The Chinese the desktop asks for ("zh-TW", "zh-Hans-CN"), for Qt's own texts.

@@ -67,7 +67,7 @@ CommandBoxWindow::CommandBoxWindow(settings::Options& options, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
     const auto& window = controlLayout().window(skin::LayoutWindow::CommandBox);
     setObjectName(skin::objectName(window.objectName));
-    setWindowTitle("Zephyr");
+    setWindowTitle("Zephyr");  // not translated: the program's name
     setFixedSize(skin::twipsSize(window));
     move(twipsToPixels(*window.left), twipsToPixels(*window.top));
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -45,7 +45,7 @@ LyricsWindow::LyricsWindow(settings::Options& options, platform::MemoryTrim& mem
 void LyricsWindow::buildWindow() {
     const auto& window = controlLayout().window(skin::LayoutWindow::Lyrics);
     setObjectName(skin::objectName(window.objectName));
-    setWindowTitle(QStringLiteral("LrcShow"));
+    setWindowTitle(QStringLiteral("LrcShow"));  // not translated: the window's name
     setFixedSize(skin::twipsSize(window));
     if (window.left && window.top) move(twipsToPixels(*window.left), twipsToPixels(*window.top));
     setFocusPolicy(Qt::StrongFocus);

@@ -23,7 +23,8 @@ namespace {
 
 constexpr std::string_view kOpenTitle = ZEPHYR_TEXT("Zephyr", "打开多个文件");
 constexpr std::string_view kSaveFilter = "All File(ALL Type)| *.*";
-constexpr std::string_view kUrlPrompt = ZEPHYR_TEXT("Zephyr", "输入 Internet、计算机或网络上你要播放的媒体文件的 URL 或路径。");
+constexpr std::string_view kUrlPrompt =
+    ZEPHYR_TEXT("Zephyr", "输入 Internet、计算机或网络上你要播放的媒体文件的 URL 或路径。");
 constexpr std::string_view kUrlTitle = ZEPHYR_TEXT("Zephyr", "打开 URL");
 constexpr std::string_view kListNamePrompt = ZEPHYR_TEXT("Zephyr", "请输入新的播放列表名");
 constexpr std::string_view kListNameTitle = ZEPHYR_TEXT("Zephyr", "保存播放列表");
@@ -53,7 +54,8 @@ void PlayerCommands::mediaDrop(const std::vector<std::string>& paths) {
 }
 
 void PlayerCommands::openFiles() {
-    std::vector<std::string> chosen = dialogs_.openFiles(translated(kOpenTitle), kOpenMediaFilter, true, platform::OpenKind::Media);
+    std::vector<std::string> chosen =
+        dialogs_.openFiles(translated(kOpenTitle), kOpenMediaFilter, true, platform::OpenKind::Media);
     std::erase_if(chosen, [](const std::string& f) { return f.empty(); });
     if (chosen.empty()) return;  // cancelled
     if (chosen.size() == 1) {
@@ -134,7 +136,8 @@ void PlayerCommands::savePlayingList() {
 }
 
 void PlayerCommands::reportCopyFailure(const std::string& target, const std::string& reason) {
-    dialogs_.information(kProgramTitle, translated(ZEPHYR_TEXT("Zephyr", "文件没有保存成功：")) + target + "\n" + reason);
+    dialogs_.information(kProgramTitle,
+                         translated(ZEPHYR_TEXT("Zephyr", "文件没有保存成功：")) + target + "\n" + reason);
 }
 
 }  // namespace zephyr::player::commands

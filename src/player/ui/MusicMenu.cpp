@@ -12,7 +12,8 @@ MusicMenu::MusicMenu(std::function<std::string()> currentUrl, QWidget* parent)
     item("OpenMusicURL", tr("打开URL(U)..."), "Ctrl+U", &MusicMenu::openUrlChosen);
     item("SaveAs", tr("另存为(V)..."), "Ctrl+S", &MusicMenu::saveAsChosen);
     savePlaylist_ = item("SavePlaylist", tr("保存正在播放的列表(S)"), nullptr, &MusicMenu::savePlaylistChosen);
-    saveAsPlaylist_ = item("SaveAsPlaylist", tr("将正在播放的列表另存为(A)..."), nullptr, &MusicMenu::saveAsPlaylistChosen);
+    saveAsPlaylist_ =
+        item("SaveAsPlaylist", tr("将正在播放的列表另存为(A)..."), nullptr, &MusicMenu::saveAsPlaylistChosen);
     // Ours, among the player's own items, so the items of the main menu stay last.
     item("showPlayList", tr("播放列表"), "Ctrl+Shift+L", &MusicMenu::showPlaylistChosen);
     addSeparator()->setObjectName(QStringLiteral("mSep4"));
@@ -23,7 +24,8 @@ MusicMenu::MusicMenu(std::function<std::string()> currentUrl, QWidget* parent)
 
 // The shortcut is only shown beside the caption: the keys reach these commands
 // through the lyrics window, and in the command box they mean other things.
-QAction* MusicMenu::item(const char* name, const QString& caption, const char* shortcutText, void (MusicMenu::*chosen)()) {
+QAction* MusicMenu::item(const char* name, const QString& caption, const char* shortcutText,
+                         void (MusicMenu::*chosen)()) {
     QString text = caption;
     if (shortcutText) text += QLatin1Char('\t') + QString::fromLatin1(shortcutText);
     QAction* action = addAction(text);

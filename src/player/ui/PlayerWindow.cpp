@@ -41,7 +41,7 @@ PlayerWindow::PlayerWindow(PlayerSession& player, MusicMenu& musicMenu, settings
 void PlayerWindow::buildWindow() {
     const auto& window = controlLayout().window(skin::LayoutWindow::Player);
     setObjectName(skin::objectName(window.objectName));
-    setWindowTitle(QStringLiteral("Music Player"));
+    setWindowTitle(QStringLiteral("Music Player"));  // not translated: the window's name
     setFixedSize(skin::twipsSize(window));
 
     // The first place when none is stored: near the lower right of the screen.

@@ -79,7 +79,8 @@ std::vector<int> sortedRows(const QModelIndexList& indexes) {
     return rows;
 }
 
-constexpr const char* kEmptyListText = QT_TRANSLATE_NOOP("Zephyr", "播放列表是空的。\n把歌曲或文件夹拖到这里即可加入。");
+constexpr const char* kEmptyListText =
+    QT_TRANSLATE_NOOP("Zephyr", "播放列表是空的。\n把歌曲或文件夹拖到这里即可加入。");
 constexpr const char* kNoMatchText = QT_TRANSLATE_NOOP("Zephyr", "没有与查找内容相符的歌曲。");
 
 constexpr int kDefaultWidth = 360;

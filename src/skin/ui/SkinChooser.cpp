@@ -83,8 +83,7 @@ SkinChooser::SkinChooser(std::vector<SkinEntry> skins, QWidget* parent)
         bottom = std::max(bottom, places[i].pictureTop + kTilePictureHeight);
     }
     if (tiles_.empty()) {
-        auto* none =
-            new QLabel(tr("没有可用的皮肤：skin 文件夹中没有带 skin.ini 的皮肤文件夹。"), area_);
+        auto* none = new QLabel(tr("没有可用的皮肤：skin 文件夹中没有带 skin.ini 的皮肤文件夹。"), area_);
         none->setObjectName(QStringLiteral("NoSkins"));
         none->setWordWrap(true);
         none->setAlignment(Qt::AlignCenter);

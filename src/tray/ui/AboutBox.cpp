@@ -42,7 +42,7 @@ AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("about"));
-    setWindowTitle(QStringLiteral("About Zephyr ..."));
+    setWindowTitle(QStringLiteral("About Zephyr ..."));  // not translated: English in either language
     setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
 
     auto* frame = new QGroupBox(this);
@@ -57,8 +57,7 @@ AboutBox::AboutBox(QWidget* parent)
     QLabel* mailLine = link(frame, "Mail", mail, tr("点击进入"));
     connect(mailLine, &QLabel::linkActivated, this, &AboutBox::mailClicked);
     lines->addWidget(mailLine);
-    QLabel* siteLine =
-        link(frame, "Site", QString::fromStdString(projectSite()), tr("欢迎光临 Zephyr 的小站"));
+    QLabel* siteLine = link(frame, "Site", QString::fromStdString(projectSite()), tr("欢迎光临 Zephyr 的小站"));
     connect(siteLine, &QLabel::linkActivated, this, &AboutBox::siteClicked);
     lines->addWidget(siteLine);
     lines->setContentsMargins(4, 4, 4, 4);
