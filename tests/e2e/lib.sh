@@ -95,7 +95,9 @@ e2e_setup() {
   export windir=$s/windows
   export DBUS_SESSION_BUS_ADDRESS=disabled:
   export QT_QPA_PLATFORM=xcb
-  export LANG=C.UTF-8
+  # A Chinese desktop unless the test asks for another (E2E_LANG=en_US.UTF-8).
+  export LANG=${E2E_LANG:-zh_CN.UTF-8}
+  unset LANGUAGE LC_ALL LC_MESSAGES
   unset WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP DESKTOP_SESSION \
     SESSION_MANAGER QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
   e2e_stand_in xdg-open
