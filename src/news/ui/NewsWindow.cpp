@@ -71,6 +71,20 @@ ClickLabel* clickLabel(QWidget* parent, const char* name, const QString& text, Q
     return l;
 }
 
+// Texts that read as one line keep their places, unless one runs longer (as
+// an English text does) and pushes the next along by a space.
+void keepOnOneLine(std::initializer_list<QWidget*> words) {
+    const QWidget* before = nullptr;
+    for (QWidget* word : words) {
+        word->adjustSize();
+        if (before) {
+            const int right = before->x() + before->width() + before->fontMetrics().horizontalAdvance(u' ');
+            if (word->x() < right) word->move(right, word->y());
+        }
+        before = word;
+    }
+}
+
 }  // namespace
 
 void ClickLabel::mouseMoveEvent(QMouseEvent*) { emit hovered(); }
@@ -247,9 +261,9 @@ void NewsWindow::startUp() {
     refreshLink_->setFont(fontOf(refreshLink_, 9, false, true));
     setColour(refreshLink_, kLinkBlue);
     setColour(programName_, kProgramNameDimmed);
-    for (QLabel* l : {cannotShowText_, youCanClickText_, static_cast<QLabel*>(refreshLink_), tryLaterText_,
-                      programName_, static_cast<QLabel*>(siteLink_)})
-        l->adjustSize();
+    cannotShowText_->adjustSize();
+    keepOnOneLine({programName_, siteLink_});
+    keepOnOneLine({youCanClickText_, refreshLink_, tryLaterText_});
     web_.lookUpBrowser();
     fallbackTimer_->start();
     browser_->show();
