@@ -211,6 +211,38 @@ Drag songs or folders here to add them.</translation>
         <source>全屏</source>
         <translation>Full screen</translation>
     </message>
+    <message>
+        <source>经典蓝</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>深蓝渐变，Zephyr 的经典外观。</source>
+        <translation>Deep blue gradients, the classic look of Zephyr.</translation>
+    </message>
+    <message>
+        <source>简约</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>青绿简洁，按钮收在右上角。</source>
+        <translation>Plain teal, with the buttons tucked in the top right corner.</translation>
+    </message>
+    <message>
+        <source>夜色</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>石墨深色，琥珀点缀，夜里看着不刺眼。</source>
+        <translation>Dark graphite with amber touches, easy on the eyes at night.</translation>
+    </message>
+    <message>
+        <source>晴空</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>浅色晴空，明亮清爽。</source>
+        <translation>Light sky colours, bright and fresh.</translation>
+    </message>
 </context>
 <context>
     <name>zephyr::commandbox::CommandBoxWindow</name>
@@ -410,7 +442,7 @@ Drag songs or folders here to add them.</translation>
     <name>zephyr::tray::AboutBox</name>
     <message>
         <source>一行命令，打开一切；音乐与歌词随行。</source>
-        <translation>One line opens everything; music and lyrics come along.</translation>
+        <translation>One line opens all, music and lyrics too.</translation>
     </message>
     <message>
         <source>许可证：GPL-3.0-or-later</source>

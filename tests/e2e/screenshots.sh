@@ -3,9 +3,12 @@
 # Pictures of every window in every shipped skin, at scale 1 and 2, for a
 # person to look at (not a test): the box, the box in run mode, the player
 # (before and while a song plays), the lyrics window without and with a song,
-# the playlist window, the list under the box, the skin chooser and the about box.
+# the playlist window, the list under the box, the skin chooser, the about box
+# and the three menus (tray with its submenus, box, music).
 #
 #   ZEPHYR_PROGRAM_DIR=build/Zephyr tests/e2e/screenshots.sh [OUT] [SKINS] [SCALES]
+#
+# E2E_LANG=en_US.UTF-8 takes them on an English desktop (Chinese otherwise).
 #
 # OUT defaults to ./shots; SKINS to "00 01 02 03"; SCALES to "1 2". A scale of
 # 2 runs on a 2560 x 1600 screen (1280 x 800 logical pixels).
@@ -49,6 +52,19 @@ for scale in $scales; do
       xdotool key --delay 120 "$@"
     }
     settle() { sleep 1; } # a repaint after a change, for the eye only
+    # The window titles the pictures wait for, in the desktop's language.
+    if [[ ${E2E_LANG:-} == en* ]]; then
+      playlist_title=Playlist skins_title=Skins
+    else
+      playlist_title=播放列表 skins_title=皮肤设置
+    fi
+    # menu_shot NAME: the whole screen with the open menu, then closes it.
+    menu_shot() {
+      settle
+      import -window root "$out/$skin-x$scale-$1.png" && e2e_log "$out/$skin-x$scale-$1.png"
+      xdotool key Escape Escape Escape
+      zx_wait_until 10 e2e_no_other_window "$pid" || e2e_fail "the menu did not close"
+    }
 
     for skin in $skins; do
       e2e_write_settings "OneRun=1" "Skin=$skin" "MusicPath=Close"
@@ -85,7 +101,8 @@ for scale in $scales; do
       # The playlist window (Ctrl+Shift+L) with the song in it.
       e2e_focus_line
       xdotool key ctrl+shift+l
-      e2e_wait_window_titled "$pid" "播放列表" 10 || e2e_fail "Ctrl+Shift+L showed no playlist window"
+      e2e_wait_window_titled "$pid" "$playlist_title" 10 || e2e_fail "Ctrl+Shift+L showed no playlist window"
+      playlist_window=$E2E_WINDOW
       settle
       shot "$E2E_WINDOW" playlist
       # The list under the box as a line is typed: a window of its own, so
@@ -97,7 +114,7 @@ for scale in $scales; do
       xdotool key Escape BackSpace
 
       tray_item Down Down Down Down Right Down Down Return
-      e2e_wait_window_titled "$pid" "皮肤设置" 10 || e2e_fail "no skin chooser"
+      e2e_wait_window_titled "$pid" "$skins_title" 10 || e2e_fail "no skin chooser"
       settle
       shot "$E2E_WINDOW" chooser
       xdotool windowclose "$E2E_WINDOW" 2>/dev/null || xdotool windowkill "$E2E_WINDOW"
@@ -106,6 +123,26 @@ for scale in $scales; do
       settle
       shot "$E2E_WINDOW" about
       import -window root "$out/$skin-x$scale-screen.png"
+      xdotool windowclose "$E2E_WINDOW" 2>/dev/null || xdotool windowkill "$E2E_WINDOW"
+
+      # The menus: the tray's with its settings submenus open, the box's, the
+      # player's; alone, so an open menu is the only other window.
+      for window in "$lyrics" "$playlist_window"; do
+        xdotool windowclose "$window" 2>/dev/null || xdotool windowkill "$window"
+      done
+      zx_wait_until 10 e2e_no_other_window "$pid" || e2e_fail "the lyrics and playlist windows did not close"
+      tray_item Down Down Down Down Right Right
+      menu_shot menu-tray-playing
+      tray_item Down Down Down Down Right Down Right
+      menu_shot menu-tray-other
+      tray_item Down Down Down Down Down Right
+      menu_shot menu-tray-help
+      xdotool mousemove --window "$E2E_BOX" "${E2E_BOX_ICON[@]}" click 3
+      zx_wait_until 10 e2e_has_other_window "$pid" || e2e_fail "the box menu did not open"
+      menu_shot menu-box
+      e2e_press "$E2E_PLAYER" "${E2E_PLAYER_ICON[@]}" 3
+      zx_wait_until 10 e2e_has_other_window "$pid" || e2e_fail "the music menu did not open"
+      menu_shot menu-music
       e2e_stop "$pid"
     done
   ) || exit 1

@@ -2,6 +2,8 @@
 // The skin chooser window: tiles, their pictures under the mouse, the press
 // offset, what a click on the picture or the name applies and says.
 #include "skin/ui/SkinChooser.h"
+#include "platform/QtTranslations.h"
+#include "skin/ShippedSkinTexts.h"
 #include "support/Named.h"
 #include "support/SkinFolders.h"
 
@@ -10,7 +12,11 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 using namespace zephyr;
 
@@ -139,3 +145,36 @@ TEST_F(SkinChooser, ManySkinsScrollAMissingPictureGetsAPlainOneAndNoneSaysSo) {
 }
 
 }  // namespace
+
+// The skins that ship read in English on an English desktop, and each name fits its tile.
+TEST(ShippedSkins, ReadInTheDesktopsLanguageAndFitTheirTiles) {
+    const std::vector<skin::SkinEntry> shipped = skin::listSkins(ZEPHYR_PROGRAM_DIR);
+    ASSERT_GE(shipped.size(), 4u);
+    for (const skin::SkinEntry& entry : shipped) {
+        SCOPED_TRACE(entry.folder);
+        EXPECT_NE(std::find(skin::kShippedSkinTexts.begin(), skin::kShippedSkinTexts.end(), entry.title),
+                  skin::kShippedSkinTexts.end())
+            << "a shipped skin's name the translation tools do not collect: " << entry.title;
+        EXPECT_NE(std::find(skin::kShippedSkinTexts.begin(), skin::kShippedSkinTexts.end(), entry.tip),
+                  skin::kShippedSkinTexts.end())
+            << "a shipped skin's description the translation tools do not collect: " << entry.tip;
+    }
+    for (const TextLanguage language : {TextLanguage::Chinese, TextLanguage::English}) {
+        std::unique_ptr<QTranslator> english(
+            platform::installProgramTranslation(*qApp, QStringLiteral(ZEPHYR_ENGLISH_TEXTS), language));
+        skin::SkinChooser chooser(shipped);
+        for (std::size_t i = 0; i < shipped.size(); ++i) {
+            const auto* title =
+                test::named<QLabel>(chooser, QStringLiteral("AppTitle%1").arg(i).toLatin1().constData());
+            SCOPED_TRACE(title->text().toStdString());
+            EXPECT_EQ(title->text().toStdString(),
+                      language == TextLanguage::Chinese ? shipped[i].title : translated(shipped[i].title));
+            if (language == TextLanguage::English) {
+                EXPECT_NE(title->text().toStdString(), shipped[i].title);
+            }
+            EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+        }
+        english.reset();
+        setTextTranslator(nullptr, TextLanguage::Chinese);
+    }
+}

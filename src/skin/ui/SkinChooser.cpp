@@ -2,6 +2,7 @@
 #include "skin/ui/SkinChooser.h"
 
 #include "core/Twips.h"
+#include "core/UserText.h"
 #include "skin/ui/SkinLog.h"
 #include "skin/ui/SkinPictures.h"
 #include "skin/ui/TwipsRect.h"
@@ -98,7 +99,8 @@ SkinChooser::SkinChooser(std::vector<SkinEntry> skins, QWidget* parent)
 
 void SkinChooser::addTile(SkinEntry entry, const TilePlace& place, std::size_t index) {
     Tile tile;
-    const QString name = QString::fromStdString(entry.title.empty() ? entry.folder : entry.title);
+    const QString name = QString::fromStdString(entry.title.empty() ? entry.folder : translated(entry.title));
+    const QString tip = QString::fromStdString(translated(entry.tip));
     // On a scaled screen a tile's double-size twin when it has one; the label
     // smooths whatever it has to scale.
     const bool scaled = devicePixelRatioF() > 1.0;
@@ -119,14 +121,14 @@ void SkinChooser::addTile(SkinEntry entry, const TilePlace& place, std::size_t i
     tile.picture->setGeometry(twipsRect(place.pictureLeft, place.pictureTop, kTilePictureWidth, kTilePictureHeight));
     tile.picture->setScaledContents(true);
     tile.picture->setPixmap(tile.normal);
-    tile.picture->setToolTip(QString::fromStdString(entry.tip));
+    tile.picture->setToolTip(tip);
     tile.picture->setAccessibleName(name);
-    tile.picture->setAccessibleDescription(QString::fromStdString(entry.tip));
+    tile.picture->setAccessibleDescription(tip);
     tile.picture->setFocusPolicy(Qt::StrongFocus);
     tile.picture->setMouseTracking(true);
     tile.picture->installEventFilter(this);
 
-    tile.title = new QLabel(QString::fromStdString(entry.title), area_);
+    tile.title = new QLabel(QString::fromStdString(translated(entry.title)), area_);
     tile.title->setObjectName(QStringLiteral("AppTitle%1").arg(index));
     tile.title->setGeometry(twipsRect(place.titleLeft, place.titleTop, kTileTitleWidth, kTileTitleHeight));
     tile.title->setAlignment(Qt::AlignCenter);
@@ -135,7 +137,7 @@ void SkinChooser::addTile(SkinEntry entry, const TilePlace& place, std::size_t i
     font.setPointSize(9);
     tile.title->setFont(font);
     setTextColour(*tile.title, 0x202020);
-    tile.title->setToolTip(QString::fromStdString(entry.tip));
+    tile.title->setToolTip(tip);
     tile.title->installEventFilter(this);
     tile.title->raise();
 
