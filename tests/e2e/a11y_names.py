@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run with the system interpreter, which has the python3-pyatspi package.
 # Prints "role<TAB>name" for every node of the named application's
-# accessibility tree, as a screen reader reads it over AT-SPI.
+# accessibility tree, as a screen reader reads it over AT-SPI, and
+# "focused<TAB>name" for the node that has the keyboard.
 import sys
 
 import pyatspi
@@ -13,6 +14,8 @@ def walk(node, depth=0):
         return
     try:
         print(f"{node.getRoleName()}\t{node.name}")
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            print(f"focused\t{node.name}")
         for i in range(node.childCount):
             walk(node.getChildAtIndex(i), depth + 1)
     except Exception as error:  # a node that went away while being read

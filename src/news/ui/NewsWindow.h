@@ -24,11 +24,12 @@ class GifView;
 class LoadGuard;
 
 // A label that reports the mouse over it and clicks on it (press and release
-// of the left button on it).
+// of the left button on it). Tab reaches it and Enter or Space clicks it; a
+// screen reader hears a link (a text) or a button (a picture) it can press.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
 signals:
     void hovered();
     void pressed();
@@ -38,6 +39,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;  // with a dotted outline while it has the keyboard
 };
 
 class NewsWindow : public QWidget {
