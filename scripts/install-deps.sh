@@ -32,8 +32,8 @@ packages=(
   dbus-daemon dbus-bin dunst playerctl
   # a screen reader's view of the running program: the accessibility bus and its client library
   at-spi2-core python3-pyatspi
-  # a CJK font for the Chinese texts
-  fonts-wqy-microhei
+  # a CJK font for the Chinese texts; the Chinese and English locales the tests' desktops use
+  fonts-wqy-microhei locales
   # the Debian packages (debian/) and their test (a fresh Debian root), the menu entry, MIME type and AppStream data
   dpkg-dev debhelper lintian mmdebstrap desktop-file-utils shared-mime-info libglib2.0-bin appstream curl
   # hardening-check, over the shipped programs
@@ -49,8 +49,17 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if ((${#missing[@]} == 0)); then
-  echo "install-deps: all ${#packages[@]} packages are installed"
+# The whole-program tests run on a Chinese and on an English desktop, as a
+# user's would be: their locales must exist for the tools the tests drive
+# (xdotool types what the locale's character set allows).
+locales=(zh_CN.UTF-8 en_US.UTF-8)
+missing_locales=()
+for l in "${locales[@]}"; do
+  locale -a 2>/dev/null | grep -qixF "${l%.UTF-8}.utf8" || missing_locales+=("$l")
+done
+
+if ((${#missing[@]} == 0 && ${#missing_locales[@]} == 0)); then
+  echo "install-deps: all ${#packages[@]} packages and ${#locales[@]} locales are installed"
   exit 0
 fi
 
@@ -58,11 +67,17 @@ if ((EUID != 0)); then
   if command -v sudo >/dev/null; then
     exec sudo -- "$0" "$@"
   fi
-  echo "install-deps: missing ${missing[*]}; run this script as root" >&2
+  echo "install-deps: missing ${missing[*]} ${missing_locales[*]}; run this script as root" >&2
   exit 1
 fi
 
-echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
+if ((${#missing[@]} > 0)); then
+  echo "install-deps: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
+fi
+for l in "${missing_locales[@]}"; do
+  echo "install-deps: making the locale $l"
+  localedef -i "${l%.UTF-8}" -c -f UTF-8 -A /usr/share/locale/locale.alias "$l"
+done

@@ -7,7 +7,8 @@
 # the AppStream data and the menu entry validate. On a fresh Debian 12
 # (minbase, made here with mmdebstrap) apt installs both; /usr/bin/zephyr
 # shows its box and tray icon on an X server of this machine, and its tray
-# item "打开 青鸟" starts the installed Bluebird, which shows a local news page.
+# item "打开 青鸟" ("Open Bluebird" on its English desktop) starts the
+# installed Bluebird, which shows a local news page.
 # With zephyr-bluebird removed alone, the same item's note (read from a
 # notification service on a private bus) says which package is missing.
 # `apt-get purge` of both then leaves nothing of them behind.
@@ -32,7 +33,9 @@ fail() {
 }
 
 packages=(zephyr-desktop zephyr-bluebird)
-news_text="青鸟未安装。请安装 zephyr-bluebird 软件包。"
+# The installed program runs on an English desktop (LANG=C.UTF-8), so it
+# speaks the English built into the package.
+news_text="Bluebird is not installed. Please install the zephyr-bluebird package."
 
 # Everything done in the root runs in a private mount namespace (see the end
 # of this file), so its mounts vanish with it whatever happens to this script.
@@ -181,13 +184,13 @@ has_menu() {
   windows_of "$1" | awk '!($2 == 340 && $3 == 100) && ($2 > 64 || $3 > 64) { found = 1 } END { exit !found }'
 }
 
-# Bluebird's window: 601 x 431, named "青鸟". Sets NEWS_WINDOW.
+# Bluebird's window: 601 x 431, named "Bluebird" on this English desktop. Sets NEWS_WINDOW.
 news_window() {
   local w WIDTH HEIGHT
   # Qt makes the shown window anew, under another id, when the browser is
   # shown, just before Bluebird logs the load: look only after that.
   grep -qF "zephyr.news: loading" "$SCRATCH/zephyr.log" || return 1
-  for w in $(xdotool search --onlyvisible --name '^青鸟$' 2>/dev/null); do
+  for w in $(xdotool search --onlyvisible --name '^Bluebird$' 2>/dev/null); do
     eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" || continue
     if [[ ${WIDTH:-} == 601 && ${HEIGHT:-} == 431 ]]; then
       NEWS_WINDOW=$w
