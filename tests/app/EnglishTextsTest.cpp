@@ -110,6 +110,13 @@ TEST_F(EnglishTexts, NoWindowOrMenuShowsAChineseText) {
         if (!text.contains(QLatin1String("/Tile"))) chinese << text;
     EXPECT_TRUE(chinese.isEmpty()) << chinese.join(u'\n').toStdString();
 
+    // The about box's lines keep their width: a longer English line would be cut off.
+    for (const QLabel* label : app->aboutBox()->findChildren<QLabel*>()) {
+        if (label->text().contains(u'<') || label->wordWrap()) continue;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << label->objectName().toStdString() << ": " << label->text().toStdString();
+    }
+
     EXPECT_EQ(test::named<QAction>(app->mainMenu(), "mExit")->text(), QStringLiteral("Exit"));
     EXPECT_EQ(test::named<QAction>(app->mainMenu(), "LoginStart")->text(), QStringLiteral("Start at login"));
     EXPECT_EQ(app->skinChooser()->windowTitle(), QStringLiteral("Skins"));
