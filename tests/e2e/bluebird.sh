@@ -52,7 +52,7 @@ _bb_has_window() {
   # Qt makes the shown window anew, under another id, when the start-up timer
   # shows the browser, just before it logs the load: look only after that.
   bb_logged "loading" || return 1
-  BB_WIN=$(e2e_window_titled "$BB_PID" "青鸟" 601 431)
+  BB_WIN=$(e2e_window_titled "$BB_PID" "$(e2e_text 青鸟 Bluebird)" 601 431)
   [[ -n $BB_WIN ]]
 }
 

@@ -58,6 +58,16 @@ E2E_STARTS=0
 
 e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }
 
+# e2e_text ZH EN: a text as the program shows it in the test's language: EN on
+# an English desktop (E2E_LANG=en...), the Chinese source text ZH otherwise.
+e2e_text() {
+  if [[ ${E2E_LANG:-} == en* ]]; then
+    printf '%s\n' "$2"
+  else
+    printf '%s\n' "$1"
+  fi
+}
+
 e2e_fail() {
   e2e_log "FAIL: $*"
   exit 1

@@ -85,7 +85,7 @@ for scale in $scales; do
       # The playlist window (Ctrl+Shift+L) with the song in it.
       e2e_focus_line
       xdotool key ctrl+shift+l
-      e2e_wait_window_titled "$pid" "播放列表" 10 || e2e_fail "Ctrl+Shift+L showed no playlist window"
+      e2e_wait_window_titled "$pid" "$(e2e_text 播放列表 Playlist)" 10 || e2e_fail "Ctrl+Shift+L showed no playlist window"
       settle
       shot "$E2E_WINDOW" playlist
       # The list under the box as a line is typed: a window of its own, so
@@ -97,7 +97,7 @@ for scale in $scales; do
       xdotool key Escape BackSpace
 
       tray_item Down Down Down Down Right Down Down Return
-      e2e_wait_window_titled "$pid" "皮肤设置" 10 || e2e_fail "no skin chooser"
+      e2e_wait_window_titled "$pid" "$(e2e_text 皮肤设置 Skins)" 10 || e2e_fail "no skin chooser"
       settle
       shot "$E2E_WINDOW" chooser
       xdotool windowclose "$E2E_WINDOW" 2>/dev/null || xdotool windowkill "$E2E_WINDOW"
