@@ -27,13 +27,10 @@ E2E_PIDS+=("$pid")
 loading() { e2e_alive "$pid" || return 99; grep -q 'zephyr.news: loading' "$log"; }
 e2e_wait_until 30 loading || e2e_fail "Bluebird did not start loading: $(cat "$log")"
 
-if [[ ${E2E_LANG:-} == en* ]]; then
-  names=($'push button\tMinimise' $'push button\tClose' $'link\tSpruce Site - computer forum'
-    $'image\tTitle bar' $'image\tBottom bar' $'image\tLoading page')
-else
-  names=($'push button\t最小化' $'push button\t关闭' $'link\t云杉小站 - 电脑技术论坛'
-    $'image\t标题栏' $'image\t底栏' $'image\t加载页')
-fi
+names=($'push button\t'"$(e2e_text 最小化 Minimise)" $'push button\t'"$(e2e_text 关闭 Close)"
+  $'link\t'"$(e2e_text "云杉小站 - 电脑技术论坛" "Spruce Site - computer forum")"
+  $'image\t'"$(e2e_text 标题栏 "Title bar")" $'image\t'"$(e2e_text 底栏 "Bottom bar")"
+  $'image\t'"$(e2e_text 加载页 "Loading page")")
 tree=$E2E_SCRATCH/tree.txt
 read_tree() {
   e2e_alive "$pid" || return 99
@@ -47,7 +44,7 @@ done
 
 # The keyboard: Tab walks the title bar's link and buttons, Enter presses one.
 close=${names[1]#*$'\t'}
-window=$(e2e_window_titled "$pid" "$([[ ${E2E_LANG:-} == en* ]] && echo Bluebird || echo 青鸟)" 601 431)
+window=$(e2e_window_titled "$pid" "$(e2e_text 青鸟 Bluebird)" 601 431)
 [[ -n $window ]] || e2e_fail "no Bluebird window"
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 close_focused() {

@@ -20,14 +20,17 @@ e2e_start_returning
 pid=$E2E_LAST_PID
 
 tree=$E2E_SCRATCH/tree.txt
+line_name=$(e2e_text 命令 Command)
 read_tree() {
   e2e_alive "$pid" || return 99
   timeout 10 /usr/bin/python3 "$(dirname "$0")/a11y_names.py" Zephyr >"$tree" 2>"$E2E_SCRATCH/logs/a11y_names.log"
-  grep -qxF $'text\t命令' "$tree"
+  grep -qxF "text"$'\t'"$line_name" "$tree"
 }
-e2e_wait_until 15 read_tree || e2e_fail "no line named 命令 over AT-SPI: $(head -c 2000 "$tree")"
+e2e_wait_until 15 read_tree || e2e_fail "no line named $line_name over AT-SPI: $(head -c 2000 "$tree")"
 
-for node in $'push button\t确定' $'push button\t最小化' $'push button\t关闭'; do
+for node in "push button"$'\t'"$(e2e_text 确定 OK)" \
+  "push button"$'\t'"$(e2e_text 最小化 Minimise)" \
+  "push button"$'\t'"$(e2e_text 关闭 Close)"; do
   grep -qxF -- "$node" "$tree" || e2e_fail "missing '${node/$'\t'/: }' in: $(cat "$tree")"
 done
 e2e_log "ok"

@@ -20,7 +20,8 @@ BB=$E2E_PROGRAM_DIR/skin/other/Bluebird
 BB_CLOSE=(566 11)        # Close1
 BB_SITE_LINK=(120 16)    # Label7
 BB_TITLE_BAR=(400 15)    # free title bar between the link and the buttons
-BB_REFRESH=(309 231)     # Label4 "刷新" on the cover at (1,30)
+# Label4 "刷新" on the cover at (1,30); "Refresh" follows the longer "You can click".
+read -r -a BB_REFRESH <<<"$(e2e_text "309 231" "340 231")"
 BB_ANIMATION=140x9+229+190
 
 site=$E2E_SCRATCH/site
@@ -52,7 +53,7 @@ _bb_has_window() {
   # Qt makes the shown window anew, under another id, when the start-up timer
   # shows the browser, just before it logs the load: look only after that.
   bb_logged "loading" || return 1
-  BB_WIN=$(e2e_window_titled "$BB_PID" "青鸟" 601 431)
+  BB_WIN=$(e2e_window_titled "$BB_PID" "$(e2e_text 青鸟 Bluebird)" 601 431)
   [[ -n $BB_WIN ]]
 }
 

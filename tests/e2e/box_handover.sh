@@ -20,9 +20,10 @@ mkdir -p "$E2E_SCRATCH/lyrics"
 lyrics=$E2E_SCRATCH/lyrics/words.lrc
 printf '[00:01.00]first line\r\n[00:03.00]第二行\r\n' >"$lyrics"
 
+note=$(e2e_text 提示： Note:)
 hand_over "$lyrics"
-e2e_wait_window_titled "$BOX_PID" "提示：" || e2e_fail "a lyric file while nothing plays brought no message"
-e2e_answer "$BOX_PID" "提示：" ""
+e2e_wait_window_titled "$BOX_PID" "$note" || e2e_fail "a lyric file while nothing plays brought no message"
+e2e_answer "$BOX_PID" "$note" ""
 box_hidden || e2e_fail "the message showed the box"
 box_player_shown && e2e_fail "the message showed the player window"
 
@@ -35,7 +36,7 @@ box_hidden || e2e_fail "a handed-over song showed the box"
 hand_over "$lyrics"
 copied() { cmp -s "$lyrics" "${song%.mp3}.lrc"; }
 e2e_wait_until 10 copied || e2e_fail "the lyric file was not copied beside the playing song"
-[[ -z $(e2e_window_titled "$BOX_PID" "提示：") ]] || e2e_fail "the message showed while a song plays"
+[[ -z $(e2e_window_titled "$BOX_PID" "$note") ]] || e2e_fail "the message showed while a song plays"
 
 capitals=$E2E_SCRATCH/lyrics/WORDS.LRC
 cp "$lyrics" "$capitals"

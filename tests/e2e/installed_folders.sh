@@ -62,7 +62,7 @@ icon=$(e2e_tray_icon_window "$BOX_PID")
 xdotool mousemove --window "$icon" 8 8 click 3
 zx_wait_until 10 e2e_has_other_window "$BOX_PID" || e2e_fail "the tray menu did not open"
 xdotool key --delay 80 Down Down Down Down Right Down Down Return
-e2e_wait_window_titled "$BOX_PID" "皮肤设置" 10 || e2e_fail "the skin chooser did not open"
+e2e_wait_window_titled "$BOX_PID" "$(e2e_text 皮肤设置 Skins)" 10 || e2e_fail "the skin chooser did not open"
 chooser=$E2E_WINDOW
 e2e_screenshot chooser
 xdotool mousemove --window "$chooser" $((10 + 4 * 72 + 30)) 40 click 1

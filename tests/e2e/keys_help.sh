@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# F1 in the box opens the help text of the program folder with the system's
+# F1 in the box opens the help text of the program folder in the desktop's
+# language (Help.txt, or Help.en.txt on an English desktop) with the system's
 # editor, also with Ctrl held, and leaves the typed line alone.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 e2e_write_settings "OneRun=1"
-help="$(cd "$E2E_PROGRAM_DIR" && pwd -P)/skin/other/Help.txt"
-[[ -s $help ]] || e2e_fail "no Help.txt in the program folder"
+help_folder="$(cd "$E2E_PROGRAM_DIR" && pwd -P)/skin/other"
+help=$help_folder/$(e2e_text Help.txt Help.en.txt)
+other_help=$help_folder/$(e2e_text Help.en.txt Help.txt)
+[[ -s $help ]] || e2e_fail "no $(basename "$help") in the program folder"
 
 e2e_start
 pid=$E2E_LAST_PID
@@ -27,4 +30,5 @@ e2e_wait_until 10 opened_at_least 2 || e2e_fail "Ctrl+F1 did not open the help t
 # which ends in xdg-open for lack of a browser.
 xdotool key Return
 e2e_wait_call 10 xdg-open abc
+(($(e2e_calls xdg-open | grep -cxF -- "$other_help" || true) == 0)) || e2e_fail "the help text of the other language was opened"
 e2e_log "ok"

@@ -58,6 +58,16 @@ E2E_STARTS=0
 
 e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }
 
+# e2e_text ZH EN: a text as the program shows it in the test's language: EN on
+# an English desktop (E2E_LANG=en...), the Chinese source text ZH otherwise.
+e2e_text() {
+  if [[ ${E2E_LANG:-} == en* ]]; then
+    printf '%s\n' "$2"
+  else
+    printf '%s\n' "$1"
+  fi
+}
+
 e2e_fail() {
   e2e_log "FAIL: $*"
   exit 1
@@ -98,6 +108,10 @@ e2e_setup() {
   # A Chinese desktop unless the test asks for another (E2E_LANG=en_US.UTF-8).
   export LANG=${E2E_LANG:-zh_CN.UTF-8}
   unset LANGUAGE LC_ALL LC_MESSAGES
+  # Text is UTF-8 also where that language's locale is not generated, as on a
+  # desktop of it; xdotool cannot type a non-ASCII text otherwise. Qt takes the
+  # language from LANG, not from LC_CTYPE.
+  export LC_CTYPE=C.UTF-8
   unset WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP DESKTOP_SESSION \
     SESSION_MANAGER QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
   e2e_stand_in xdg-open

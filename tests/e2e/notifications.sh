@@ -60,7 +60,7 @@ note=$(ls "$notes" | head -n 1)
 mapfile -t got <"$notes/$note"
 e2e_assert_eq "Zephyr" "${got[0]}" "application name"
 e2e_assert_eq "Zephyr V5.0" "${got[1]}" "note title"
-e2e_assert_eq "按“F1”键查看帮助文档。" "${got[2]}" "note text"
+e2e_assert_eq "$(e2e_text 按“F1”键查看帮助文档。 'Press “F1” to read the help.')" "${got[2]}" "note text"
 e2e_assert_eq "NORMAL" "${got[4]}" "urgency"
 [[ -f ${got[3]} ]] || e2e_fail "the note's icon is no file: '${got[3]}'"
 e2e_assert_eq "PNG 48x48" "$(identify -format '%m %wx%h' "${got[3]}" 2>/dev/null)" "the note's icon"

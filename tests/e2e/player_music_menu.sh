@@ -21,14 +21,14 @@ e2e_show_player "$pid"
 
 # The second item: "打开URL(U)...".
 e2e_music_menu_item "$pid" 2
-e2e_answer "$pid" "打开 URL" "$media/by-address.mp3"
+e2e_answer "$pid" "$(e2e_text "打开 URL" "Open URL")" "$media/by-address.mp3"
 e2e_wait_until 10 e2e_has_open "$pid" "$media/by-address.mp3" || e2e_fail "the address typed into 打开 URL does not play"
 
 # A list plays; the fourth item, "保存正在播放的列表(S)", is enabled now.
 e2e_type_into_box "$media/list.m3u"
 e2e_wait_until 10 e2e_has_open "$pid" "$media/listed.mp3" || e2e_fail "the list does not play"
 e2e_music_menu_item "$pid" 4
-e2e_answer "$pid" "保存播放列表" "Evening"
+e2e_answer "$pid" "$(e2e_text 保存播放列表 "Save Playlist")" "Evening"
 e2e_answer "$pid" "Zephyr V5.0" ""
 [[ -f $saved ]] || e2e_fail "no $saved"
 cmp -s "$media/list.m3u" "$saved" || e2e_fail "$saved is not a copy of the playing list"

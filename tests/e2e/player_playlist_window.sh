@@ -22,7 +22,7 @@ e2e_show_player "$pid"
 
 # The Music menu's sixth item (the list-saving ones are on while a list plays).
 e2e_music_menu_item "$pid" 6
-e2e_wait_window_titled "$pid" "播放列表" || e2e_fail "the Music menu's \"播放列表\" showed no playlist window"
+e2e_wait_window_titled "$pid" "$(e2e_text 播放列表 Playlist)" || e2e_fail "the Music menu's \"播放列表\" showed no playlist window"
 list=$E2E_WINDOW
 e2e_screenshot playlist-window
 

@@ -52,12 +52,6 @@ for scale in $scales; do
       xdotool key --delay 120 "$@"
     }
     settle() { sleep 1; } # a repaint after a change, for the eye only
-    # The window titles the pictures wait for, in the desktop's language.
-    if [[ ${E2E_LANG:-} == en* ]]; then
-      playlist_title=Playlist skins_title=Skins
-    else
-      playlist_title=播放列表 skins_title=皮肤设置
-    fi
     # menu_shot NAME: the whole screen with the open menu, then closes it.
     menu_shot() {
       settle
@@ -101,7 +95,7 @@ for scale in $scales; do
       # The playlist window (Ctrl+Shift+L) with the song in it.
       e2e_focus_line
       xdotool key ctrl+shift+l
-      e2e_wait_window_titled "$pid" "$playlist_title" 10 || e2e_fail "Ctrl+Shift+L showed no playlist window"
+      e2e_wait_window_titled "$pid" "$(e2e_text 播放列表 Playlist)" 10 || e2e_fail "Ctrl+Shift+L showed no playlist window"
       playlist_window=$E2E_WINDOW
       settle
       shot "$E2E_WINDOW" playlist
@@ -114,7 +108,7 @@ for scale in $scales; do
       xdotool key Escape BackSpace
 
       tray_item Down Down Down Down Right Down Down Return
-      e2e_wait_window_titled "$pid" "$skins_title" 10 || e2e_fail "no skin chooser"
+      e2e_wait_window_titled "$pid" "$(e2e_text 皮肤设置 Skins)" 10 || e2e_fail "no skin chooser"
       settle
       shot "$E2E_WINDOW" chooser
       xdotool windowclose "$E2E_WINDOW" 2>/dev/null || xdotool windowkill "$E2E_WINDOW"

@@ -17,7 +17,8 @@ export DBUS_SESSION_BUS_ADDRESS=$bus
 unset QT_QPA_PLATFORM
 export WAYLAND_DISPLAY=wayland-e2e XDG_SESSION_TYPE=wayland
 e2e_write_settings "OneRun=1"
-notice="Zephyr: 全局热键 Alt+R 在此桌面（Wayland）上不可用，其余功能照常。"
+notice=$(e2e_text "Zephyr: 全局热键 Alt+R 在此桌面（Wayland）上不可用，其余功能照常。" \
+  "Zephyr: the global hot key Alt+R is not available on this desktop (Wayland); everything else works as usual.")
 
 portal_pid=
 # start_portal [OPTIONS]: the test portal, recording to portal.log.
