@@ -21,7 +21,7 @@ e2e_write_settings "OneRun=1"
 e2e_make_tone "$E2E_SCRATCH/song.mp3" 60
 
 # Every change of a stream on the server, one line each, as it happens.
-coproc EVENTS { exec pactl subscribe 2>/dev/null; }
+coproc EVENTS { LC_ALL=C exec pactl subscribe 2>/dev/null; }
 drain_events() { while read -r -t 0.01 -u "${EVENTS[0]}" _; do :; done; }
 
 players=(zephyr mpv)

@@ -36,7 +36,8 @@ _zp_answers() {
 # zp_playing_stream PID: true when the server has a stream of process PID that
 # is not corked, i.e. it is taking sound.
 zp_playing_stream() {
-  pactl list sink-inputs 2>/dev/null | awk -v pid="$1" '
+  # Read in the C locale: on a Chinese desktop pactl names its fields in Chinese.
+  LC_ALL=C pactl list sink-inputs 2>/dev/null | awk -v pid="$1" '
     /^Sink Input #/ { corked = ""; owner = "" }
     /^[ \t]*Corked:/ { corked = $2 }
     /application\.process\.id = / { gsub(/"/, "", $3); owner = $3 }
