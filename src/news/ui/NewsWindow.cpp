@@ -8,8 +8,8 @@
 #include "news/Pictures.h"
 
 #include <QAccessibleWidget>
-#include <QKeyEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>

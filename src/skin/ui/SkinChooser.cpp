@@ -99,7 +99,8 @@ SkinChooser::SkinChooser(std::vector<SkinEntry> skins, QWidget* parent)
 
 void SkinChooser::addTile(SkinEntry entry, const TilePlace& place, std::size_t index) {
     Tile tile;
-    const QString name = QString::fromStdString(entry.title.empty() ? entry.folder : translated(entry.title));
+    const QString title = QString::fromStdString(translated(entry.title));
+    const QString name = title.isEmpty() ? QString::fromStdString(entry.folder) : title;
     const QString tip = QString::fromStdString(translated(entry.tip));
     // On a scaled screen a tile's double-size twin when it has one; the label
     // smooths whatever it has to scale.
@@ -128,7 +129,7 @@ void SkinChooser::addTile(SkinEntry entry, const TilePlace& place, std::size_t i
     tile.picture->setMouseTracking(true);
     tile.picture->installEventFilter(this);
 
-    tile.title = new QLabel(QString::fromStdString(translated(entry.title)), area_);
+    tile.title = new QLabel(title, area_);
     tile.title->setObjectName(QStringLiteral("AppTitle%1").arg(index));
     tile.title->setGeometry(twipsRect(place.titleLeft, place.titleTop, kTileTitleWidth, kTileTitleHeight));
     tile.title->setAlignment(Qt::AlignCenter);
